@@ -1,0 +1,10 @@
+# Fails when one of FILES includes a project header from outside the VISIBLE folders.
+list(JOIN VISIBLE "|" allowed)
+foreach(file IN LISTS FILES)
+    file(STRINGS ${file} includes REGEX "^#include \"")
+    list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed})/")
+    if(includes)
+        message(FATAL_ERROR "${file} reaches outside its layer: ${includes}")
+    endif()
+endforeach()
+file(TOUCH ${STAMP})

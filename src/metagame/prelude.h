@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace metagame {
+using namespace framework;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace platform {
+using namespace engine;
+}

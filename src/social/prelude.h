@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace social {
+using namespace engine;
+}

@@ -1,0 +1,56 @@
+#include "support/engine_test.h"
+
+#include "engine/core/crypto.h"
+#include "engine/core/errors.h"
+#include "engine/scene/frame_loop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace test {
+
+TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / ("tallyball-" + NewGuid())) {
+    std::filesystem::create_directories(path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+EngineTest::EngineTest() {
+    SetDataFolder(dataFolder.path);
+    Log::OnLine().Subscribe(this, [this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
+}
+
+void EngineTest::TearDown() {
+    FrameLoop::Shutdown();
+    EndLifetime();
+    EXPECT_EQ(Errors::Count(), expectedErrors) << "exceptions that left a callback";
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) FrameLoop::RunFrame(1.0 / framesPerSecond);
+}
+
+void EngineTest::StepSeconds(double seconds) {
+    Step(RoundToInt(seconds * framesPerSecond));
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = Time::Real() + seconds; !condition(); Step())
+        if (Time::Real() >= end) return false;
+    return true;
+}
+
+bool EngineTest::AwaitRealWork(const std::function<bool()>& condition, double seconds) {
+    return StepUntil(
+        [&] {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / framesPerSecond));
+            return false;
+        },
+        seconds);
+}
+
+}  // namespace test
