@@ -95,6 +95,12 @@ Viewport Display::GameViewport() const {
     return {(drawable.x - width) / 2, 0, width, drawable.y};
 }
 
+Vec2 Display::WindowToScreen(Vec2 windowPoint) const {
+    const Viewport area = GameViewport();
+    const Vec2 drawable = Vec2(windowPoint) * PixelDensity();
+    return {drawable.x - static_cast<float>(area.x), static_cast<float>(DrawableSize().y) - drawable.y};
+}
+
 void Display::BeginFrame() {
     const Viewport area = GameViewport();
     _frame->Resize(area.width, area.height);

@@ -93,6 +93,11 @@ void Renderer::DrawFrame() {
     _display.EndFrame();
 }
 
+void Renderer::SaveScreenshot(const Path& path) {
+    DrawFrame();
+    _display.SaveFrame(path);
+}
+
 std::size_t Renderer::UploadInstances(std::span<const Mat4> matrices) {
     const std::size_t bytes = matrices.size_bytes();
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/files.h"
 #include "engine/core/lifetime.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effect_drawer.h"
@@ -39,6 +40,8 @@ public:
     bool IsDrawing() const { return _isDrawing; }
     /// One whole frame into the display's frame, without swapping: `Display::ReadFrame` then shows it.
     void DrawFrame();
+    /// Draws a frame and writes it to a PNG file, replacing the file whole.
+    void SaveScreenshot(const Path& path);
 
     /// For each camera after its scene, transparent things included, with its depth still there and its target bound:
     /// the place for world-space text. The hook must leave blending on and depth writes as it found them.

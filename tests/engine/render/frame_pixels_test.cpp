@@ -28,7 +28,7 @@ TEST_F(FramePixelsTest, SkyRunsFromTopColourThroughHorizonToBottom) {
     const Color top = Color::Hex(0x0000FF), horizon = Color::Hex(0xFFFFFF), bottom = Color::Hex(0x00FF00);
     settings.skybox = MakeSkyMaterial(top, horizon, bottom);
     Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
-    camera.fieldOfView = 170;  // Nearly straight up and down at the edges.
+    camera.fieldOfView = 90;  // 45 degrees up and down at the edges.
     Step();
     const Image image = Draw();
     EXPECT_TRUE(ColorsNear(image.At(90, 319), top, 0.1f));
@@ -36,7 +36,7 @@ TEST_F(FramePixelsTest, SkyRunsFromTopColourThroughHorizonToBottom) {
     EXPECT_TRUE(ColorsNear(image.At(90, 0), bottom, 0.1f));
     // Steadily bluer going up.
     float previousRed = 2;
-    for (int y = 170; y < 240; y += 10) {
+    for (int y = 170; y < 260; y += 10) {
         EXPECT_LT(image.At(90, y).r, previousRed) << y;
         previousRed = image.At(90, y).r;
     }
