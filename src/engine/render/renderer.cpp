@@ -214,7 +214,8 @@ void Renderer::Gather(const Camera& camera) {
         const float distance = glm::distance(eye, bounds.Center());
         for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount(); ++submesh) {
             const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
-            if (material && material->shading != Shading::Sky) _list.Add({material, &mesh, submesh, distance, model});
+            if (material && material->shading != Shading::Sky)
+                _list.Add({material, &mesh, submesh, distance, model, glm::determinant(glm::mat3(model)) < 0});
         }
     }
     _list.Sort();
@@ -291,6 +292,7 @@ void Renderer::DrawBatches(const DrawList& list) {
             ApplyMaterial(*first.material);
             applied = first.material;
         }
+        glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
         _matrices.clear();
         for (const DrawItem& item : batch) _matrices.push_back(item.model);
         const std::size_t offset = UploadInstances(_matrices);
@@ -299,6 +301,7 @@ void Renderer::DrawBatches(const DrawList& list) {
         CountDrawCall(static_cast<int>(first.mesh->IndexCount(first.submesh) / 3 * batch.size()));
         _stats.instances += static_cast<int>(batch.size());
     });
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

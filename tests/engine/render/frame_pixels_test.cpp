@@ -95,6 +95,10 @@ TEST_F(FramePixelsTest, ObjectsShowTheirColourWhereTheyStandAndOnlyToCamerasOfTh
     EXPECT_TRUE(ColorsNear(at(image, leftPixel), Color::Hex(0xFF0000), 0.01f));
     EXPECT_TRUE(ColorsNear(at(image, rightPixel), Color::Hex(0x0000FF), 0.01f));
 
+    // Mirrored, it still shows its front.
+    right.Object().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(ColorsNear(at(Draw(), rightPixel), Color::Hex(0x0000FF), 0.01f));
+
     camera.cullingMask = ~(1u << 5);
     image = Draw();
     EXPECT_FALSE(ColorsNear(at(image, rightPixel), Color::Hex(0x0000FF), 0.3f));
@@ -124,7 +128,10 @@ TEST_F(FramePixelsTest, LitBallIsBrighterTowardsTheSunWithAHighlightAndRimAndCas
     const Image image = Draw();
     // Seen from above with the sun behind, slanting forward: lit at the back, dark at the front, shadow beyond.
     EXPECT_GT(brightness(pixel(image, {0, 1.7f, -0.7f})), brightness(pixel(image, {0, 1.7f, 0.7f})));
-    EXPECT_GT(brightness(pixel(image, {0, 0, -4})), brightness(pixel(image, {0, 0, 2})) + 0.2f) << "shadow";
+    const float shaded = brightness(pixel(image, {0, 0, 2}));
+    EXPECT_GT(brightness(pixel(image, {0, 0, -4})), shaded + 0.2f) << "shadow";
+    MeshRenderer::All()[0]->castsShadows = false;
+    EXPECT_GT(brightness(pixel(Draw(), {0, 0, 2})), shaded + 0.2f) << "no shadow from what casts none";
     // The rim shows at the silhouette only when it is on.
     const float edge = brightness(pixel(image, {0.98f, 1.1f, 0}));
     ball->SetFloat("_Rim", 1);
