@@ -37,8 +37,6 @@ Renderer::Renderer(Display& display) : _display(display) {
     GLuint name = 0;
     glGenVertexArrays(1, &name);
     _emptyVertexArray = VertexArrayName(name);
-    glGenBuffers(1, &name);
-    _instanceBuffer = BufferName(name);
     _effects = std::make_unique<EffectDrawer>();
     current = this;
 }
@@ -68,7 +66,7 @@ void Renderer::DrawOnFrame() {
 
 void Renderer::DrawFrame() {
     _stats = {};
-    _instanceUsed = 0;
+    _instances.Restart();
     _display.BeginFrame();
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
@@ -99,18 +97,7 @@ void Renderer::SaveScreenshot(const Path& path) {
 }
 
 std::size_t Renderer::UploadInstances(std::span<const Mat4> matrices) {
-    const std::size_t bytes = matrices.size_bytes();
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Get());
-    if (_instanceUsed + bytes > _instanceCapacity) {
-        // Batches already drawn have been handed to GL; the buffer may start over.
-        _instanceCapacity = std::max({bytes, _instanceCapacity * 2, std::size_t{64} * sizeof(Mat4)});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-        _instanceUsed = 0;
-    }
-    const std::size_t offset = _instanceUsed;
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), matrices.data());
-    _instanceUsed += bytes;
-    return offset;
+    return _instances.Append(matrices);
 }
 
 void Renderer::DrawShadows() {
@@ -145,7 +132,7 @@ void Renderer::DrawShadows() {
         _matrices.clear();
         for (const DrawItem& item : batch) _matrices.push_back(item.model);
         const std::size_t offset = UploadInstances(_matrices);
-        batch.front().mesh->Bind(_instanceBuffer.Get(), offset);
+        batch.front().mesh->Bind(_instances.Name(), offset);
         batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
     });
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -296,7 +283,7 @@ void Renderer::DrawBatches(const DrawList& list) {
         _matrices.clear();
         for (const DrawItem& item : batch) _matrices.push_back(item.model);
         const std::size_t offset = UploadInstances(_matrices);
-        first.mesh->Bind(_instanceBuffer.Get(), offset);
+        first.mesh->Bind(_instances.Name(), offset);
         first.mesh->DrawSubmesh(first.submesh, static_cast<int>(batch.size()));
         CountDrawCall(static_cast<int>(first.mesh->IndexCount(first.submesh) / 3 * batch.size()));
         _stats.instances += static_cast<int>(batch.size());
