@@ -4,11 +4,11 @@
 #include <atomic>
 #include <new>
 
+#if !defined(__has_feature) || !__has_feature(address_sanitizer)
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
-#if !defined(__has_feature) || !__has_feature(address_sanitizer)
 // Counts every allocation of the test program, so that a steady frame can be seen to make none.
 void* operator new(std::size_t size) {
     ++allocations;

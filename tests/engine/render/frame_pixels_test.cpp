@@ -152,6 +152,24 @@ TEST_F(FramePixelsTest, EmissionShowsOnlyWhileItsKeywordIsOn) {
     EXPECT_TRUE(ColorsNear(Draw().At(90, 160), Color::Hex(0xFF8000), 0.15f));
 }
 
+TEST_F(FramePixelsTest, EdgesAreSmoothedByMultisampling) {
+    RenderSettings::Current().fog = false;
+    AddRenderer("slanted", std::make_shared<Mesh>(MakeQuad(Vec2(4))), Unlit(Color::Hex(0xFF0000)), {0, 0, 10})
+        .Object()
+        .SetLocalEulerAngles({0, 0, 20});
+    Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.backgroundColor = Black;
+    Step();
+    const Image image = Draw();
+    int between = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (const float red = image.At(x, y).r; red > 0.1f && red < 0.9f) ++between;
+    // A hard edge would leave every pixel red or black; four samples blend the pixels along the edges.
+    EXPECT_GT(between, 100);
+}
+
 TEST_F(FramePixelsTest, CameraWithATargetDrawsIntoItsTexture) {
     RenderSettings::Current().fog = false;
     AddRenderer("quad", std::make_shared<Mesh>(MakeQuad(Vec2(10))), Unlit(Color::Hex(0x00FF00)), {0, 0, 5});
