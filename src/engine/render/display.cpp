@@ -45,14 +45,23 @@ Display::Display(Options options) : _options(std::move(options)) {
     }
     current = this;
     SDL_GL_SetSwapInterval(_options.hasVsync ? 1 : 0);
-    const Viewport area = GameViewport();
-    _frame = std::make_unique<RenderTarget>(area.width, area.height, _options.samples);
-    Screen::Resize(area.width, area.height);
+    try {
+        const Viewport area = GameViewport();
+        _frame = std::make_unique<RenderTarget>(area.width, area.height, _options.samples);
+        Screen::Resize(area.width, area.height);
+    } catch (...) {
+        Close();
+        throw;
+    }
     Log::Info("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 Display::~Display() {
+    Close();
+}
+
+void Display::Close() {
     _frame.reset();
     current = nullptr;
     SDL_GL_DeleteContext(_context);

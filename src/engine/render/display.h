@@ -69,6 +69,8 @@ public:
     Vec2 WindowToScreen(Vec2 windowPoint) const;
 
 private:
+    void Close();
+
     Options _options;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
