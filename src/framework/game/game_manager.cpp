@@ -5,6 +5,8 @@
 #include "framework/game/version_migration.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/registry/singleton.h"
+#include "framework/remote/publisher_extension.h"
+#include "framework/remote/remote_keys.h"
 
 #ifndef TALLYBALL_VERSION
 #define TALLYBALL_VERSION "0"
@@ -185,6 +187,38 @@ bool GameManager::CheckRandomLevelDivisionValueAndNumber(int& randomDivisionValu
     passedRandomLevelCount = passed;
     randomDivisionValue = division;
     return true;
+}
+
+int GameManager::MAXRandomLevel() const {
+    return PublisherExtension::GetRemoteInt(RemoteKeys::AutoRandomMultiplierMaxLevel, maxRandomLevel);
+}
+
+bool GameManager::IsAutoEconomy() const {
+    return PublisherExtension::GetRemoteBool(RemoteKeys::EnableAutoRandomMultiplier, true);
+}
+
+bool GameManager::UseAutoMinMax() const {
+    return PublisherExtension::GetRemoteBool(RemoteKeys::UseAutoMinMax, true);
+}
+
+bool GameManager::UsePercentRandomScale() const {
+    return PublisherExtension::GetRemoteBool(RemoteKeys::UsePercentRandomScale, false);
+}
+
+bool GameManager::UseFlatAddRandomScale() const {
+    return PublisherExtension::GetRemoteBool(RemoteKeys::UseFlatAddRandomScale, false);
+}
+
+bool GameManager::EnableAutoLevelExcludes() const {
+    return PublisherExtension::GetRemoteBool(RemoteKeys::EnableAutoScaleExcludes, false);
+}
+
+float GameManager::AutoMin() const {
+    return PublisherExtension::GetRemoteFloat(RemoteKeys::AutoRandomMultiplierMin, 1);
+}
+
+float GameManager::AutoMax() const {
+    return PublisherExtension::GetRemoteFloat(RemoteKeys::AutoRandomMultiplierMax, 1);
 }
 
 std::vector<std::type_index>& GameManager::LevelOwnedTypes() {

@@ -43,6 +43,7 @@ public:
     StateMachine stateMachine;
 
     ActiveSaveData& Record() { return _activeSaveData; }
+    const ActiveSaveData& Record() const { return _activeSaveData; }
     void SaveRecord();
 
     void Initialize() override;
@@ -56,6 +57,16 @@ public:
     bool CheckRandomLevelDivisionValueAndNumber(int& randomDivisionValue, int& levelNumber, int& passedRandomLevelCount,
                                                 bool includeFirstRandomOrder) const;
     void GetLevelListCounts(int& levelListCount, int& randomLevelListCount) const;
+
+    // Random-level scaling, from the remote configuration.
+    int MAXRandomLevel() const;
+    bool IsAutoEconomy() const;
+    bool UseAutoMinMax() const;
+    bool UsePercentRandomScale() const;
+    bool UseFlatAddRandomScale() const;
+    bool EnableAutoLevelExcludes() const;
+    float AutoMin() const;
+    float AutoMax() const;
 
     /// The start work that the game manager's binder runs at the end of initialisation.
     void RunStartWork();
