@@ -5,7 +5,7 @@
 namespace test {
 namespace {
 
-using CameraTest = EngineTest;
+using VirtualCameraTest = EngineTest;
 
 constexpr float Near = 1e-3f;
 
@@ -23,7 +23,7 @@ struct BlendCase {
     float share;
 };
 
-TEST_F(CameraTest, BrainBlendsFromTheLiveCameraToTheOneOfHighestPriority) {
+TEST_F(VirtualCameraTest, BrainBlendsFromTheLiveCameraToTheOneOfHighestPriority) {
     const BlendCase cases[] = {{BlendStyle::EaseInOut, 0.5, 0.5f},
                                {BlendStyle::EaseInOut, 0.25, 0.15625f},
                                {BlendStyle::Linear, 0.25, 0.25f},
@@ -52,7 +52,7 @@ TEST_F(CameraTest, BrainBlendsFromTheLiveCameraToTheOneOfHighestPriority) {
     }
 }
 
-TEST_F(CameraTest, DampingClosesAllButAHundredthOfTheGapInItsTimeAtAnyFrameRate) {
+TEST_F(VirtualCameraTest, DampingClosesAllButAHundredthOfTheGapInItsTimeAtAnyFrameRate) {
     for (const int rate : {20, 60, 144}) {
         framesPerSecond = rate;
         GameObject& ball = GameObject::Create("ball");
@@ -75,7 +75,7 @@ TEST_F(CameraTest, DampingClosesAllButAHundredthOfTheGapInItsTimeAtAnyFrameRate)
     }
 }
 
-TEST_F(CameraTest, ForcedPoseAndWarpMoveTheCameraAtOnce) {
+TEST_F(VirtualCameraTest, ForcedPoseAndWarpMoveTheCameraAtOnce) {
     GameObject& ball = GameObject::Create("ball");
     auto& camera = Camera("follow", Vec3(0), 10);
     camera.follow = &ball;
@@ -95,7 +95,7 @@ TEST_F(CameraTest, ForcedPoseAndWarpMoveTheCameraAtOnce) {
     EXPECT_NEAR(brain.Object().Position().z, 95, Near);
 }
 
-TEST_F(CameraTest, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
+TEST_F(VirtualCameraTest, StateDrivenCameraShowsTheChildOfTheAnimatorsState) {
     auto& brain = GameObject::Create("render camera").Add<CameraBrain>();
     GameObject& ball = GameObject::Create("ball");
     GameObject& rig = GameObject::Create("rig");
