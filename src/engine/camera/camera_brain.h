@@ -3,6 +3,8 @@
 #include "engine/camera/camera_blender.h"
 #include "engine/core/event.h"
 
+#include <vector>
+
 namespace engine {
 
 /// Sits on the render camera's object and shows the live camera source there: it moves the object to the source's
@@ -22,6 +24,7 @@ private:
     void Show();
 
     CameraBlender _blender;
+    std::vector<CameraSource*> _sources;  ///< Kept so that a frame allocates nothing.
     Lens _lens;
     Connection _step;
 };
