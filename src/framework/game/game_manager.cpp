@@ -30,6 +30,7 @@ void GameManager::ResolveManagers() {
     engine::Time::SetTargetFrameRate(60);
     poolManager = Singleton::Get<PoolManager>();
     scoreManager = Singleton::Get<ScoreManager>();
+    inputManager = Singleton::Get<InputManager>();
     levelManager = Singleton::Get<LevelManager>();
     if (!levelManager) throw std::invalid_argument("Level Manager cannot be null");
     uiManager = Singleton::Get<UIManager>();

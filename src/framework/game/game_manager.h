@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/engine.h"
+#include "framework/input/input_manager.h"
 #include "framework/levels/level_manager.h"
 #include "framework/registry/initializable.h"
 #include "framework/save/active_save_data.h"
@@ -39,6 +40,7 @@ public:
     engine::Ref<UIManager> uiManager;
     engine::Ref<ScoreManager> scoreManager;
     engine::Ref<PoolManager> poolManager;
+    engine::Ref<InputManager> inputManager;
     LocalDiskSaveManager* inGameSaveManager = nullptr;
     StateMachine stateMachine;
 
