@@ -1,0 +1,120 @@
+#include "engine/ui/ui_image.h"
+
+#include "engine/ui/ui_batch.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+/// Makes the vertices of one image: its corners map points of its rectangle onto the screen and the sprite.
+struct Corners {
+    const GraphicPlace& place;
+    Rect uvRect;
+    Color tint;
+    Vec4 shape;
+    Color outline;
+    Vec2 extra;
+    bool isShape;
+
+    UiVertex At(Vec2 local) const {
+        const Vec2 screen = place.toScreen.Apply(local);
+        const Rect& rect = place.rect;
+        const Vec2 fraction = (local - rect.min) / glm::max(rect.Size(), Vec2(1e-6f));
+        const Vec2 uv = isShape ? screen - place.toScreen.Apply(rect.Center()) : uvRect.min + uvRect.Size() * fraction;
+        return {screen, uv, tint, shape, outline, extra};
+    }
+    void Quad(UiBatch& batch, const Rect& local, const Rect* uvOverride = nullptr) const {
+        if (local.IsEmpty()) return;
+        const auto at = [&](Vec2 point, Vec2 uvFraction) {
+            UiVertex vertex = At(point);
+            if (uvOverride) vertex.uv = uvOverride->min + uvOverride->Size() * uvFraction;
+            return vertex;
+        };
+        batch.Quad(at(local.min, {0, 0}), at({local.max.x, local.min.y}, {1, 0}), at(local.max, {1, 1}),
+                   at({local.min.x, local.max.y}, {0, 1}));
+    }
+};
+
+/// The point where a ray from the centre, at an angle clockwise from up, leaves the rectangle.
+Vec2 EdgePoint(const Rect& rect, float radians) {
+    const Vec2 direction{std::sin(radians), std::cos(radians)};
+    const Vec2 half = rect.Size() / 2.0f;
+    const float tx = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : 1e30f;
+    const float ty = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : 1e30f;
+    return rect.Center() + direction * std::min(tx, ty);
+}
+
+}  // namespace
+
+void UiImage::Fill(UiBatch& batch, const GraphicPlace& place) {
+    const Color tint = color.WithAlpha(color.a * place.alpha);
+    if (type == ImageType::Sliced && sprite.texture) return FillSliced(batch, place, tint);
+    FillPart(batch, place, tint);
+}
+
+void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) const {
+    const bool isShape = sprite.texture == 0;
+    const float pixels = place.toScreen.scale.y;
+    const Vec2 half = place.toScreen.Apply(place.rect).Size() / 2.0f;
+    const float radius = std::min({cornerRadius * pixels, half.x, half.y});
+    const Corners corners{place,
+                          sprite.uv,
+                          tint,
+                          isShape ? Vec4(static_cast<float>(UiShade::RoundedRect), half.x, half.y, radius)
+                                  : Vec4(static_cast<float>(UiShade::Texture), 0, 0, 0),
+                          outlineColor.WithAlpha(outlineColor.a * tint.a),
+                          {outlineWidth * pixels, 1},
+                          isShape};
+    batch.SetTexture(isShape ? AtlasTexture : sprite.texture);
+    const float amount = type == ImageType::Filled ? Clamp01(fillAmount) : 1;
+    if (amount <= 0) return;
+    Rect part = place.rect;
+    if (type != ImageType::Filled || fillMethod != FillMethod::Radial || amount >= 1) {
+        const int axis = fillMethod == FillMethod::Vertical ? 1 : 0;
+        const float length = part.max[axis] - part.min[axis];
+        if (fillFromEnd)
+            part.min[axis] = part.max[axis] - length * amount;
+        else
+            part.max[axis] = part.min[axis] + length * amount;
+        return corners.Quad(batch, part);
+    }
+    // A fan from the centre, clockwise from twelve o'clock, through the corners that the fill passes.
+    const Rect& rect = place.rect;
+    const float cornerAngle = std::atan2(rect.Width(), rect.Height());
+    const std::array<float, 4> cornerAngles{cornerAngle, Pi - cornerAngle, Pi + cornerAngle, 2 * Pi - cornerAngle};
+    const float end = amount * 2 * Pi;
+    const float sign = fillFromEnd ? -1.0f : 1.0f;
+    std::vector<UiVertex> fan{corners.At(rect.Center()), corners.At(EdgePoint(rect, 0))};
+    for (const float angle : cornerAngles)
+        if (angle < end) fan.push_back(corners.At(EdgePoint(rect, sign * angle)));
+    fan.push_back(corners.At(EdgePoint(rect, sign * end)));
+    if (fillFromEnd) std::reverse(fan.begin() + 1, fan.end());
+    batch.Fan(fan);
+}
+
+void UiImage::FillSliced(UiBatch& batch, const GraphicPlace& place, Color tint) const {
+    const Corners corners{place,       sprite.uv, tint, {static_cast<float>(UiShade::Texture), 0, 0, 0},
+                          Transparent, {},        false};
+    batch.SetTexture(sprite.texture);
+    const Rect& rect = place.rect;
+    // Borders in units, shrunk together when the rectangle is smaller than both.
+    Vec4 border = sprite.border / std::max(texelsPerUnit, 1e-6f);
+    const Vec2 needed{border.x + border.z, border.y + border.w};
+    const Vec2 shrink = glm::min(Vec2(1), rect.Size() / glm::max(needed, Vec2(1e-6f)));
+    border *= Vec4(shrink.x, shrink.y, shrink.x, shrink.y);
+    const Vec2 uvPerTexel = sprite.uv.Size() / glm::max(sprite.size, Vec2(1));
+    const std::array<float, 4> xs{rect.min.x, rect.min.x + border.x, rect.max.x - border.z, rect.max.x};
+    const std::array<float, 4> ys{rect.min.y, rect.min.y + border.y, rect.max.y - border.w, rect.max.y};
+    const std::array<float, 4> us{sprite.uv.min.x, sprite.uv.min.x + sprite.border.x * uvPerTexel.x,
+                                  sprite.uv.max.x - sprite.border.z * uvPerTexel.x, sprite.uv.max.x};
+    const std::array<float, 4> vs{sprite.uv.min.y, sprite.uv.min.y + sprite.border.y * uvPerTexel.y,
+                                  sprite.uv.max.y - sprite.border.w * uvPerTexel.y, sprite.uv.max.y};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const Rect uv{{us[column], vs[row]}, {us[column + 1], vs[row + 1]}};
+            corners.Quad(batch, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, &uv);
+        }
+}
+
+}  // namespace engine

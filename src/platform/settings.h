@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using engine::JsonFields;
+using engine::Path;
+
+/// Base addresses of the outside services. An empty one is unset: requests to it fail at once, touching no network.
+struct Hosts {
+    std::string api;  ///< The publisher's backend.
+    std::string api_dev;
+    std::string live_ops;
+    std::string push;
+    std::string studio;  ///< The studio's analytics service.
+    std::string social;
+    std::string social_dev;
+    std::string chat;  ///< wss, or ws on loopback.
+    std::string chat_dev;
+
+    void Fields(JsonFields& field);
+};
+
+struct StudioSettings {
+    std::string app_id;
+    std::string auth_key;
+
+    void Fields(JsonFields& field) { field("app_id", app_id)("auth_key", auth_key); }
+};
+
+/// How the local ad layer behaves in place of a mediation network.
+struct LocalAdsSettings {
+    bool fill = true;       ///< Whether ads load at all.
+    bool display = true;    ///< Whether loaded ads show.
+    double revenue = 0.01;  ///< Dollars for each impression.
+
+    void Fields(JsonFields& field) { field("fill", fill)("display", display)("revenue", revenue); }
+};
+
+/// The build's outside identity: hosts, ids and secrets, from one JSON file written by hand. Never logged.
+struct Settings {
+    std::string game_id;
+    std::string game_secret;  ///< The key of every request signature.
+    Hosts hosts;
+    StudioSettings studio;
+    LocalAdsSettings local_ads;
+    std::string terms_of_service_url;
+    std::string privacy_policy_url;
+
+    void Fields(JsonFields& field);
+
+    /// Without a file: a random id and secret made by the build, and no host.
+    static Settings Offline();
+    /// Throws `engine::JsonError` or `engine::FileError` with the file and the field named.
+    static Settings Read(const Path& file);
+
+    /// What the program runs on; `Offline()` until it is set.
+    static const Settings& Current();
+    static void Use(Settings settings);
+
+    /// The host's base address followed by the path, or empty when the host is unset.
+    static std::string Url(std::string_view base, std::string_view path);
+    /// True when no host is set at all.
+    bool IsOffline() const;
+};
+
+/// Made by the build, and the same for every run of it.
+std::string_view OfflineGameId();
+std::string_view OfflineGameSecret();
+
+/// True for an http or https address (ws or wss when `isSocket`) with a host, where the plain forms name loopback.
+bool IsAcceptableBase(std::string_view url, bool isSocket);
+
+}  // namespace platform
