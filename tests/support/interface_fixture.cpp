@@ -3,11 +3,11 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 
 namespace test {
 
@@ -28,7 +28,7 @@ GameObject& InterfaceTest::MakeBox(GameObject& parent, std::string name, Rect re
     node.pivot = Vec2(0);
     const RectNode& parentNode = *parent.Get<RectNode>();
     PlaceChild(node, parentNode, parentNode.LocalRect().min + rect.min, rect.Size());
-    object.Add<Image>();
+    object.Add<UiImage>();
     return object;
 }
 

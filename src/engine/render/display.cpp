@@ -12,6 +12,14 @@ namespace {
 
 Display* current = nullptr;
 
+/// Closing the display unloads the GL driver, whose own allocations would then look like leaks to the sanitizers, and
+/// the next display would load it all again. One extra load, with the video subsystem kept up, keeps it for the life
+/// of the process.
+void KeepGlDriverLoaded() {
+    static const bool isLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)isLoaded;
+}
+
 }  // namespace
 
 bool HasGlContext() {
@@ -27,6 +35,7 @@ Display::Display(Options options) : _options(std::move(options)) {
     if (current) throw DisplayError("A display is already open");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError(fmt::format("No display to draw on: {}", SDL_GetError()));
+    KeepGlDriverLoaded();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -57,7 +66,6 @@ Display::~Display() {
     current = nullptr;
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Display* Display::Current() {

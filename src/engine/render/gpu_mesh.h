@@ -25,6 +25,9 @@ public:
     void Bind(GLuint instanceBuffer, std::size_t instanceOffset) const;
     void DrawSubmesh(std::size_t submesh, int instances) const;
     const Bounds& LocalBounds() const { return _bounds; }
+    std::uint32_t IndexCount(std::size_t submesh) const {
+        return submesh < _submeshes.size() ? _submeshes[submesh].indexCount : 0;
+    }
 
 private:
     void Upload(const Mesh& mesh);

@@ -80,7 +80,11 @@ Image LoadImage(const Path& path) {
 }
 
 Image LoadSvg(const Path& path, int width, int height) {
-    return FromSurface(IMG_LoadSizedSVG_RW(OpenForReading(path), width, height), path);
+    // Unlike the other loaders this one leaves the stream open.
+    SDL_RWops* source = OpenForReading(path);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+    SDL_RWclose(source);
+    return FromSurface(surface, path);
 }
 
 void SavePng(const Image& image, const Path& path) {

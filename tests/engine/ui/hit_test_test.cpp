@@ -1,10 +1,10 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_image.h"
 #include "support/interface_fixture.h"
 
 namespace test {
@@ -47,7 +47,7 @@ TEST_F(HitTestTest, LaterSiblingsAndHigherCanvasesAreHitFirst) {
 TEST_F(HitTestTest, DecorationHiddenElementsAndPassThroughGroupsTakeNoTouches) {
     GameObject& canvas = MakeCanvas();
     MakeBox(canvas, "panel", {{0, 0}, {1080, 1920}});
-    MakeBox(canvas, "sparkle", {{0, 0}, {200, 200}}).Get<Image>()->raycastTarget = false;
+    MakeBox(canvas, "sparkle", {{0, 0}, {200, 200}}).Get<UiImage>()->raycastTarget = false;
     MakeBox(canvas, "hidden", {{200, 0}, {400, 200}}).SetActive(false);
     GameObject& ghost = MakeBox(canvas, "ghost", {{400, 0}, {600, 200}});
     ghost.Add<Group>().blocksTouches = false;
@@ -59,7 +59,7 @@ TEST_F(HitTestTest, ClippingLimitsHitsToTheClipsRectangle) {
     GameObject& canvas = MakeCanvas();
     GameObject& viewport = MakeBox(canvas, "viewport", {{0, 0}, {400, 400}});
     viewport.Add<Clip>();
-    viewport.Get<Image>()->raycastTarget = false;
+    viewport.Get<UiImage>()->raycastTarget = false;
     MakeBox(viewport, "row", {{0, 300}, {400, 700}});
     EXPECT_EQ(HitName({100, 180}), "row");
     EXPECT_EQ(HitName({100, 220}), "");  // the row's part outside the viewport
@@ -75,7 +75,7 @@ TEST_F(HitTestTest, PressableButtonsAreShownEnabledAndUncovered) {
     frozen.Add<Group>().interactable = false;
     MakeButton(frozen, "inside frozen", {{0, 0}, {200, 100}});
     MakeButton(canvas, "under sparkle", {{700, 0}, {900, 100}});
-    MakeBox(canvas, "sparkle", {{700, 0}, {900, 100}}).Get<Image>()->raycastTarget = false;
+    MakeBox(canvas, "sparkle", {{700, 0}, {900, 100}}).Get<UiImage>()->raycastTarget = false;
 
     const auto buttons = Interface::PressableButtons();
     ASSERT_THAT(Pressable(), ElementsAre("play", "under sparkle"));
@@ -126,7 +126,7 @@ TEST_F(HitTestTest, ToggleFlipsAndShowsItsMark) {
     GameObject& canvas = MakeCanvas();
     GameObject& object = MakeBox(canvas, "music", {{0, 0}, {200, 100}});
     GameObject& mark = MakeBox(object, "on", {{0, 0}, {50, 50}});
-    mark.Get<Image>()->raycastTarget = false;
+    mark.Get<UiImage>()->raycastTarget = false;
     Toggle& toggle = object.Add<Toggle>();
     toggle.onMark = mark;
     std::vector<bool> changes;

@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 #include "engine/ui/ui_batch.h"
 
@@ -47,13 +47,13 @@ Vec2 EdgePoint(const Rect& rect, float radians) {
 
 }  // namespace
 
-void Image::Fill(UiBatch& batch, const GraphicPlace& place) {
+void UiImage::Fill(UiBatch& batch, const GraphicPlace& place) {
     const Color tint = color.WithAlpha(color.a * place.alpha);
     if (type == ImageType::Sliced && sprite.texture) return FillSliced(batch, place, tint);
     FillPart(batch, place, tint);
 }
 
-void Image::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) const {
+void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) const {
     const bool isShape = sprite.texture == 0;
     const float pixels = place.toScreen.scale.y;
     const Vec2 half = place.toScreen.Apply(place.rect).Size() / 2.0f;
@@ -93,7 +93,7 @@ void Image::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) cons
     batch.Fan(fan);
 }
 
-void Image::FillSliced(UiBatch& batch, const GraphicPlace& place, Color tint) const {
+void UiImage::FillSliced(UiBatch& batch, const GraphicPlace& place, Color tint) const {
     const Corners corners{place,       sprite.uv, tint, {static_cast<float>(UiShade::Texture), 0, 0, 0},
                           Transparent, {},        false};
     batch.SetTexture(sprite.texture);

@@ -19,7 +19,7 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 
 /// A sprite or a shape made in code, tinted by `color`. Shapes have a distance field, so corners and outlines stay
 /// crisp at any size.
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     Sprite sprite;
     ImageType type = ImageType::Simple;

@@ -1,0 +1,102 @@
+#include "engine/scene/frame_loop.h"
+#include "support/render_test.h"
+
+#include <atomic>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+#if !defined(__has_feature) || !__has_feature(address_sanitizer)
+// Counts every allocation of the test program, so that a steady frame can be seen to make none.
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+#define COUNTS_ALLOCATIONS 1
+#endif
+
+namespace test {
+namespace {
+
+using DrawBatchingTest = RenderTest;
+
+TEST_F(DrawBatchingTest, RepeatedMeshesWithOneMaterialAreOneInstancedDrawEach) {
+    auto sphere = std::make_shared<Mesh>(MakeSphere(0.5f, 16, 8));
+    auto box = std::make_shared<Mesh>(MakeBox());
+    auto green = std::make_shared<Material>("green");
+    auto red = std::make_shared<Material>("red");
+    for (int i = 0; i < 100; ++i) {
+        const Vec3 at{static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 4.5f, 20};
+        AddRenderer("ball", sphere, i % 2 ? green : red, at);
+        AddRenderer("box", box, green, at + Vec3(0, 0, 3));
+    }
+    AddCamera({0, 0, 0}, {0, 0, 1}).clearFlags = ClearFlags::SolidColor;
+    Step();
+    Draw();
+    // Spheres in two materials and boxes in one.
+    EXPECT_EQ(renderer->LastFrame().drawCalls, 3);
+    EXPECT_EQ(renderer->LastFrame().instances, 200);
+
+    // Own copies split the batch they leave.
+    MeshRenderer::All()[0]->GetMaterial().SetMainColor(Color::Hex(0x123456));
+    Draw();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, 4);
+}
+
+TEST_F(DrawBatchingTest, OutOfViewObjectsAreNotDrawn) {
+    auto sphere = std::make_shared<Mesh>(MakeSphere());
+    auto material = std::make_shared<Material>();
+    AddRenderer("ahead", sphere, material, {0, 0, 10});
+    AddRenderer("behind", sphere, material, {0, 0, -10});
+    AddRenderer("far aside", sphere, material, {100, 0, 10});
+    AddCamera({0, 0, 0}, {0, 0, 1}).clearFlags = ClearFlags::SolidColor;
+    Step();
+    Draw();
+    EXPECT_EQ(renderer->LastFrame().instances, 1);
+}
+
+TEST_F(DrawBatchingTest, DrawsOnTheFrameStepOnlyWhileSwitchedOnWithTheInterfaceAfterEachCameraScene) {
+    std::vector<std::string> calls;
+    AddCamera({0, 0, 0}, {0, 0, 1}).depth = 1;
+    Camera& first = AddCamera({0, 0, 0}, {0, 0, 1});
+    first.Object().name = "first";
+    renderer->OnWorldPass().Subscribe(this, [&](const Camera& camera) { calls.push_back(camera.Object().name); });
+    renderer->OnAfterScene().Subscribe(this, [&] { calls.emplace_back("interface"); });
+    Step(2);
+    EXPECT_THAT(calls, testing::IsEmpty());
+    renderer->SetDrawing(true);
+    Step();
+    EXPECT_THAT(calls, testing::ElementsAre("first", "camera", "interface"));
+    renderer->SetDrawing(false);
+    Step();
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+#ifdef COUNTS_ALLOCATIONS
+TEST_F(DrawBatchingTest, FrameInWhichNothingSpawnsAllocatesNothing) {
+    auto sphere = std::make_shared<Mesh>(MakeSphere());
+    auto materials = std::vector{std::make_shared<Material>("a"), std::make_shared<Material>("b")};
+    materials[1]->MakeTransparent();
+    for (int i = 0; i < 50; ++i) AddRenderer("ball", sphere, materials[i % 2], {i % 7, i / 7, 15});
+    AddCamera({0, 0, 0}, {0, 0, 1});
+    renderer->SetDrawing(true);
+    Step(3);
+    const long before = allocations;
+    Step(5);
+    EXPECT_EQ(allocations - before, 0);
+    AddRenderer("spawned", sphere, materials[0]);
+    EXPECT_GT(allocations - before, 0) << "the count works";
+}
+#endif
+
+}  // namespace
+}  // namespace test
