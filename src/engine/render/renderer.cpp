@@ -39,6 +39,7 @@ Renderer::Renderer(Display& display) : _display(display) {
     _emptyVertexArray = VertexArrayName(name);
     glGenBuffers(1, &name);
     _instanceBuffer = BufferName(name);
+    _effects = std::make_unique<EffectDrawer>();
     current = this;
 }
 
@@ -165,6 +166,7 @@ void Renderer::DrawCamera(Camera& camera) {
     Gather(camera);
     UseSurfaceProgram(camera);
     DrawBatches(_list);
+    _effects->Draw(camera, *this);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _onWorldPass.Raise(camera);

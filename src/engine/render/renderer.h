@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/core/lifetime.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/effect_drawer.h"
 #include "engine/render/programs.h"
 #include "engine/render/shadow_map.h"
 
@@ -87,6 +88,7 @@ private:
     ShadowMap _shadowMap;
     bool _hasShadows = false;
     std::unique_ptr<Texture> _white;
+    std::unique_ptr<EffectDrawer> _effects;
     VertexArrayName _emptyVertexArray;
     BufferName _instanceBuffer;
     std::size_t _instanceCapacity = 0;

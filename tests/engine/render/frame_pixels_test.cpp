@@ -1,3 +1,5 @@
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "support/render_test.h"
 
 namespace test {
@@ -154,6 +156,37 @@ TEST_F(FramePixelsTest, CameraWithATargetDrawsIntoItsTexture) {
     const Image screen = Draw();
     EXPECT_TRUE(ColorsNear(camera.targetTexture->Read().At(16, 8), Color::Hex(0x00FF00), 0.01f));
     EXPECT_FALSE(ColorsNear(screen.At(90, 160), Color::Hex(0x00FF00), 0.3f)) << "the screen has no camera of its own";
+}
+
+TEST_F(FramePixelsTest, ParticlesAndTrailsShowTheirColoursOverTheScene) {
+    RenderSettings::Current().fog = false;
+    Camera& camera = AddCamera({0, 0, -10}, {0, 0, 0});
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.backgroundColor = Black;
+    GameObject& effect = GameObject::Create("effect");
+    ParticleSystem& particles = effect.Add<ParticleSystem>();
+    particles.playOnEnable = false;
+    particles.startSpeed = Vec2(0);
+    particles.shapeRadius = 0;
+    particles.startSize = Vec2(3);
+    particles.startColor = Color::Hex(0x00FF00);
+    particles.Emit(1);
+    GameObject& mover = GameObject::Create("mover");
+    TrailRenderer& trail = mover.Add<TrailRenderer>();
+    trail.colorGradient.keys = {{0, Color::Hex(0xFF00FF)}};
+    trail.widthMultiplier = 1;
+    for (int frame = 0; frame < 10; ++frame) {
+        mover.SetPosition({-4 + 0.3f * static_cast<float>(frame), 3, 0});
+        Step();
+    }
+    const Image image = Draw();
+    const auto at = [&](Vec3 world) {
+        const Vec3 screen = camera.WorldToScreenPoint(world);
+        return image.At(RoundToInt(screen.x), RoundToInt(screen.y));
+    };
+    EXPECT_TRUE(ColorsNear(at({0, 0, 0}), Color::Hex(0x00FF00), 0.05f)) << "the sprite's solid middle";
+    EXPECT_TRUE(ColorsNear(at({1.45f, 0, 0}), Black, 0.05f)) << "its rim fades out";
+    EXPECT_TRUE(ColorsNear(at({-2.5f, 3, 0}), Color::Hex(0xFF00FF), 0.05f));
 }
 
 }  // namespace

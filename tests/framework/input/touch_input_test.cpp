@@ -1,7 +1,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_image.h"
 #include "framework/input/swerve_input.h"
 #include "framework/registry/singleton.h"
 #include "support/engine_test.h"
@@ -63,7 +63,7 @@ TEST_F(TouchInputTest, NothingIsReportedOverTheInterfaceOrWhileDisabled) {
     canvas.Add<Canvas>();
     GameObject& button = canvas.AddChild("button");
     button.Add<RectNode>().Anchor({0, 0}, {200, 200});
-    button.Add<Image>();
+    button.Add<UiImage>();
     Step();
     Drag({50, 50}, {60, 60}, 1);
     EXPECT_TRUE(told.empty());
