@@ -1,7 +1,8 @@
 #include "social/core/sdk_link.h"
 
-#include "engine/core/crypto.h"
 #include "platform/settings.h"
+#include "publisher/core/remote_config.h"
+#include "publisher/core/utils.h"
 
 namespace social::sdk {
 
@@ -12,7 +13,7 @@ SocialHosts Hosts(bool isDevelopment) {
 
 engine::Task<engine::HttpResponse> PostSigned(std::string url, std::string body, int timeoutSeconds) {
     const platform::Settings& settings = platform::Settings::Current();
-    const std::string signature = engine::ToHex(engine::HmacSha256(settings.game_secret, body));
+    const std::string signature = publisher::Utils::SignString(body, settings.game_secret);
     engine::HttpRequest request{
         .method = "POST",
         .url = std::move(url),
@@ -39,16 +40,16 @@ int CurrentLevel() {
     return 0;
 }
 
-int RemoteInt(std::string_view, int fallback) {
-    return fallback;
+int RemoteInt(std::string_view key, int fallback) {
+    return publisher::RemoteConfig::GetInstance().GetInt(key, fallback);
 }
 
-bool RemoteBool(std::string_view, bool fallback) {
-    return fallback;
+bool RemoteBool(std::string_view key, bool fallback) {
+    return publisher::RemoteConfig::GetInstance().GetBool(key, fallback);
 }
 
-float RemoteFloat(std::string_view, float fallback) {
-    return fallback;
+float RemoteFloat(std::string_view key, float fallback) {
+    return publisher::RemoteConfig::GetInstance().GetFloat(key, fallback);
 }
 
 }  // namespace social::sdk

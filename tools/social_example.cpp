@@ -1,0 +1,60 @@
+// A host's first calls to the social client: start it, then list the suggested teams and the offered tournaments.
+//
+//     social_example --settings settings.json --data-dir /tmp/tallyball
+#include "engine/core/files.h"
+#include "engine/scene/frame_loop.h"
+#include "platform/settings.h"
+#include "social/core/social.h"
+#include "social/teams/team_manager.h"
+#include "social/tournaments/tournament_manager.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+/// Runs once the profile is there: teams are tasks, tournaments answer through callbacks.
+engine::Task<> ShowTeamsAndTournaments(bool* isDone) {
+    for (const auto& team : co_await social::TeamManager::SuggestedTeams())
+        fmt::print("team {} \"{}\": {} of {}\n", team->id, team->name, team->size, team->capacity);
+    social::TournamentManager::Init([isDone] {
+        for (const auto& tournament : *social::TournamentManager::GetTournaments())
+            fmt::print("tournament {} ends in {} s\n", tournament->TournamentId(), tournament->GetRemainingSeconds());
+        *isDone = true;
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App options("Shows what the social backend offers the player");
+    std::string settingsFile;
+    std::string dataFolder;
+    options.add_option("--settings", settingsFile, "The settings file with the social hosts")->required();
+    options.add_option("--data-dir", dataFolder, "Where the stored settings live")->required();
+    CLI11_PARSE(options, argc, argv);
+    engine::SetDataFolder(dataFolder);
+    platform::Settings::Use(platform::Settings::Read(settingsFile));
+
+    bool isDone = false;
+    social::Social& social = social::Social::Instance();
+    social.OnInitializeCallback = [&isDone] {
+        fmt::print("playing as {}\n", social::Social::Instance().GetPlayer().playerName.value_or("(no name)"));
+        ShowTeamsAndTournaments(&isDone);
+    };
+    social.OnInitializeFailedCallback = [&isDone](const std::string& error) {
+        fmt::print(stderr, "the social client did not start: {}\n", error);
+        isDone = true;
+    };
+    social.Init(social::SocialConfig(social::TundrelEnvironment::Production));
+
+    // Requests advance with the frame loop, which a game's window would drive.
+    while (!isDone) {
+        engine::FrameLoop::RunFrame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    engine::FrameLoop::Shutdown();
+}
