@@ -278,5 +278,33 @@ TEST_F(TeamChatTest, RejoinsTheChannelAfterAReconnection) {
     EXPECT_EQ(std::ranges::count(available, true), 1);
 }
 
+TEST_F(TeamChatTest, ReplacedManagerFinishesItsSendAndNoLongerListens) {
+    JoinTeam();
+    {
+        const std::scoped_lock lock(mutex);
+        silenced.insert("new_message");
+    }
+    const auto sending = manager->SendTextMessageAsync("before the move");
+    ASSERT_TRUE(AwaitRealWork([&] { return !Sent("new_message").empty(); }));
+
+    server.On("/player", Reply{.body = R"({"social_id":"s-1","team":{"team_id":"8"}})"});
+    const auto moved = Await(TeamChatManager::GetCurrentTeamChatAsync());
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->ChannelId(), "team_8");
+    const std::weak_ptr<TeamChatManager> replaced = manager;
+    manager.reset();
+    ASSERT_FALSE(replaced.expired()) << "its running send keeps it";
+
+    const Json command = Sent("new_message").at(0);
+    Deliver("acked", {{"payload_type", "new_message"}, {"source_event_id", command["id"]}});
+    Deliver("message_created", Record("late", "text"));
+    ASSERT_TRUE(sending.IsDone());
+    EXPECT_NO_THROW(sending.Result());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(seen.empty()) << "a replaced manager reacts to nothing";
+    Step();
+    EXPECT_TRUE(replaced.expired());
+}
+
 }  // namespace
 }  // namespace test
