@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/model/wire_messages.h"
 #include "chat/prelude.h"
 #include "social/teams/team.h"
 
@@ -69,16 +70,9 @@ public:
     std::string RequestingProfilePicture;
 };
 
-/// A player acting on another: the base of the join accepted, the join rejected and the kick.
-class TeamActionMessage : public ChatMessage {
-public:
-    std::string SocialId;
-    std::string PlayerName;
-    std::string ProfilePicture;
-    std::string TargetSocialId;
-    std::string TargetPlayerName;
-    std::string TargetProfilePicture;
-
+/// A player acting on another: the base of the join accepted, the join rejected and the kick. The six texts are those
+/// of the server's record.
+class TeamActionMessage : public ChatMessage, public TeamActionData {
 protected:
     using ChatMessage::ChatMessage;
 };

@@ -9,12 +9,7 @@ template <class Message>
 std::shared_ptr<Message> ActionMessage(const std::optional<TeamActionData>& data) {
     if (!data) return nullptr;
     auto message = std::make_shared<Message>();
-    message->SocialId = data->SocialId;
-    message->PlayerName = data->PlayerName;
-    message->ProfilePicture = data->ProfilePicture;
-    message->TargetSocialId = data->TargetSocialId;
-    message->TargetPlayerName = data->TargetPlayerName;
-    message->TargetProfilePicture = data->TargetProfilePicture;
+    static_cast<TeamActionData&>(*message) = *data;
     return message;
 }
 

@@ -81,6 +81,17 @@ protected:
             std::ranges::count_if(logLines, [&](const auto& line) { return line.find(part) != line.npos; }));
     }
 
+    /// A text that the server receives and never acknowledges.
+    Task<> SendTextUnanswered(const std::string& text) {
+        {
+            const std::scoped_lock lock(mutex);
+            silenced.insert("new_message");
+        }
+        const auto sending = manager->SendTextMessageAsync(text);
+        EXPECT_TRUE(AwaitRealWork([&] { return !Sent("new_message").empty(); }));
+        return sending;
+    }
+
     std::vector<std::string> ListedIds() const {
         std::vector<std::string> ids;
         for (const auto& message : manager->Messages()) ids.push_back(message->ID);
@@ -240,12 +251,7 @@ TEST_F(TeamChatTest, HelpRequestsAndHelpsAreAcknowledged) {
 
 TEST_F(TeamChatTest, UnacknowledgedTextIsReportedAfterTheTimeOut) {
     JoinTeam();
-    {
-        const std::scoped_lock lock(mutex);
-        silenced.insert("new_message");
-    }
-    const auto sending = manager->SendTextMessageAsync("hello");
-    ASSERT_TRUE(AwaitRealWork([&] { return !Sent("new_message").empty(); }));
+    const auto sending = SendTextUnanswered("hello");
     Deliver("denied", {{"reason", "Slow down"}});
     StepSeconds(10.5);
     ASSERT_TRUE(sending.IsDone());
@@ -280,12 +286,7 @@ TEST_F(TeamChatTest, RejoinsTheChannelAfterAReconnection) {
 
 TEST_F(TeamChatTest, ReplacedManagerFinishesItsSendAndNoLongerListens) {
     JoinTeam();
-    {
-        const std::scoped_lock lock(mutex);
-        silenced.insert("new_message");
-    }
-    const auto sending = manager->SendTextMessageAsync("before the move");
-    ASSERT_TRUE(AwaitRealWork([&] { return !Sent("new_message").empty(); }));
+    const auto sending = SendTextUnanswered("before the move");
 
     server.On("/player", Reply{.body = R"({"social_id":"s-1","team":{"team_id":"8"}})"});
     const auto moved = Await(TeamChatManager::GetCurrentTeamChatAsync());
