@@ -45,6 +45,8 @@ void Visit(GameObject& object, InterfaceElement element, std::vector<InterfaceEl
             Visit(*child, element, out);
 }
 
+struct LayoutWalk : std::vector<InterfaceElement> {};
+
 bool HitsGraphic(const InterfaceElement& element, Vec2 pixel) {
     if (!element.blocksTouches || (element.clip && !element.clip->Contains(pixel))) return false;
     const Graphic* graphic = Enabled<Graphic>(*element.object);
@@ -104,7 +106,9 @@ std::vector<std::string> Interface::ShownTexts() {
 }
 
 void Interface::Layout() {
-    const std::vector<InterfaceElement> elements = Elements();
+    // A copy, kept from frame to frame: a layout may measure texts, and nothing promises that those leave the walk be.
+    auto& elements = Immortal<LayoutWalk>();
+    elements.assign(Elements().begin(), Elements().end());
     for (auto element = elements.rbegin(); element != elements.rend(); ++element)
         for (const auto& component : element->object->Components())
             if (auto* layout = dynamic_cast<LayoutController*>(component.get());

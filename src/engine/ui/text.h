@@ -46,11 +46,21 @@ private:
     std::vector<TextRun> Runs() const;
     TextSettings Settings(float size) const;
 
-    struct Cache {
-        std::string text;
+    /// What the layout depends on besides the text.
+    struct Key {
         const Font* font = nullptr;
         Rect rect;
-        std::vector<float> key;
+        float fontSize = 0, minFontSize = 0, lineSpacing = 0;
+        HorizontalAlign horizontal{};
+        VerticalAlign vertical{};
+        bool wrap = false, richText = false, shrinkToFit = false;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Cache {
+        std::string text;
+        Key key;
+        std::vector<TextRun> runs;
         TextLayout layout;
         float shownSize = 0;
     };

@@ -125,12 +125,13 @@ void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) co
     const std::array<float, 4> cornerAngles{cornerAngle, Pi - cornerAngle, Pi + cornerAngle, 2 * Pi - cornerAngle};
     const float end = amount * 2 * Pi;
     const float sign = fillFromEnd ? -1.0f : 1.0f;
-    std::vector<UiVertex> fan{corners.At(rect.Center()), corners.At(EdgePoint(rect, 0))};
+    std::array<UiVertex, 7> fan{corners.At(rect.Center()), corners.At(EdgePoint(rect, 0))};
+    std::size_t count = 2;
     for (const float angle : cornerAngles)
-        if (angle < end) fan.push_back(corners.At(EdgePoint(rect, sign * angle)));
-    fan.push_back(corners.At(EdgePoint(rect, sign * end)));
-    if (fillFromEnd) std::reverse(fan.begin() + 1, fan.end());
-    batch.Fan(fan);
+        if (angle < end) fan[count++] = corners.At(EdgePoint(rect, sign * angle));
+    fan[count++] = corners.At(EdgePoint(rect, sign * end));
+    if (fillFromEnd) std::reverse(fan.begin() + 1, fan.begin() + static_cast<std::ptrdiff_t>(count));
+    batch.Fan(std::span(fan).first(count));
 }
 
 void UiImage::FillSliced(UiBatch& batch, const GraphicPlace& place, Color tint) const {

@@ -35,6 +35,15 @@ SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, bool repeat = false) {
     return event;
 }
 
+SDL_Event Touch(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
 class InputTest : public EngineTest {
 protected:
     InputTest() {
@@ -98,6 +107,20 @@ TEST_F(InputTest, MouseEventsThatATouchScreenMakesUpAreIgnored) {
     Input::Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_TOUCH_MOUSEID));
     Step();
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(InputTest, TouchScreenFingersAreTrackedByTheirOwnIds) {
+    // SDL gives touch positions as fractions of the window from the top left.
+    Input::Handle(Touch(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+    Input::Handle(Touch(SDL_FINGERDOWN, 12, 0.1f, 0.5f));
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 2);
+    Input::Handle(Touch(SDL_FINGERMOTION, 12, 0.2f, 0.5f));
+    Input::Handle(Touch(SDL_FINGERUP, 77, 0.5f, 0.25f));
+    Step();
+    EXPECT_THAT(calls, ElementsAre("down 0 270,720", "down 1 54,480", "move 1 108,480", "up 0 270,720"));
+    EXPECT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::FindFinger(1)->delta, Vec2(54, 0));
 }
 
 TEST_F(InputTest, FingersTakeTheLowestFreeIndex) {
