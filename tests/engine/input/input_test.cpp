@@ -136,11 +136,14 @@ TEST_F(InputTest, FingersTakeTheLowestFreeIndex) {
     EXPECT_EQ(Input::TouchCount(), 2);
 }
 
-TEST_F(InputTest, GameAreaBetweenSideBarsMapsWindowPixels) {
-    Input::SetGameArea({100, 0}, {540, 960});  // a 740 pixel wide window
+TEST_F(InputTest, GameAreaBetweenSideBarsMapsWindowPointsToGamePixels) {
+    Input::SetGameArea({100, 0}, {540, 960});  // a 740 point wide window
     Input::Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 150, 960));
+    Input::Handle(MouseButton(SDL_MOUSEBUTTONUP, 150, 960));
+    Input::SetGameArea({50, 0}, {270, 480});  // two pixels a point
+    Input::Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 60, 470));
     Step();
-    EXPECT_THAT(calls, ElementsAre("down 0 50,0"));
+    EXPECT_THAT(calls, ElementsAre("down 0 50,0", "up 0 50,0", "down 0 20,20"));
 }
 
 TEST_F(InputTest, KeysArePressedHeldAndReleasedPerFrameIgnoringRepeats) {
