@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/immortal.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
@@ -80,7 +81,7 @@ std::vector<PressableButton> Interface::PressableButtons() {
     std::vector<std::pair<Selectable*, Rect>> candidates;
     for (const InterfaceElement& element : Elements()) {
         Selectable* selectable = Enabled<Selectable>(*element.object);
-        if (!selectable || !selectable->interactable || !element.interactable) continue;
+        if (!selectable || !selectable->interactable || !element.interactable || element.alpha <= 0) continue;
         if (const Rect visible = element.VisibleRect(); !visible.IsEmpty())
             candidates.emplace_back(selectable, visible);
     }
@@ -121,7 +122,8 @@ void Interface::Fill(UiBatch& batch) {
         Graphic* graphic = Enabled<Graphic>(*element.object);
         if (!graphic || element.alpha <= 0) continue;
         batch.SetScissor(element.clip);
-        graphic->Fill(batch, {element.rect, element.toScreen, element.alpha});
+        // A broken element is reported and left out; the rest of the interface still draws.
+        Guarded(typeid(*graphic), [&] { graphic->Fill(batch, {element.rect, element.toScreen, element.alpha}); });
     }
 }
 

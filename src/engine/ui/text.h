@@ -28,6 +28,7 @@ public:
     float outlineWidth = 0;  ///< Canvas units around each glyph.
     Color outlineColor = Black;
 
+    /// Takes no touches unless told to: labels sit on the buttons and panels that do.
     Text() { raycastTarget = false; }
 
     /// Without the markup.
