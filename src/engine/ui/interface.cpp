@@ -34,6 +34,8 @@ void Visit(GameObject& object, InterfaceElement element, std::vector<InterfaceEl
     } else {
         element.node = node;
     }
+    if (const Selectable* selectable = Enabled<Selectable>(object); selectable && !selectable->interactable)
+        element.alpha *= Clamp01(selectable->disabledAlpha);
     if (const Group* group = Enabled<Group>(object)) {
         element.alpha *= Clamp01(group->alpha);
         element.interactable = element.interactable && group->interactable;
