@@ -26,8 +26,9 @@ void StateDrivenCamera::OnTargetObjectWarped(const GameObject& target, Vec3 delt
 }
 
 void StateDrivenCamera::Advance(float seconds) {
-    for (VirtualCamera* camera : ChildCameras())
-        if (CameraSource* source = camera; source->IsActiveAndEnabled()) source->Advance(seconds);
+    for (const GameObject* child : Object().Children())
+        if (CameraSource* camera = child->Get<VirtualCamera>(); camera && camera->IsActiveAndEnabled())
+            camera->Advance(seconds);
     if (VirtualCamera* chosen = Chosen(); chosen && chosen != _blender.Live()) _blender.Switch(*chosen, defaultBlend);
     _blender.Advance(seconds);
 }
@@ -37,8 +38,9 @@ VirtualCamera* StateDrivenCamera::Chosen() const {
     const auto found = std::ranges::find(instructions, state, &Instruction::state);
     if (found != instructions.end() && found->camera) return found->camera.Get();
     if (_blender.Live()) return nullptr;
-    const auto cameras = ChildCameras();
-    return cameras.empty() ? nullptr : cameras.front();
+    for (const GameObject* child : Object().Children())
+        if (auto* camera = child->IsAwaitingDestruction() ? nullptr : child->Get<VirtualCamera>()) return camera;
+    return nullptr;
 }
 
 }  // namespace engine

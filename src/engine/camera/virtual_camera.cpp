@@ -1,6 +1,12 @@
 #include "engine/camera/virtual_camera.h"
 
 namespace engine {
+namespace {
+
+/// Metres: a target nearer than that gives no direction to look in.
+constexpr float MinimumAim = 0.0001f;
+
+}  // namespace
 
 void VirtualCamera::ForceCameraPosition(Vec3 position, Quat rotation) {
     Object().SetPosition(position).SetRotation(rotation);
@@ -8,7 +14,10 @@ void VirtualCamera::ForceCameraPosition(Vec3 position, Quat rotation) {
 }
 
 void VirtualCamera::OnTargetObjectWarped(const GameObject& target, Vec3 delta) {
-    if (FollowTarget() == &target || LookAtTarget() == &target) Object().SetPosition(Object().Position() + delta);
+    if (FollowTarget() == &target) Object().SetPosition(Object().Position() + delta);
+    if (LookAtTarget() != &target) return;
+    const Vec3 aim = AimAt(target);
+    if (glm::length(aim) > MinimumAim) Object().SetRotation(LookRotation(aim));
 }
 
 CameraPose VirtualCamera::Pose() const {
@@ -30,14 +39,18 @@ void VirtualCamera::Advance(float seconds) {
         self.SetPosition(wanted - frame * gap);
     }
     if (const GameObject* target = LookAtTarget()) {
-        const Vec3 aim = target->Position() + target->Rotation() * lookAtOffset - self.Position();
-        if (glm::length(aim) > 0.0001f) {
+        const Vec3 aim = AimAt(*target);
+        if (glm::length(aim) > MinimumAim) {
             const Quat wanted = LookRotation(aim);
             const float left = _isFresh ? 0 : Damped(1, lookAtDamping, seconds);
             self.SetRotation(glm::slerp(self.Rotation(), wanted, 1 - left));
         }
     }
     _isFresh = false;
+}
+
+Vec3 VirtualCamera::AimAt(const GameObject& target) const {
+    return target.Position() + target.Rotation() * lookAtOffset - Object().Position();
 }
 
 Quat VirtualCamera::BindingFrame(const GameObject& target) const {

@@ -33,6 +33,7 @@ protected:
 
 private:
     Quat BindingFrame(const GameObject& target) const;
+    Vec3 AimAt(const GameObject& target) const;
 
     bool _isFresh = true;  ///< The first pose after being enabled takes no damping.
 };

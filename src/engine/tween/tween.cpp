@@ -219,7 +219,7 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
     return Edit(*this, _slot, _generation, [loops, type](Record& record) {
-        record.loops = loops < 0 ? Forever : loops;
+        record.loops = loops < 0 ? Forever : std::max(loops, 1);
         record.loopType = type;
     });
 }

@@ -1,28 +1,6 @@
 #include "engine/scene/frame_loop.h"
+#include "support/allocations.h"
 #include "support/render_test.h"
-
-#include <atomic>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-#if !defined(__has_feature) || !__has_feature(address_sanitizer)
-// Counts every allocation of the test program, so that a steady frame can be seen to make none.
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#define COUNTS_ALLOCATIONS 1
-#endif
 
 namespace test {
 namespace {
@@ -81,8 +59,8 @@ TEST_F(DrawBatchingTest, DrawsOnTheFrameStepOnlyWhileSwitchedOnWithTheInterfaceA
     EXPECT_EQ(calls.size(), 3u);
 }
 
-#ifdef COUNTS_ALLOCATIONS
 TEST_F(DrawBatchingTest, FrameInWhichNothingSpawnsAllocatesNothing) {
+    if (!Allocations::AreCounted()) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     auto sphere = std::make_shared<Mesh>(MakeSphere());
     auto materials = std::vector{std::make_shared<Material>("a"), std::make_shared<Material>("b")};
     materials[1]->MakeTransparent();
@@ -90,13 +68,12 @@ TEST_F(DrawBatchingTest, FrameInWhichNothingSpawnsAllocatesNothing) {
     AddCamera({0, 0, 0}, {0, 0, 1});
     renderer->SetDrawing(true);
     Step(3);
-    const long before = allocations;
+    const auto before = Allocations::Count();
     Step(5);
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(Allocations::Count() - before, 0);
     AddRenderer("spawned", sphere, materials[0]);
-    EXPECT_GT(allocations - before, 0) << "the count works";
+    EXPECT_GT(Allocations::Count() - before, 0) << "the count works";
 }
-#endif
 
 }  // namespace
 }  // namespace test

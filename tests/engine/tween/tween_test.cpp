@@ -34,7 +34,10 @@ TEST(EaseTest, KeyPointsOfTheCommonEases) {
 TEST_F(TweenTest, EasesOutQuadByDefaultFromThePoseAtTheEndOfTheDelay) {
     GameObject& object = GameObject::Create("ball");
     const Tween tween = ScaleTo(object, Vec3(3), 1).SetDelay(0.5f);
+    float curved = 0;
+    TweenValue<float>(this, 0, 10, 1, [&](float value) { curved = value; }).SetEase(Curve::Linear(0, 0, 1, 2));
     StepSeconds(0.25);
+    EXPECT_NEAR(curved, 5, Near) << "a curve gives the eased progress";
     object.SetLocalScale(2);
     StepSeconds(0.75);
     EXPECT_NEAR(object.LocalScale().x, 2 + 0.75f, Near) << "half-way with out-quad, from the scale at the start";
