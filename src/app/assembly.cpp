@@ -3,6 +3,7 @@
 #include "content/scenes.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 
 #include <SDL.h>
@@ -25,6 +26,7 @@ engine::Path PreferenceFolder() {
 void Assemble(const LaunchOptions& options) {
     engine::SetDataFolder(options.dataFolder ? *options.dataFolder : PreferenceFolder());
     engine::Random::Shared() = engine::Random(options.seed);
+    engine::Time::SetTargetFrameRate(options.framesPerSecond);
     content::RegisterScenes();
     engine::Scenes::Load(0);
 }

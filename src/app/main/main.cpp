@@ -1,4 +1,7 @@
 #include "app/assembly.h"
+#include "app/window_loop.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -10,7 +13,10 @@ int main(int argc, char** argv) {
     app::AddLaunchOptions(parser, options);
     CLI11_PARSE(parser, argc, argv);
     try {
+        engine::Display display({.width = options.width, .height = options.height});
+        engine::Renderer renderer(display);
         app::Assemble(options);
+        app::RunWindowLoop(display, renderer);
     } catch (const std::exception& error) {
         std::cerr << "tallyball: " << error.what() << '\n';
         return 1;

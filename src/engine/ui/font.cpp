@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::string_view HeavyAsset = "fonts/LeagueSpartan-ExtraBold.otf";
 constexpr std::string_view PlainAsset = "fonts/LeagueSpartan-Medium.otf";
+/// Shown for a character that the font lacks: the font's own missing glyph is blank.
+constexpr char32_t MissingCharacter = U'?';
 
 struct Library {
     FT_Library handle = nullptr;
@@ -89,6 +91,7 @@ const Glyph& Font::GlyphOf(char32_t character) {
     if (const auto found = _glyphs.find(character); found != _glyphs.end()) return found->second;
     FT_Face face = _face->handle;
     Glyph glyph{.index = FT_Get_Char_Index(face, character)};
+    if (glyph.index == 0) glyph.index = FT_Get_Char_Index(face, MissingCharacter);
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING) == 0) {
         FT_GlyphSlot slot = face->glyph;
         glyph.advance = static_cast<float>(slot->advance.x) / 64;

@@ -37,7 +37,7 @@ public:
     ~Font();
 
     const std::string& Name() const { return _name; }
-    /// Puts it into the atlas when first asked for. A character that the font lacks gives its missing glyph.
+    /// Puts it into the atlas when first asked for. A character that the font lacks shows as a question mark.
     const Glyph& GlyphOf(char32_t character);
     /// Atlas pixels to add between two glyphs.
     float Kerning(const Glyph& left, const Glyph& right) const;

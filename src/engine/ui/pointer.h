@@ -38,6 +38,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// A finger went down on it or on what lies above it, and may start a drag.
+    virtual void OnPotentialDrag(const PointerEvent& /*event*/) {}
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;

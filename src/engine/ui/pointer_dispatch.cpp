@@ -60,6 +60,7 @@ void FingerDown(const Finger& finger) {
                                               Held<DragHandler>::Find(hit),
                                               finger.position,
                                               finger.position};
+    if (auto* drag = press.drag.Get()) Deliver([&] { drag->OnPotentialDrag(EventOf(finger, press)); });
     if (auto* handler = press.down.Get()) Deliver([&] { handler->OnPointerDown(EventOf(finger, press)); });
 }
 

@@ -54,6 +54,10 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     _velocity = Vec2(0);
 }
 
+void ScrollView::OnPotentialDrag(const PointerEvent&) {
+    _velocity = Vec2(0);
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent&) {
     _isDragging = true;
     _velocity = Vec2(0);

@@ -29,6 +29,8 @@ public:
     Event<> OnScrolled;
 
 private:
+    /// A finger that touches a gliding list stops it.
+    void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -35,6 +35,10 @@ void UIManagerEventBinding::Bind(engine::Component& state) {
     UIManager& ui = *game->uiManager;
     ui.OnNextButtonClicked.Subscribe(game, &GameManager::LoadNextLevel);
     ui.OnRestartButtonClicked.Subscribe(game, &GameManager::LoadRestartLevel);
+    ui.OnAnotherUI.Subscribe(game, [game] {
+        if (game->inputManager) game->inputManager->SetDisableInput(true);
+    });
+    ui.OnHapticButtonClicked.Subscribe(game, &GameManager::ToggleHaptic);
     ui.OnFailCase.Subscribe(game, [game] {
         game->ExecuteFailCaseSaveActions();
         PublisherEvents::LevelFailed(engine::SaturatingAdd(game->Record().levelNumber, 1));

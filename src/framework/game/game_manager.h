@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/engine.h"
+#include "framework/input/input_manager.h"
 #include "framework/levels/level_manager.h"
 #include "framework/registry/initializable.h"
 #include "framework/save/active_save_data.h"
@@ -16,7 +17,10 @@
 
 namespace framework {
 
+class AudioManager;
+class HapticManager;
 class PoolManager;
+class SettingsManager;
 
 /// Starts the game scene and holds it together. Its creation step runs the whole start-up chain: it clears the
 /// registry, resolves the managers, loads or creates the progress record, lets the binders wire the managers, runs
@@ -39,6 +43,10 @@ public:
     engine::Ref<UIManager> uiManager;
     engine::Ref<ScoreManager> scoreManager;
     engine::Ref<PoolManager> poolManager;
+    engine::Ref<InputManager> inputManager;
+    engine::Ref<AudioManager> audioManager;
+    engine::Ref<HapticManager> hapticManager;
+    engine::Ref<SettingsManager> settingsManager;  ///< Resolved in the start work.
     LocalDiskSaveManager* inGameSaveManager = nullptr;
     StateMachine stateMachine;
 
@@ -72,6 +80,8 @@ public:
     void RunStartWork();
     void BeforeLevelLoad();
     void AfterLevelLoad(const AfterLevelLoadEventArgs& args);
+    /// The UI manager's own vibration button: flips the switch into the record, saved with its next save.
+    void ToggleHaptic();
 
     engine::Event<> OnAwake;
     engine::Event<> OnInitializeEnd;
@@ -94,6 +104,8 @@ private:
     engine::Task<> LoadNextLevelRoutine();
     engine::Task<> WaitForFadeAndLoadLevel();
     void LoadSavedLevel();
+    void StartSettings();
+    void TintHapticButton();
 
     ActiveSaveData _activeSaveData;
     bool _isInitialized = false;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/loopback_server.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+/// A loopback social backend. It answers only requests signed with its game's secret and id: any other gets 401 and
+/// is counted.
+class SocialServer {
+public:
+    SocialServer(std::string gameId, std::string gameSecret);
+
+    /// POST handlers by path under the API base, such as "/team/join".
+    void On(const std::string& path, LoopbackServer::Handler handler);
+    void On(const std::string& path, Reply reply);
+    /// The unsigned GET of the host's root.
+    void OnHealthCheck(Reply reply);
+
+    /// The host, without a path.
+    std::string Host() const { return _server.Url(); }
+    /// The signed requests to that path, in order of arrival.
+    std::vector<Received> Requests(const std::string& path) const;
+    std::vector<Received> AllRequests() const { return _server.Requests(); }
+    int BadSignatures() const;
+
+    static constexpr std::string_view ApiBase = "/proxy/api/v1";
+
+private:
+    bool IsSigned(const Received& request) const;
+
+    LoopbackServer _server;
+    std::string _gameId;
+    std::string _gameSecret;
+};
+
+}  // namespace test
