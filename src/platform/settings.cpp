@@ -71,7 +71,7 @@ void Settings::Fields(JsonFields& field) {
     field.Check("game_id", !IsBlank(game_id), "must not be empty");
     field.Check("game_secret", !IsBlank(game_secret), "must not be empty");
     field("hosts", hosts)("studio", studio)("local_ads", local_ads);
-    field("terms_of_service_url", terms_of_service_url)("privacy_policy_url", privacy_policy_url);
+    field("terms_of_service_url", terms_of_service_url)("privacy_policy_url", privacy_policy_url)("bundle", bundle);
     CheckBase(field, "terms_of_service_url", terms_of_service_url);
     CheckBase(field, "privacy_policy_url", privacy_policy_url);
 }

@@ -52,6 +52,7 @@ struct Settings {
     LocalAdsSettings local_ads;
     std::string terms_of_service_url;
     std::string privacy_policy_url;
+    std::string bundle = "com.tallyball.game";  ///< The application identifier.
 
     void Fields(JsonFields& field);
 
@@ -73,6 +74,8 @@ struct Settings {
 /// Made by the build, and the same for every run of it.
 std::string_view OfflineGameId();
 std::string_view OfflineGameSecret();
+std::string_view AppVersion();
+std::string_view BuildNumber();
 
 /// True for an http or https address (ws or wss when `isSocket`) with a host, where the plain forms name loopback.
 bool IsAcceptableBase(std::string_view url, bool isSocket);

@@ -57,7 +57,7 @@ struct GameScene {
             GameObject& canvas = root.AddChild("canvas");
             canvas.Add<Canvas>();
             GameObject& cover = canvas.AddChild("fader");
-            cover.Add<Image>();
+            cover.Add<UiImage>();
             cover.Add<Group>();
             auto& fader = cover.Add<framework::Fader>();
             scene.ui = &canvas.Add<framework::UIManager>();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "framework/state/game_state.h"
 
 #include <string>
@@ -17,7 +17,7 @@ class StoredSwitchesData;
 /// One switch of the settings window: its button, the picture on it and its label.
 struct SettingsSwitch {
     engine::Ref<engine::Button> button;
-    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::UiImage> icon;
     engine::Ref<engine::Text> label;
 };
 

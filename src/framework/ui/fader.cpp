@@ -13,7 +13,7 @@ float EaseInOut(float start, float end, float elapsed, float duration) {
 }  // namespace
 
 void Fader::OnCreate() {
-    _fadeImg = Object().Get<engine::Image>();
+    _fadeImg = Object().Get<engine::UiImage>();
     if (!_fadeImg) throw std::logic_error("FadeImg not found! From Fader!");
     _canvasGroup = Object().Get<engine::Group>();
     if (!_canvasGroup) throw std::logic_error("CanvasGroup not found! From Fader!");

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/ui_image.h"
 
 namespace framework {
 
@@ -31,7 +31,7 @@ private:
     void SetAlpha(float alpha);
     void ShowCover(bool isShown);
 
-    engine::Ref<engine::Image> _fadeImg;
+    engine::Ref<engine::UiImage> _fadeImg;
     engine::Ref<engine::Group> _canvasGroup;
     bool _isFadeIn = false;
     bool _isFading = false;

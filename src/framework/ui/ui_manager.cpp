@@ -29,7 +29,7 @@ void BaseUIManager::Initialize() {
 
 void BaseUIManager::SetHapticButtonTint(float shade) {
     if (!hapticButton) return;
-    if (auto* image = hapticButton->Object().Get<engine::Image>()) image->color = {shade, shade, shade, 1};
+    if (auto* image = hapticButton->Object().Get<engine::UiImage>()) image->color = {shade, shade, shade, 1};
 }
 
 void BaseUIManager::ShowInGameUI() {

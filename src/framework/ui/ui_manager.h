@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "framework/registry/initializable.h"
 #include "framework/state/game_state.h"
 #include "framework/ui/fader.h"
