@@ -6,6 +6,7 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/ltv_manager.h"
 #include "publisher/events/metadata_utils.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/session/monitoring.h"
@@ -30,6 +31,7 @@ void TundrelCore::EndSession(bool isQuitting) {
     const std::int64_t now = Utils::Timestamp();
     const std::int64_t total = SaturatingAdd(SaturatingSubtract(now, session.start_time), timeSpend);
     Utils::SaveToFile(TundrelConstants::TimeSpend, std::to_string(total));
+    PentraxEventUtils::GetInstance().SendTimeSpendEvents(total / 60'000);
     MonitoringUtils::GetInstance().LogBatteryLevel("sessionEnd");
     focusLostTime = Time::Real();
     processQueues = false;
