@@ -22,9 +22,12 @@ void main() {
     vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     // An orthographic view looks one way only: spread the gradient over the screen instead.
     float height = u_isOrthographic != 0 ? v_ndc.y * 0.6 : direction.y;
-    vec3 color = height >= 0.0 ? mix(ToLinear(u_horizon), ToLinear(u_top), pow(smoothstep(0.0, 1.0, height), 0.7))
-                               : mix(ToLinear(u_horizon), ToLinear(u_bottom), pow(min(-height * 1.5, 1.0), 0.6));
+    // Most of the change lies in the first thirty degrees or so, where a runner's camera sees the sky.
+    float up = pow(clamp(height / 0.55, 0.0, 1.0), 0.75);
+    float down = pow(clamp(-height / 0.4, 0.0, 1.0), 0.6);
+    vec3 color = height >= 0.0 ? mix(ToLinear(u_horizon), ToLinear(u_top), up)
+                               : mix(ToLinear(u_horizon), ToLinear(u_bottom), down);
     // Distant fogged objects melt into the sky at the horizon.
-    if (u_hasFog != 0) color = mix(color, ToLinear(u_fogColor), 1.0 - smoothstep(0.0, 0.12, abs(height)));
+    if (u_hasFog != 0) color = mix(color, ToLinear(u_fogColor), 1.0 - smoothstep(0.0, 0.08, abs(height)));
     fragColor = vec4(ToSrgb(color), 1.0);
 }

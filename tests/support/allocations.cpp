@@ -4,12 +4,17 @@
 #include <cstdlib>
 #include <new>
 
-namespace test {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#define TALLYBALL_COUNTS_ALLOCATIONS 0
+#else
+#define TALLYBALL_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 std::atomic<std::int64_t> allocations{0};
 
-void* Allocate(std::size_t size) {
+[[maybe_unused]] void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
@@ -17,18 +22,25 @@ void* Allocate(std::size_t size) {
 
 }  // namespace
 
+namespace test {
+
+bool Allocations::AreCounted() {
+    return TALLYBALL_COUNTS_ALLOCATIONS;
+}
+
 std::int64_t Allocations::Count() {
     return allocations.load(std::memory_order_relaxed);
 }
 
 }  // namespace test
 
+#if TALLYBALL_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) {
-    return test::Allocate(size);
+    return Allocate(size);
 }
 
 void* operator new[](std::size_t size) {
-    return test::Allocate(size);
+    return Allocate(size);
 }
 
 void operator delete(void* memory) noexcept {
@@ -46,3 +58,4 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#endif

@@ -1,6 +1,7 @@
 #include "support/social_test.h"
 
 #include "platform/settings.h"
+#include "publisher/core/tundrel_log.h"
 
 namespace test {
 
@@ -11,6 +12,7 @@ SocialTest::SocialTest() {
     settings.hosts.social = server.Host();
     settings.hosts.social_dev = devServer.Host();
     platform::Settings::Use(settings);
+    publisher::TundrelLog::UpdateLogLevel(publisher::TundrelLogLevel::Debug);
 }
 
 void SocialTest::TearDown() {
@@ -22,6 +24,10 @@ void SocialTest::TearDown() {
 void SocialTest::SettleTransfers() {
     EXPECT_TRUE(AwaitRealWork([] { return engine::Http::ActiveCount() == 0; }));
     Step(2);
+}
+
+bool SocialTest::HasLogged(std::string_view text) const {
+    return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 engine::Json SocialTest::BodyOf(const Received& request) {

@@ -23,6 +23,8 @@ protected:
 
     /// Steps until every transfer has ended and been handed on.
     void SettleTransfers();
+    /// True when some line logged so far contains the text.
+    bool HasLogged(std::string_view text) const;
     /// The body of a request as JSON.
     static engine::Json BodyOf(const Received& request);
 

@@ -54,14 +54,23 @@ Display::Display(Options options) : _options(std::move(options)) {
     }
     current = this;
     SDL_GL_SetSwapInterval(_options.hasVsync ? 1 : 0);
-    const Viewport area = GameViewport();
-    _frame = std::make_unique<RenderTarget>(area.width, area.height, _options.samples);
-    Screen::Resize(area.width, area.height);
+    try {
+        const Viewport area = GameViewport();
+        _frame = std::make_unique<RenderTarget>(area.width, area.height, _options.samples);
+        Screen::Resize(area.width, area.height);
+    } catch (...) {
+        Close();
+        throw;
+    }
     Log::Info("Drawing with {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
 Display::~Display() {
+    Close();
+}
+
+void Display::Close() {
     _frame.reset();
     current = nullptr;
     SDL_GL_DeleteContext(_context);
@@ -101,6 +110,12 @@ Viewport Display::GameViewport() const {
     const int width =
         std::min(drawable.x, std::max(1, RoundToInt(static_cast<float>(drawable.y) * _options.widestAspect)));
     return {(drawable.x - width) / 2, 0, width, drawable.y};
+}
+
+Vec2 Display::WindowToScreen(Vec2 windowPoint) const {
+    const Viewport area = GameViewport();
+    const Vec2 drawable = Vec2(windowPoint) * PixelDensity();
+    return {drawable.x - static_cast<float>(area.x), static_cast<float>(DrawableSize().y) - drawable.y};
 }
 
 void Display::BeginFrame() {

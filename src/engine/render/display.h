@@ -65,8 +65,12 @@ public:
 
     const RenderTarget& Frame() const { return *_frame; }
     Viewport GameViewport() const;
+    /// From an SDL mouse or finger position in window points, top left, to screen pixels of the game's area.
+    Vec2 WindowToScreen(Vec2 windowPoint) const;
 
 private:
+    void Close();
+
     Options _options;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

@@ -12,8 +12,8 @@ void DrawList::Sort() {
         if (a.material->renderQueue >= TransparentQueue) {
             if (a.distance != b.distance) return a.distance > b.distance;
         }
-        return std::tuple(a.material, a.mesh, a.submesh, a.distance) <
-               std::tuple(b.material, b.mesh, b.submesh, b.distance);
+        return std::tuple(a.material, a.mesh, a.submesh, a.isMirrored, a.distance) <
+               std::tuple(b.material, b.mesh, b.submesh, b.isMirrored, b.distance);
     });
 }
 

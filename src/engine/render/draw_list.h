@@ -16,6 +16,7 @@ struct DrawItem {
     std::uint32_t submesh;
     float distance;  ///< From the camera, for ordering.
     Mat4 model;
+    bool isMirrored = false;  ///< A negative scale turns the winding round.
 };
 
 /// What a camera draws in a frame. It keeps its storage from frame to frame, so a steady scene allocates nothing.
@@ -42,7 +43,7 @@ public:
 
 private:
     static bool IsSameBatch(const DrawItem& a, const DrawItem& b) {
-        return a.material == b.material && a.mesh == b.mesh && a.submesh == b.submesh;
+        return a.material == b.material && a.mesh == b.mesh && a.submesh == b.submesh && a.isMirrored == b.isMirrored;
     }
 
     std::vector<DrawItem> _items;

@@ -54,15 +54,13 @@ EffectDrawer::EffectDrawer()
     _quadArray = VertexArrayName(name);
     glGenBuffers(1, &name);
     _quad = BufferName(name);
-    glGenBuffers(1, &name);
-    _instanceBuffer = BufferName(name);
     const float corners[] = {-0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f, -0.5f};
     glBindVertexArray(_quadArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, _quad.Get());
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Get());
+    _instanceBuffer.Bind();
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), nullptr);
     glVertexAttribDivisor(1, 1);
@@ -122,13 +120,8 @@ void EffectDrawer::DrawParticles(const ParticleSystem& system, const Camera& cam
     Renderer::ApplyState(material);
     glDisable(GL_CULL_FACE);
 
-    const std::size_t bytes = _instances.size() * sizeof(Instance);
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Get());
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = std::max(bytes, _instanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
+    // The quad's vertex array reads instances from the start of the buffer.
+    _instanceBuffer.Replace(std::span<const Instance>(_instances));
     glBindVertexArray(_quadArray.Get());
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(_instances.size()));
     renderer.CountDrawCall(static_cast<int>(_instances.size()) * 2);

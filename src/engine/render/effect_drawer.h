@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/render/gpu_buffer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/programs.h"
@@ -45,8 +46,7 @@ private:
     Material _defaultTrailMaterial;
     VertexArrayName _quadArray;
     BufferName _quad;
-    BufferName _instanceBuffer;
-    std::size_t _instanceCapacity = 0;
+    GpuBuffer _instanceBuffer;
     std::vector<Instance> _instances;
     std::vector<Queued> _queue;
     Mesh _ribbon;

@@ -15,7 +15,7 @@ struct RenderSettings {
         MakeSkyMaterial(Color::Hex(0x2F7BFF), Color::Hex(0xCDEBFF), Color::Hex(0x7FB2F0));
 
     /// Points from the sun towards the scene.
-    Vec3 sunDirection = Normalized(Vec3(0.35f, -1, -0.3f));
+    Vec3 sunDirection = Normalized(Vec3(0.5f, -1, 0.25f));
     Color sunColor = Color::Hex(0xFFF4E0);
     float sunIntensity = 1.0f;
     /// Hemisphere ambient: from above, at the horizon, from below.

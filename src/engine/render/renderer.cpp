@@ -37,8 +37,6 @@ Renderer::Renderer(Display& display) : _display(display) {
     GLuint name = 0;
     glGenVertexArrays(1, &name);
     _emptyVertexArray = VertexArrayName(name);
-    glGenBuffers(1, &name);
-    _instanceBuffer = BufferName(name);
     _effects = std::make_unique<EffectDrawer>();
     current = this;
 }
@@ -68,7 +66,7 @@ void Renderer::DrawOnFrame() {
 
 void Renderer::DrawFrame() {
     _stats = {};
-    _instanceUsed = 0;
+    _instances.Restart();
     _display.BeginFrame();
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
@@ -93,19 +91,13 @@ void Renderer::DrawFrame() {
     _display.EndFrame();
 }
 
+void Renderer::SaveScreenshot(const Path& path) {
+    DrawFrame();
+    _display.SaveFrame(path);
+}
+
 std::size_t Renderer::UploadInstances(std::span<const Mat4> matrices) {
-    const std::size_t bytes = matrices.size_bytes();
-    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Get());
-    if (_instanceUsed + bytes > _instanceCapacity) {
-        // Batches already drawn have been handed to GL; the buffer may start over.
-        _instanceCapacity = std::max({bytes, _instanceCapacity * 2, std::size_t{64} * sizeof(Mat4)});
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-        _instanceUsed = 0;
-    }
-    const std::size_t offset = _instanceUsed;
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), matrices.data());
-    _instanceUsed += bytes;
-    return offset;
+    return _instances.Append(matrices);
 }
 
 void Renderer::DrawShadows() {
@@ -140,7 +132,7 @@ void Renderer::DrawShadows() {
         _matrices.clear();
         for (const DrawItem& item : batch) _matrices.push_back(item.model);
         const std::size_t offset = UploadInstances(_matrices);
-        batch.front().mesh->Bind(_instanceBuffer.Get(), offset);
+        batch.front().mesh->Bind(_instances.Name(), offset);
         batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
     });
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -209,7 +201,8 @@ void Renderer::Gather(const Camera& camera) {
         const float distance = glm::distance(eye, bounds.Center());
         for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount(); ++submesh) {
             const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
-            if (material && material->shading != Shading::Sky) _list.Add({material, &mesh, submesh, distance, model});
+            if (material && material->shading != Shading::Sky)
+                _list.Add({material, &mesh, submesh, distance, model, glm::determinant(glm::mat3(model)) < 0});
         }
     }
     _list.Sort();
@@ -286,14 +279,16 @@ void Renderer::DrawBatches(const DrawList& list) {
             ApplyMaterial(*first.material);
             applied = first.material;
         }
+        glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
         _matrices.clear();
         for (const DrawItem& item : batch) _matrices.push_back(item.model);
         const std::size_t offset = UploadInstances(_matrices);
-        first.mesh->Bind(_instanceBuffer.Get(), offset);
+        first.mesh->Bind(_instances.Name(), offset);
         first.mesh->DrawSubmesh(first.submesh, static_cast<int>(batch.size()));
         CountDrawCall(static_cast<int>(first.mesh->IndexCount(first.submesh) / 3 * batch.size()));
         _stats.instances += static_cast<int>(batch.size());
     });
+    glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/files.h"
 #include "engine/core/lifetime.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/effect_drawer.h"
+#include "engine/render/gpu_buffer.h"
 #include "engine/render/programs.h"
 #include "engine/render/shadow_map.h"
 
@@ -39,6 +41,8 @@ public:
     bool IsDrawing() const { return _isDrawing; }
     /// One whole frame into the display's frame, without swapping: `Display::ReadFrame` then shows it.
     void DrawFrame();
+    /// Draws a frame and writes it to a PNG file, replacing the file whole.
+    void SaveScreenshot(const Path& path);
 
     /// For each camera after its scene, transparent things included, with its depth still there and its target bound:
     /// the place for world-space text. The hook must leave blending on and depth writes as it found them.
@@ -65,7 +69,7 @@ public:
     void ApplyMaterial(const Material& material);
     /// Fills the instance buffer with these matrices and leaves it bound; gives the offset of the first.
     std::size_t UploadInstances(std::span<const Mat4> matrices);
-    GLuint InstanceBuffer() const { return _instanceBuffer.Get(); }
+    GLuint InstanceBuffer() const { return _instances.Name(); }
 
 private:
     void DrawOnFrame();
@@ -90,9 +94,7 @@ private:
     std::unique_ptr<Texture> _white;
     std::unique_ptr<EffectDrawer> _effects;
     VertexArrayName _emptyVertexArray;
-    BufferName _instanceBuffer;
-    std::size_t _instanceCapacity = 0;
-    std::size_t _instanceUsed = 0;
+    GpuBuffer _instances;
     DrawList _list;
     std::vector<Mat4> _matrices;
 };

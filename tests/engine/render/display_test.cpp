@@ -52,6 +52,9 @@ TEST_F(DisplayTest, WindowWiderThanTheGameGetsSideBars) {
     display.BeginFrame();
     EXPECT_EQ(Screen::Size(), Vec2(225, 300));
     EXPECT_EQ(display.Frame().Width(), 225);
+    // The mouse in window points from the top left; the game counts from its own bottom left.
+    EXPECT_EQ(display.WindowToScreen({area.x, 0}), Vec2(0, 300));
+    EXPECT_EQ(display.WindowToScreen({200, 299}), Vec2(200 - area.x, 1));
 }
 
 TEST_F(DisplayTest, NoVideoDeviceEndsWithOneClearLine) {

@@ -28,7 +28,7 @@ TEST_F(FramePixelsTest, SkyRunsFromTopColourThroughHorizonToBottom) {
     const Color top = Color::Hex(0x0000FF), horizon = Color::Hex(0xFFFFFF), bottom = Color::Hex(0x00FF00);
     settings.skybox = MakeSkyMaterial(top, horizon, bottom);
     Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
-    camera.fieldOfView = 170;  // Nearly straight up and down at the edges.
+    camera.fieldOfView = 90;  // 45 degrees up and down at the edges.
     Step();
     const Image image = Draw();
     EXPECT_TRUE(ColorsNear(image.At(90, 319), top, 0.1f));
@@ -36,7 +36,7 @@ TEST_F(FramePixelsTest, SkyRunsFromTopColourThroughHorizonToBottom) {
     EXPECT_TRUE(ColorsNear(image.At(90, 0), bottom, 0.1f));
     // Steadily bluer going up.
     float previousRed = 2;
-    for (int y = 170; y < 240; y += 10) {
+    for (int y = 170; y < 260; y += 10) {
         EXPECT_LT(image.At(90, y).r, previousRed) << y;
         previousRed = image.At(90, y).r;
     }
@@ -95,6 +95,10 @@ TEST_F(FramePixelsTest, ObjectsShowTheirColourWhereTheyStandAndOnlyToCamerasOfTh
     EXPECT_TRUE(ColorsNear(at(image, leftPixel), Color::Hex(0xFF0000), 0.01f));
     EXPECT_TRUE(ColorsNear(at(image, rightPixel), Color::Hex(0x0000FF), 0.01f));
 
+    // Mirrored, it still shows its front.
+    right.Object().SetLocalScale({-1, 1, 1});
+    EXPECT_TRUE(ColorsNear(at(Draw(), rightPixel), Color::Hex(0x0000FF), 0.01f));
+
     camera.cullingMask = ~(1u << 5);
     image = Draw();
     EXPECT_FALSE(ColorsNear(at(image, rightPixel), Color::Hex(0x0000FF), 0.3f));
@@ -124,7 +128,10 @@ TEST_F(FramePixelsTest, LitBallIsBrighterTowardsTheSunWithAHighlightAndRimAndCas
     const Image image = Draw();
     // Seen from above with the sun behind, slanting forward: lit at the back, dark at the front, shadow beyond.
     EXPECT_GT(brightness(pixel(image, {0, 1.7f, -0.7f})), brightness(pixel(image, {0, 1.7f, 0.7f})));
-    EXPECT_GT(brightness(pixel(image, {0, 0, -4})), brightness(pixel(image, {0, 0, 2})) + 0.2f) << "shadow";
+    const float shaded = brightness(pixel(image, {0, 0, 2}));
+    EXPECT_GT(brightness(pixel(image, {0, 0, -4})), shaded + 0.2f) << "shadow";
+    MeshRenderer::All()[0]->castsShadows = false;
+    EXPECT_GT(brightness(pixel(Draw(), {0, 0, 2})), shaded + 0.2f) << "no shadow from what casts none";
     // The rim shows at the silhouette only when it is on.
     const float edge = brightness(pixel(image, {0.98f, 1.1f, 0}));
     ball->SetFloat("_Rim", 1);
@@ -143,6 +150,24 @@ TEST_F(FramePixelsTest, EmissionShowsOnlyWhileItsKeywordIsOn) {
     EXPECT_LT(Draw().At(90, 160).r, 0.3f);
     material->EnableKeyword("_EMISSION");
     EXPECT_TRUE(ColorsNear(Draw().At(90, 160), Color::Hex(0xFF8000), 0.15f));
+}
+
+TEST_F(FramePixelsTest, EdgesAreSmoothedByMultisampling) {
+    RenderSettings::Current().fog = false;
+    AddRenderer("slanted", std::make_shared<Mesh>(MakeQuad(Vec2(4))), Unlit(Color::Hex(0xFF0000)), {0, 0, 10})
+        .Object()
+        .SetLocalEulerAngles({0, 0, 20});
+    Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.backgroundColor = Black;
+    Step();
+    const Image image = Draw();
+    int between = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (const float red = image.At(x, y).r; red > 0.1f && red < 0.9f) ++between;
+    // A hard edge would leave every pixel red or black; four samples blend the pixels along the edges.
+    EXPECT_GT(between, 100);
 }
 
 TEST_F(FramePixelsTest, CameraWithATargetDrawsIntoItsTexture) {

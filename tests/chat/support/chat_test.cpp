@@ -1,0 +1,21 @@
+#include "chat/support/chat_test.h"
+
+#include "platform/settings.h"
+#include "social/core/social.h"
+
+namespace test {
+
+ChatTest::ChatTest() {
+    platform::Settings settings = platform::Settings::Current();
+    settings.hosts.chat = chatServer.Url("");
+    settings.hosts.chat_dev = chatServer.Url("");
+    platform::Settings::Use(settings);
+}
+
+void ChatTest::SignIn(const std::string& socialId) {
+    server.On("/player", Reply{.body = DumpJson(Json{{"social_id", socialId}, {"player_name", "Ann"}})});
+    social::Social::Instance().Init(social::SocialConfig(social::TundrelEnvironment::Production));
+    ASSERT_TRUE(AwaitRealWork([] { return social::Social::Instance().IsInitialized(); }));
+}
+
+}  // namespace test
