@@ -44,7 +44,7 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
          [&] { Social::Instance().UpdatePlayer(update, {}, {}, {}); },
          "/player/save",
          {{"player_name", "Ann"}, {"profile_picture", nullptr}, {"content", "hi"}, {"status", 2}, {"badge", 3}}},
-        {"player detail", [] { Social::Instance().GetPlayer("a?b c", {}, {}, {}); }, "/player/a?b c/detail", {}},
+        {"player detail", [] { Social::Instance().GetPlayer("a?b c", {}, {}, {}); }, "/player/a%3Fb%20c/detail", {}},
         {"leaderboard row",
          [] { std::make_shared<Leaderboard>(9)->Init({}, {}); },
          "/leaderboard/get_user",
@@ -137,10 +137,22 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
         const Json body = BodyOf(requests[0]);
         for (const auto& [name, value] : kind.fields.items()) EXPECT_EQ(body.value(name, Json()), value) << name;
         EXPECT_EQ(body.contains("request_id"), kind.hasRequestId);
+        EXPECT_EQ(body.value("tundrel_id", Json()), UserId) << "the SDK's user, also in the list requests";
+        EXPECT_EQ(body.value("platform", Json()), "android") << "the SDK's common fields";
         if (kind.hasRequestId) EXPECT_TRUE(body["request_id"].is_number_integer());
     }
     const Json sent = BodyOf(server.Requests("/player/save")[0]);
     for (const char* kept : {"country", "social_id", "server_id", "team"}) EXPECT_FALSE(sent.contains(kept)) << kept;
+}
+
+using NoSdkTest = EngineTest;
+
+TEST_F(NoSdkTest, WithoutTheSdksCoreNothingIsSent) {
+    std::string error;
+    HonorWall::Instance().GrantHonor(8, {}, [&](const std::string& text) { error = text; });
+    EXPECT_EQ(error, "The SDK has not started: no social request is sent");
+    EXPECT_TRUE(Await(InboxManager::GetInbox()).empty());
+    EXPECT_EQ(Http::ActiveCount(), 0);
 }
 
 }  // namespace
