@@ -1,5 +1,6 @@
 #include "support/social_test.h"
 
+#include "publisher/core/remote_config.h"
 #include "social/core/social.h"
 #include "social/honors/honor_wall.h"
 #include "social/inbox/inbox.h"
@@ -7,6 +8,7 @@
 #include "social/teams/team_manager.h"
 #include "social/teams/team_service.h"
 #include "social/tournaments/tournament.h"
+#include "social/tournaments/tournament_manager.h"
 
 namespace test {
 namespace {
@@ -54,6 +56,11 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
         {"finished tournaments",
          [] { TournamentRepository().GetMyTournamentResults({}); },
          "/tournament/result",
+         {},
+         false},
+        {"initial tournaments",
+         [] { TournamentManagerOps().GetTournamentInitialConfig({}, {}); },
+         "/tournament/init",
          {},
          false},
         {"tournament board", [] { std::make_shared<Tournament>(RunOf(TournamentState::Running))->GetBoard({}); },
@@ -143,6 +150,33 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
     }
     const Json sent = BodyOf(server.Requests("/player/save")[0]);
     for (const char* kept : {"country", "social_id", "server_id", "team"}) EXPECT_FALSE(sent.contains(kept)) << kept;
+}
+
+TEST_F(RequestTest, HealthChecksAreUnsignedGetsOfTheHost) {
+    publisher::RemoteConfig::GetInstance().Init(R"({"data":{"keys":["team_health_check_timeout"],"values":["1"]}})");
+    struct Case {
+        Reply reply;
+        bool isOnline;
+    };
+    const std::vector<Case> cases = {
+        {{.status = 200, .body = ""}, true},
+        {{.status = 204}, true},
+        {{.status = 503, .body = "down"}, false},
+        {{.body = "late", .delaySeconds = 3}, false},
+    };
+    for (const Case& test : cases) {
+        server.OnHealthCheck(test.reply);
+        EXPECT_EQ(Await(TeamManager::IsUserOnline()), test.isOnline) << test.reply.status;
+        std::optional<bool> online;
+        TournamentManager::IsOnline([&](bool answer) { online = answer; });
+        ASSERT_TRUE(AwaitRealWork([&] { return online.has_value(); }));
+        EXPECT_EQ(*online, test.isOnline || test.reply.delaySeconds > 0) << "the tournaments wait five seconds";
+    }
+    for (const Received& request : server.AllRequests()) {
+        EXPECT_EQ(request.method, "GET");
+        EXPECT_EQ(request.path, "/");
+        EXPECT_FALSE(request.HasHeader("Authorization"));
+    }
 }
 
 using NoSdkTest = EngineTest;
