@@ -4,22 +4,33 @@
 #include <cstdlib>
 #include <new>
 
-namespace test {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+#define TALLYBALL_COUNTS_ALLOCATIONS 0
+#else
+#define TALLYBALL_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 
 std::atomic<std::int64_t> allocations{0};
 
-void* TryAllocate(std::size_t size) noexcept {
+[[maybe_unused]] void* TryAllocate(std::size_t size) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size == 0 ? 1 : size);
 }
 
-void* Allocate(std::size_t size) {
+[[maybe_unused]] void* Allocate(std::size_t size) {
     if (void* memory = TryAllocate(size)) return memory;
     throw std::bad_alloc();
 }
 
 }  // namespace
+
+namespace test {
+
+bool Allocations::AreCounted() {
+    return TALLYBALL_COUNTS_ALLOCATIONS;
+}
 
 std::int64_t Allocations::Count() {
     return allocations.load(std::memory_order_relaxed);
@@ -27,22 +38,23 @@ std::int64_t Allocations::Count() {
 
 }  // namespace test
 
+#if TALLYBALL_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) {
-    return test::Allocate(size);
+    return Allocate(size);
 }
 
 void* operator new[](std::size_t size) {
-    return test::Allocate(size);
+    return Allocate(size);
 }
 
-// Libraries such as the software GL driver allocate without exceptions and free through the plain delete: both
-// sides must be ours.
+// Libraries such as the software GL driver allocate without exceptions and free through the plain delete: both sides
+// must be ours.
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return test::TryAllocate(size);
+    return TryAllocate(size);
 }
 
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return test::TryAllocate(size);
+    return TryAllocate(size);
 }
 
 void operator delete(void* memory, const std::nothrow_t&) noexcept {
@@ -68,3 +80,4 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/state/game_state.h"
@@ -54,8 +55,11 @@ struct GameScene {
                 scene.levels->randomLevelList.push_back(NamedLevelTemplate("r" + std::to_string(i)));
             scene.score = &root.AddChild("score").Add<framework::ScoreManager>();
             GameObject& canvas = root.AddChild("canvas");
-            auto& fader = canvas.AddChild("fader").Add<framework::Fader>();
-            fader.fadeImage = fader.Object().AddChild("cover");
+            canvas.Add<Canvas>();
+            GameObject& cover = canvas.AddChild("fader");
+            cover.Add<UiImage>();
+            cover.Add<Group>();
+            auto& fader = cover.Add<framework::Fader>();
             scene.ui = &canvas.Add<framework::UIManager>();
             scene.ui->fader = fader;
             scene.ui->InGameUI = canvas.AddChild("in game");

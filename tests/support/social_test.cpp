@@ -1,6 +1,9 @@
 #include "support/social_test.h"
 
+#include "platform/local/local_native_controller.h"
 #include "platform/settings.h"
+#include "publisher/core/tundrel_core.h"
+#include "publisher/core/tundrel_log.h"
 
 namespace test {
 
@@ -11,6 +14,17 @@ SocialTest::SocialTest() {
     settings.hosts.social = server.Host();
     settings.hosts.social_dev = devServer.Host();
     platform::Settings::Use(settings);
+    publisher::TundrelLog::UpdateLogLevel(publisher::TundrelLogLevel::Debug);
+    platform::InstallNativeController(std::make_unique<platform::LocalNativeController>());
+    auto& core = GameObject::Create("sdk").Add<publisher::TundrelCore>();
+    core.userId = UserId;
+    core.gameID = GameId;
+    core.gameSecret = GameSecret;
+    Step();
+}
+
+SocialTest::~SocialTest() {
+    platform::InstallNativeController(nullptr);
 }
 
 void SocialTest::TearDown() {
@@ -22,6 +36,10 @@ void SocialTest::TearDown() {
 void SocialTest::SettleTransfers() {
     EXPECT_TRUE(AwaitRealWork([] { return engine::Http::ActiveCount() == 0; }));
     Step(2);
+}
+
+bool SocialTest::HasLogged(std::string_view text) const {
+    return std::ranges::any_of(logLines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 engine::Json SocialTest::BodyOf(const Received& request) {

@@ -1,6 +1,7 @@
 #include "engine/camera/camera_brain.h"
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/frame_loop.h"
 
 namespace engine {
@@ -35,6 +36,12 @@ void CameraBrain::Show() {
     const CameraPose pose = _blender.Output();
     Object().SetPosition(pose.position).SetRotation(pose.rotation);
     _lens = pose.lens;
+    if (Camera* camera = Object().Get<Camera>()) {
+        camera->fieldOfView = _lens.fieldOfView;
+        camera->orthographicSize = _lens.orthographicSize;
+        camera->nearClip = _lens.nearClip;
+        camera->farClip = _lens.farClip;
+    }
 }
 
 }  // namespace engine

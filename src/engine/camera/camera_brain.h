@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Sits on the render camera's object and shows the live camera source there: it moves the object to the source's
-/// pose, blended on a change, and keeps the lens for the render camera to read.
+/// pose, blended on a change, and hands the lens to the render camera, which keeps its own choice of projection.
 class CameraBrain : public Component {
 public:
     CameraBlend defaultBlend{BlendStyle::EaseInOut, 2};

@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace engine {
@@ -80,6 +81,17 @@ public:
     }
 
     int Count() const { return static_cast<int>(_transfers.size()); }
+
+    void WaitForAll(double realSeconds) {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(std::max(0.0, realSeconds)));
+        while (!_transfers.empty() && Clock::now() < end) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+            curl_multi_poll(_multi, nullptr, 0, static_cast<int>(std::clamp<long long>(left, 1, 50)), nullptr);
+            Poll();
+        }
+    }
 
 private:
     static void Configure(Transfer& transfer, HttpRequest& request) {
@@ -192,6 +204,10 @@ Task<HttpResponse> Http::Put(std::string url, std::string body, HttpHeaders head
 
 int Http::ActiveCount() {
     return Immortal<Transfers>().Count();
+}
+
+void Http::WaitForAll(double realSeconds) {
+    Immortal<Transfers>().WaitForAll(realSeconds);
 }
 
 bool Http::IsWebUrl(std::string_view url) {

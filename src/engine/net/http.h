@@ -52,6 +52,9 @@ public:
 
     /// Transfers under way.
     static int ActiveCount();
+    /// Blocks for at most that many real seconds while transfers are under way, completing them as they end. For
+    /// shutting down, when no frame will run again.
+    static void WaitForAll(double realSeconds);
     /// True for an absolute http or https address with a host.
     static bool IsWebUrl(std::string_view url);
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/physics_native.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 
@@ -24,6 +25,13 @@ void Collider::OnDestroy() {
 void MeshCollider::SetTriangles(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices) {
     _vertices.assign(vertices.begin(), vertices.end());
     _indices.assign(indices.begin(), indices.end());
+    ++_version;
+}
+
+void MeshCollider::SetTriangles(const Mesh& mesh) {
+    _vertices.clear();
+    for (const Vertex& vertex : mesh.vertices) _vertices.push_back(vertex.position);
+    _indices = mesh.indices;
     ++_version;
 }
 

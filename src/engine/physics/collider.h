@@ -10,6 +10,7 @@
 namespace engine {
 
 class Rigidbody;
+struct Mesh;
 
 namespace detail {
 struct ColliderNative;
@@ -62,6 +63,8 @@ class MeshCollider final : public Collider {
 public:
     /// Three indices to a triangle. The collider keeps copies.
     void SetTriangles(std::span<const Vec3> vertices, std::span<const std::uint32_t> indices);
+    /// Every submesh of a drawn mesh.
+    void SetTriangles(const Mesh& mesh);
     std::span<const Vec3> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     /// Changes whenever the triangles do.

@@ -53,27 +53,35 @@ void ContactDispatcher::Touch(Collider& first, Collider& second, std::span<const
 }
 
 void ContactDispatcher::EndStep(const std::function<bool(const Collider&)>& isResting) {
-    std::vector<std::pair<Stage, Pair>> events;
-    for (Pair& pair : std::exchange(_pendingExits, {})) events.emplace_back(Stage::Exit, std::move(pair));
-    std::vector<std::pair<Stage, Pair>> enters;
-    std::vector<std::pair<Stage, Pair>> stays;
+    // The lists are kept from step to step, so that a step without new contacts allocates nothing.
+    _exits.clear();
+    _enters.clear();
+    _stays.clear();
+    std::swap(_exits, _pendingExits);
     for (auto it = _pairs.begin(); it != _pairs.end();) {
         Pair& pair = it->second;
         const bool isLive = pair.first && pair.second && TakesPart(*pair.first) && TakesPart(*pair.second);
         if (pair.touchedStep != _step && isLive && isResting(*pair.first) && isResting(*pair.second)) {
             ++it;
         } else if (pair.touchedStep != _step || !isLive) {
-            if (pair.isEntered) events.emplace_back(Stage::Exit, std::move(pair));
+            if (pair.isEntered) _exits.push_back(std::move(pair));
             it = _pairs.erase(it);
         } else {
-            (pair.isEntered ? stays : enters).emplace_back(pair.isEntered ? Stage::Stay : Stage::Enter, pair);
+            (pair.isEntered ? _stays : _enters).push_back(Snapshot(pair, !pair.isEntered && !pair.isTrigger));
             ++it;
         }
     }
-    for (auto* list : {&enters, &stays})
-        for (auto& event : *list) events.push_back(std::move(event));
+    for (const Pair& pair : _exits) Deliver(Stage::Exit, pair);
+    for (const Pair& pair : _enters) Deliver(Stage::Enter, pair);
+    for (const Pair& pair : _stays) Deliver(Stage::Stay, pair);
+}
 
-    for (const auto& [stage, pair] : events) Deliver(stage, pair);
+ContactDispatcher::Pair ContactDispatcher::Snapshot(const Pair& pair, bool withPoints) {
+    Pair copy{pair.first,       pair.second,           pair.firstBody,
+              pair.secondBody,  pair.isTrigger,        pair.isEntered,
+              pair.touchedStep, pair.relativeVelocity, {}};
+    if (withPoints) copy.points = pair.points;
+    return copy;
 }
 
 void ContactDispatcher::End(const Collider& collider, bool deliverNow) {
@@ -112,36 +120,33 @@ void ContactDispatcher::DeliverTo(Stage stage, const Pair& pair, bool toFirst) {
     const Ref<Collider>& other = toFirst ? pair.second : pair.first;
     if (!self || !other) return;
 
-    std::vector<Ref<Component>> receivers;
-    for (const Ref<GameObject>& object : {Ref<GameObject>(&self->Object()), toFirst ? pair.firstBody : pair.secondBody})
-        if (object)
-            for (const auto& component : object->Components()) receivers.emplace_back(component.get());
-
     Collision collision;
-    if (!pair.isTrigger) {
+    if (!pair.isTrigger && stage != Stage::Stay) {
         collision.collider = other;
         collision.rigidbody = other->AttachedRigidbody();
         collision.gameObject = &other->Object();
         collision.relativeVelocity = toFirst ? pair.relativeVelocity : -pair.relativeVelocity;
-        if (stage != Stage::Exit) collision.contacts = pair.points;
+        if (stage == Stage::Enter) collision.contacts = pair.points;
         if (!toFirst)
             for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
     }
 
-    for (const Ref<Component>& receiver : receivers) {
-        Component* component = receiver.Get();
-        if (!component || !component->IsActiveAndEnabled() || component->IsAwaitingDestruction() || !other) continue;
-        Guarded(typeid(*component), [&] {
+    const auto tell = [&](Component& component) {
+        if (!component.IsActiveAndEnabled() || component.IsAwaitingDestruction() || !other) return;
+        Guarded(typeid(component), [&] {
             if (pair.isTrigger) {
-                if (stage == Stage::Enter) component->OnTriggerEnter(*other);
-                if (stage == Stage::Stay) component->OnTriggerStay(*other);
-                if (stage == Stage::Exit) component->OnTriggerExit(*other);
+                if (stage == Stage::Enter) component.OnTriggerEnter(*other);
+                if (stage == Stage::Stay) component.OnTriggerStay(*other);
+                if (stage == Stage::Exit) component.OnTriggerExit(*other);
             } else {
-                if (stage == Stage::Enter) component->OnCollisionEnter(collision);
-                if (stage == Stage::Exit) component->OnCollisionExit(collision);
+                if (stage == Stage::Enter) component.OnCollisionEnter(collision);
+                if (stage == Stage::Exit) component.OnCollisionExit(collision);
             }
         });
-    }
+    };
+    // By index, since a handler may add components; nothing is removed before the frame ends.
+    for (const Ref<GameObject> object : {Ref<GameObject>(&self->Object()), toFirst ? pair.firstBody : pair.secondBody})
+        for (std::size_t i = 0; object && i < object->Components().size(); ++i) tell(*object->Components()[i]);
 }
 
 }  // namespace engine

@@ -42,11 +42,16 @@ private:
     using Key = std::pair<std::uint64_t, std::uint64_t>;
 
     static Key KeyOf(const Collider& first, const Collider& second);
+    /// A copy to deliver from; the points are copied only for the start of a solid contact.
+    static Pair Snapshot(const Pair& pair, bool withPoints);
     void Deliver(Stage stage, const Pair& pair);
     static void DeliverTo(Stage stage, const Pair& pair, bool toFirst);
 
     std::map<Key, Pair> _pairs;  ///< Ordered by the colliders' age, so delivery follows a stable order.
     std::vector<Pair> _pendingExits;
+    std::vector<Pair> _exits;
+    std::vector<Pair> _enters;
+    std::vector<Pair> _stays;
     std::int64_t _step = 0;
 };
 

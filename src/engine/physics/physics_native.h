@@ -82,6 +82,19 @@ struct BodyNative {
     int layer = 0;
 };
 
+/// The contact points of one pair of colliders in one Bullet manifold.
+struct ManifoldGroup {
+    ColliderNative* first = nullptr;
+    ColliderNative* second = nullptr;
+    std::vector<ContactPoint> points;
+};
+
+struct SweepHit {
+    ColliderNative* collider = nullptr;
+    const btCollisionObject* object = nullptr;
+    ContactPoint point;
+};
+
 }  // namespace detail
 
 struct PhysicsWorld::Native {
@@ -95,6 +108,9 @@ struct PhysicsWorld::Native {
     std::vector<std::unique_ptr<detail::ColliderNative>> colliders;
     std::vector<std::unique_ptr<detail::BodyNative>> bodies;
     bool needsBodyLookup = false;
+    /// Kept from step to step, so that a step without new contacts allocates nothing.
+    std::vector<detail::ManifoldGroup> groups;
+    std::vector<detail::SweepHit> sweepHits;
 };
 
 namespace detail {

@@ -13,13 +13,10 @@ constexpr float RadiansPerDegree = Pi / 180;
 /// Every collider that a shape meets on its way, not only the nearest.
 class SweepHits final : public btCollisionWorld::ConvexResultCallback {
 public:
-    struct Hit {
-        ColliderNative* collider;
-        const btCollisionObject* object;
-        ContactPoint point;
-    };
-
-    SweepHits(const PhysicsWorld& world, const ColliderNative& self) : _world(world), _self(self) {}
+    SweepHits(const PhysicsWorld& world, const ColliderNative& self, std::vector<SweepHit>& hits)
+        : _world(world), _self(self), _hits(hits) {
+        _hits.clear();
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -33,15 +30,14 @@ public:
         const btVector3 normal =
             isNormalInWorld ? result.m_hitNormalLocal
                             : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        hits.push_back({other, result.m_hitCollisionObject, {FromBullet(result.m_hitPointLocal), FromBullet(normal)}});
+        _hits.push_back({other, result.m_hitCollisionObject, {FromBullet(result.m_hitPointLocal), FromBullet(normal)}});
         return 1;  // The hit fraction stays at 1, so that farther hits are reported too.
     }
-
-    std::vector<Hit> hits;
 
 private:
     const PhysicsWorld& _world;
     const ColliderNative& _self;
+    std::vector<SweepHit>& _hits;
 };
 
 bool HasMoved(const btTransform& from, const btTransform& to) {
@@ -52,13 +48,6 @@ bool HasMoved(const btTransform& from, const btTransform& to) {
 bool TakesPart(const ColliderNative& collider) {
     return collider.isTakingPart && collider.collider->IsActiveAndEnabled() &&
            !collider.collider->IsAwaitingDestruction();
-}
-
-Vec3 FreeAxes(Freeze constraints, int firstBit) {
-    Vec3 free(1);
-    for (int axis = 0; axis < 3; ++axis)
-        if ((static_cast<int>(constraints) >> (firstBit + axis) & 1) != 0) free[axis] = 0;
-    return free;
 }
 
 }  // namespace
@@ -92,8 +81,8 @@ void PhysicsWorld::ApplyVelocities() {
                                body._angularVelocity != native.writtenAngularVelocity || body._force != Vec3(0) ||
                                body._torque != Vec3(0);
         const float dt = Time::FixedDelta;
-        rigid.setLinearFactor(ToBullet(FreeAxes(body.constraints, 0)));
-        rigid.setAngularFactor(ToBullet(FreeAxes(body.constraints, 3)));
+        rigid.setLinearFactor(ToBullet(body.FreeLinear(Vec3(1))));
+        rigid.setAngularFactor(ToBullet(body.FreeAngular(Vec3(1))));
         rigid.setGravity(ToBullet(body.useGravity ? _gravity : Vec3(0)));
         rigid.setLinearVelocity(ToBullet(body.FreeLinear(body._velocity) / (1 + std::max(body.drag, 0.0f) * dt)));
         rigid.setAngularVelocity(ToBullet(body.FreeAngular(body._angularVelocity) * RadiansPerDegree /
@@ -140,33 +129,36 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::CollectContacts() {
-    struct Group {
-        ColliderNative* first;
-        ColliderNative* second;
-        std::vector<ContactPoint> points;
-    };
-    std::vector<Group> groups;
+    auto& groups = _native->groups;
     btCollisionDispatcher& dispatcher = _native->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        groups.clear();
+        std::size_t count = 0;
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
             if (point.getDistance() > ContactSlop) continue;
             ColliderNative* first = ColliderAt(manifold.getBody0(), point.m_index0);
             ColliderNative* second = ColliderAt(manifold.getBody1(), point.m_index1);
             if (!first || !second) continue;
-            auto group =
-                std::ranges::find_if(groups, [&](const Group& g) { return g.first == first && g.second == second; });
-            if (group == groups.end()) group = groups.insert(groups.end(), Group{first, second, {}});
-            group->points.push_back({FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
-                                     FromBullet(point.m_normalWorldOnB)});
+            std::size_t group = 0;
+            while (group < count && (groups[group].first != first || groups[group].second != second)) ++group;
+            if (group == count) {
+                if (groups.size() == count) groups.emplace_back();
+                ManifoldGroup& fresh = groups[count++];
+                fresh.first = first;
+                fresh.second = second;
+                fresh.points.clear();
+            }
+            groups[group].points.push_back(
+                {FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f),
+                 FromBullet(point.m_normalWorldOnB)});
         }
-        for (const Group& group : groups) {
-            if (!TakesPart(*group.first) || !TakesPart(*group.second) ||
-                !LayersCollide(group.first->layer, group.second->layer))
+        for (std::size_t group = 0; group < count; ++group) {
+            const ManifoldGroup& touch = groups[group];
+            if (!TakesPart(*touch.first) || !TakesPart(*touch.second) ||
+                !LayersCollide(touch.first->layer, touch.second->layer))
                 continue;
-            _contacts.Touch(*group.first->collider, *group.second->collider, group.points,
+            _contacts.Touch(*touch.first->collider, *touch.second->collider, touch.points,
                             VelocityOf(manifold.getBody1()) - VelocityOf(manifold.getBody0()));
         }
     }
@@ -182,10 +174,10 @@ void PhysicsWorld::CollectSweeps() {
         for (const auto* list : {&body.solids, &body.triggers})
             for (ColliderNative* collider : *list) {
                 if (!collider->shape || !collider->shape->isConvex() || !TakesPart(*collider)) continue;
-                SweepHits sweep(*this, *collider);
+                SweepHits sweep(*this, *collider, _native->sweepHits);
                 _native->world.convexSweepTest(static_cast<const btConvexShape*>(collider->shape.get()),
                                                from * collider->inBody, to * collider->inBody, sweep, 0);
-                for (const auto& hit : sweep.hits) {
+                for (const SweepHit& hit : _native->sweepHits) {
                     if (!TakesPart(*hit.collider)) continue;
                     const Vec3 relativeVelocity = VelocityOf(hit.object) - FromBullet(body.rigid->getLinearVelocity());
                     _contacts.Touch(*collider->collider, *hit.collider->collider, {&hit.point, 1}, relativeVelocity);

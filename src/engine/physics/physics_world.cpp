@@ -51,6 +51,19 @@ void AddOwnObject(btDiscreteDynamicsWorld& world, ColliderNative& collider) {
     collider.isInWorld = true;
 }
 
+/// On the body's own object it is exact, so that a moving body is not rebuilt for rounding.
+btTransform PoseInBody(const Collider& collider, const GameObject& bodyObject) {
+    const GameObject& object = collider.Object();
+    if (&object == &bodyObject)
+        return btTransform(btQuaternion::getIdentity(), ToBullet(collider.center * object.WorldScale()));
+    return PoseOf(bodyObject).inverse() * WorldPoseOf(collider);
+}
+
+bool IsSamePose(const btTransform& pose, const btTransform& other) {
+    return (pose.getOrigin() - other.getOrigin()).length2() < 1e-10f &&
+           std::abs(pose.getRotation().dot(other.getRotation())) > 1 - 1e-7f;
+}
+
 }  // namespace
 
 BodyNative* PhysicsWorld::FindBody(const Collider& collider) {
@@ -167,8 +180,8 @@ void PhysicsWorld::SyncColliders() {
             if (native.shape && (!native.body || native.isTrigger)) AddOwnObject(_native->world, native);
         }
         if (native.body) {
-            const btTransform inBody = PoseOf(native.body->body->Object()).inverse() * WorldPoseOf(collider);
-            if (!native.isTrigger && !(inBody == native.inBody)) native.body->isDirty = true;
+            const btTransform inBody = PoseInBody(collider, native.body->body->Object());
+            if (!native.isTrigger && !IsSamePose(inBody, native.inBody)) native.body->isDirty = true;
             native.inBody = inBody;
         }
         if (native.isInWorld) native.object->setWorldTransform(WorldPoseOf(collider));

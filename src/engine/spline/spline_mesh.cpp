@@ -38,8 +38,11 @@ std::vector<ExtrusionChannel> RoadChannels(float width, float thickness, float e
     };
 }
 
-const ExtrudedMesh& SplineMesh::Rebuild() {
-    _mesh = {};
+const Mesh& SplineMesh::Rebuild() {
+    _mesh.vertices.clear();
+    _mesh.indices.clear();
+    _mesh.submeshes.clear();
+    IndexLists submeshes;
     if (spline && spline->Length() > 0) {
         const double from = std::clamp(std::min(fromPercent, toPercent), 0.0, 1.0) * spline->Length();
         const double to = std::clamp(std::max(fromPercent, toPercent), 0.0, 1.0) * spline->Length();
@@ -49,19 +52,24 @@ const ExtrudedMesh& SplineMesh::Rebuild() {
             const double metres = Lerp(from, to, static_cast<double>(i) / gaps);
             rings.push_back({spline->Evaluate(spline->PercentAtDistance(metres)), metres});
         }
-        for (const ExtrusionChannel& channel : channels) Extrude(channel, rings);
+        for (const ExtrusionChannel& channel : channels) Extrude(channel, rings, submeshes);
     }
+    for (const auto& triangles : submeshes) {
+        _mesh.indices.insert(_mesh.indices.end(), triangles.begin(), triangles.end());
+        _mesh.EndSubmesh();
+    }
+    _mesh.MarkChanged();
     OnBuilt.Raise();
     return _mesh;
 }
 
-void SplineMesh::Extrude(const ExtrusionChannel& channel, const std::vector<Ring>& rings) {
+void SplineMesh::Extrude(const ExtrusionChannel& channel, const std::vector<Ring>& rings, IndexLists& submeshes) {
     const CrossSection& section = channel.section;
     const std::size_t count = section.points.size();
     if (count < 2 || rings.size() < 2 || channel.submesh < 0) return;
-    if (_mesh.submeshes.size() <= static_cast<std::size_t>(channel.submesh))
-        _mesh.submeshes.resize(static_cast<std::size_t>(channel.submesh) + 1);
-    auto& triangles = _mesh.submeshes[static_cast<std::size_t>(channel.submesh)];
+    if (submeshes.size() <= static_cast<std::size_t>(channel.submesh))
+        submeshes.resize(static_cast<std::size_t>(channel.submesh) + 1);
+    auto& triangles = submeshes[static_cast<std::size_t>(channel.submesh)];
     const std::vector<float> u = SpreadU(section);
     const std::size_t segments = section.isClosed ? count : count - 1;
     const GameObject& object = Object();
@@ -94,17 +102,17 @@ void SplineMesh::Extrude(const ExtrusionChannel& channel, const std::vector<Ring
         corners.push_back({section.isClosed ? section.points[0] : section.points[count - 1], last, u[segments]});
     }
 
-    const auto base = static_cast<std::uint32_t>(_mesh.positions.size());
+    const auto base = static_cast<std::uint32_t>(_mesh.vertices.size());
     const auto perRing = static_cast<std::uint32_t>(corners.size());
     for (const auto& [ring, metres] : rings) {
         const float scale = channel.scalesWithSize ? ring.size : 1;
         const float v = static_cast<float>(metres) / std::max(channel.metresPerV, 1e-4f);
         for (const Corner& corner : corners) {
             const Vec2 across = (channel.offset + corner.point) * scale;
-            _mesh.positions.push_back(
-                object.InverseTransformPoint(ring.position + ring.right * across.x + ring.up * across.y));
-            _mesh.normals.push_back(toLocal * Normalized(ring.right * corner.normal.x + ring.up * corner.normal.y));
-            _mesh.uvs.emplace_back(corner.u, v);
+            _mesh.vertices.push_back(
+                {.position = object.InverseTransformPoint(ring.position + ring.right * across.x + ring.up * across.y),
+                 .normal = toLocal * Normalized(ring.right * corner.normal.x + ring.up * corner.normal.y),
+                 .uv = {corner.u, v}});
         }
     }
     const std::uint32_t step = section.isSmooth ? 1 : 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/render/mesh.h"
 #include "engine/spline/cross_section.h"
 #include "engine/spline/spline.h"
 
@@ -20,19 +21,11 @@ struct ExtrusionChannel {
     bool scalesWithSize = true;
 };
 
-/// Triangles in the spline mesh's local space, wound so that (b − a) × (c − a) points along the face's normal.
-struct ExtrudedMesh {
-    std::vector<Vec3> positions;
-    std::vector<Vec3> normals;
-    std::vector<Vec2> uvs;
-    /// Three indices to a triangle, one list for each material.
-    std::vector<std::vector<std::uint32_t>> submeshes;
-};
-
 /// A road ribbon: its top (material 0), raised edges on both sides (material 1) and its sides and bottom (material 2).
 std::vector<ExtrusionChannel> RoadChannels(float width, float thickness, float edgeWidth, float metresPerV);
 
-/// Sweeps its channels along a spline into mesh data, for drawing and for a mesh collider.
+/// Sweeps its channels along a spline into a mesh in its own object's space, one submesh for each material, for drawing
+/// and for a mesh collider.
 class SplineMesh : public Component {
 public:
     Ref<Spline> spline;
@@ -45,9 +38,9 @@ public:
     /// Raised after every build.
     Event<> OnBuilt;
 
-    const ExtrudedMesh& Mesh() const { return _mesh; }
+    const engine::Mesh& Mesh() const { return _mesh; }
     /// Builds the mesh again from the spline as it is now.
-    const ExtrudedMesh& Rebuild();
+    const engine::Mesh& Rebuild();
 
 private:
     struct Ring {
@@ -56,9 +49,11 @@ private:
     };
 
     void OnCreate() override { Rebuild(); }
-    void Extrude(const ExtrusionChannel& channel, const std::vector<Ring>& rings);
+    using IndexLists = std::vector<std::vector<std::uint32_t>>;
 
-    ExtrudedMesh _mesh;
+    void Extrude(const ExtrusionChannel& channel, const std::vector<Ring>& rings, IndexLists& submeshes);
+
+    engine::Mesh _mesh;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ public:
     float pressedScale = 0.94f;  ///< Of its object while a finger holds it.
     Ref<RectNode> face;          ///< Sinks by `faceDrop` units while held, onto the button's lip.
     float faceDrop = 0;
+    float disabledAlpha = 0.5f;  ///< Of everything it draws while not interactable.
 
     bool IsPressed() const { return _isPressed; }
     /// Also false when a group above it is not interactable.

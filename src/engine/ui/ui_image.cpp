@@ -1,5 +1,7 @@
 #include "engine/ui/ui_image.h"
 
+#include "engine/core/files.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui_batch.h"
 
 #include <array>
@@ -45,16 +47,54 @@ Vec2 EdgePoint(const Rect& rect, float radians) {
     return rect.Center() + direction * std::min(tx, ty);
 }
 
+constexpr float IconRegrowth = 1.25f;  ///< Growth of the shown size that draws an icon again, sharper.
+
+std::uint32_t NameOf(const Sprite& sprite) {
+    return sprite.texture ? sprite.texture->Name() : AtlasTexture;
+}
+
+/// The largest rectangle of the sprite's shape centred in `rect`.
+Rect Fitted(const Rect& rect, Vec2 spriteSize) {
+    if (spriteSize.x <= 0 || spriteSize.y <= 0) return rect;
+    const float scale = std::min(rect.Width() / spriteSize.x, rect.Height() / spriteSize.y);
+    const Vec2 half = spriteSize * scale / 2.0f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
 }  // namespace
+
+Sprite Sprite::Of(std::shared_ptr<const Texture> texture) {
+    const Vec2 size = texture ? Vec2(texture->Width(), texture->Height()) : Vec2(0);
+    return {std::move(texture), size};
+}
+
+void UiImage::LoadIcon(Vec2 pixels) {
+    const glm::ivec2 wanted = glm::max(glm::ivec2(glm::ceil(pixels)), glm::ivec2(1));
+    const bool isSharpEnough = _loadedIcon == icon && sprite.texture &&
+                               static_cast<float>(_iconPixels.x) * IconRegrowth >= static_cast<float>(wanted.x) &&
+                               static_cast<float>(_iconPixels.y) * IconRegrowth >= static_cast<float>(wanted.y);
+    if (isSharpEnough) return;
+    const Path path = Path(icon).is_absolute() ? Path(icon) : AssetPath(icon);
+    sprite = Sprite::Of(std::make_shared<Texture>(LoadSvg(path, wanted.x, wanted.y),
+                                                  TextureOptions{TextureFilter::Linear, TextureWrap::Clamp}));
+    _loadedIcon = icon;
+    _iconPixels = wanted;
+}
 
 void UiImage::Fill(UiBatch& batch, const GraphicPlace& place) {
     const Color tint = color.WithAlpha(color.a * place.alpha);
+    if (!icon.empty()) LoadIcon(place.toScreen.Apply(place.rect).Size());
     if (type == ImageType::Sliced && sprite.texture) return FillSliced(batch, place, tint);
+    if ((preserveAspect || !icon.empty()) && sprite.texture) {
+        GraphicPlace fitted = place;
+        fitted.rect = Fitted(place.rect, sprite.size);
+        return FillPart(batch, fitted, tint);
+    }
     FillPart(batch, place, tint);
 }
 
 void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) const {
-    const bool isShape = sprite.texture == 0;
+    const bool isShape = !sprite.texture;
     const float pixels = place.toScreen.scale.y;
     const Vec2 half = place.toScreen.Apply(place.rect).Size() / 2.0f;
     const float radius = std::min({cornerRadius * pixels, half.x, half.y});
@@ -64,9 +104,9 @@ void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) co
                           isShape ? Vec4(static_cast<float>(UiShade::RoundedRect), half.x, half.y, radius)
                                   : Vec4(static_cast<float>(UiShade::Texture), 0, 0, 0),
                           outlineColor.WithAlpha(outlineColor.a * tint.a),
-                          {outlineWidth * pixels, 1},
+                          {outlineWidth * pixels, std::max(softness * pixels, 1.0f)},
                           isShape};
-    batch.SetTexture(isShape ? AtlasTexture : sprite.texture);
+    batch.SetTexture(NameOf(sprite));
     const float amount = type == ImageType::Filled ? Clamp01(fillAmount) : 1;
     if (amount <= 0) return;
     Rect part = place.rect;
@@ -77,6 +117,9 @@ void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) co
             part.min[axis] = part.max[axis] - length * amount;
         else
             part.max[axis] = part.min[axis] + length * amount;
+        // A soft edge fades out beyond the shape as much as within it.
+        if (isShape && softness > 0 && amount >= 1)
+            part = {part.min - Vec2(softness / 2), part.max + Vec2(softness / 2)};
         return corners.Quad(batch, part);
     }
     // A fan from the centre, clockwise from twelve o'clock, through the corners that the fill passes.
@@ -85,18 +128,19 @@ void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) co
     const std::array<float, 4> cornerAngles{cornerAngle, Pi - cornerAngle, Pi + cornerAngle, 2 * Pi - cornerAngle};
     const float end = amount * 2 * Pi;
     const float sign = fillFromEnd ? -1.0f : 1.0f;
-    std::vector<UiVertex> fan{corners.At(rect.Center()), corners.At(EdgePoint(rect, 0))};
+    std::array<UiVertex, 7> fan{corners.At(rect.Center()), corners.At(EdgePoint(rect, 0))};
+    std::size_t count = 2;
     for (const float angle : cornerAngles)
-        if (angle < end) fan.push_back(corners.At(EdgePoint(rect, sign * angle)));
-    fan.push_back(corners.At(EdgePoint(rect, sign * end)));
-    if (fillFromEnd) std::reverse(fan.begin() + 1, fan.end());
-    batch.Fan(fan);
+        if (angle < end) fan[count++] = corners.At(EdgePoint(rect, sign * angle));
+    fan[count++] = corners.At(EdgePoint(rect, sign * end));
+    if (fillFromEnd) std::reverse(fan.begin() + 1, fan.begin() + static_cast<std::ptrdiff_t>(count));
+    batch.Fan(std::span(fan).first(count));
 }
 
 void UiImage::FillSliced(UiBatch& batch, const GraphicPlace& place, Color tint) const {
     const Corners corners{place,       sprite.uv, tint, {static_cast<float>(UiShade::Texture), 0, 0, 0},
                           Transparent, {},        false};
-    batch.SetTexture(sprite.texture);
+    batch.SetTexture(NameOf(sprite));
     const Rect& rect = place.rect;
     // Borders in units, shrunk together when the rectangle is smaller than both.
     Vec4 border = sprite.border / std::max(texelsPerUnit, 1e-6f);

@@ -2,16 +2,22 @@
 
 #include "engine/ui/graphic.h"
 
-#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace engine {
 
+class Texture;
+
 /// A part of a texture. Without a texture an image is a plain, possibly rounded, shape.
 struct Sprite {
-    std::uint32_t texture = 0;  ///< A GL texture name; 0 for none.
-    Vec2 size{0};               ///< Texels.
-    Rect uv{{0, 0}, {1, 1}};    ///< From the bottom left.
-    Vec4 border{0};             ///< Texels kept unstretched by a sliced image: left, bottom, right, top.
+    std::shared_ptr<const Texture> texture;
+    Vec2 size{0};             ///< Texels.
+    Rect uv{{0, 0}, {1, 1}};  ///< From the bottom left.
+    Vec4 border{0};           ///< Texels kept unstretched by a sliced image: left, bottom, right, top.
+
+    /// All of a texture.
+    static Sprite Of(std::shared_ptr<const Texture> texture);
 };
 
 enum class ImageType { Simple, Sliced, Filled };
@@ -28,14 +34,24 @@ public:
     bool fillFromEnd = false;  ///< From the right, the top, or anticlockwise.
     float cornerRadius = 0;    ///< Canvas units, for a shape.
     float outlineWidth = 0;    ///< Canvas units inside a shape's edge.
+    float softness = 0;        ///< Canvas units over which a shape's edge fades: a soft shadow. Never under a pixel.
     Color outlineColor = Black;
     float texelsPerUnit = 1;  ///< How big a sliced sprite's borders are.
+    /// An SVG file under `assets/` (or a whole path) drawn as the sprite at the size that the image shows at, and drawn
+    /// again when that grows. It keeps its shape. Needs a GL context when first drawn.
+    std::string icon;
+    /// Shows the whole sprite undistorted, centred in the rectangle.
+    bool preserveAspect = false;
 
     void Fill(UiBatch& batch, const GraphicPlace& place) override;
 
 private:
+    void LoadIcon(Vec2 pixels);
     void FillSliced(UiBatch& batch, const GraphicPlace& place, Color tint) const;
     void FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) const;
+
+    std::string _loadedIcon;
+    glm::ivec2 _iconPixels{0};
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/ui/ui_renderer.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/ui_shaders.h"
 
 #include <cstddef>
 
@@ -33,86 +35,46 @@ void main() {
 }
 )";
 
-// Shade 1 measures the distance to a rounded box from the point's offset to its centre; shade 2 reads a glyph's
-// distance field, where 0.5 is the edge. Distances are in screen pixels, so edges are one pixel soft at any size.
-const char* const FragmentSource = R"(#version 300 es
-precision highp float;
-uniform sampler2D uTexture;
-uniform vec2 uAtlasSize;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vShape;
-in vec4 vOutline;
-in vec2 vExtra;
-out vec4 fragColor;
-
-float RoundedBox(vec2 p, vec2 halfSize, float radius) {
-    vec2 q = abs(p) - halfSize + radius;
-    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-}
-
-// Paints `inner` over `outer`, each with its own coverage.
-vec4 Over(vec4 inner, float innerCover, vec4 outer, float outerCover) {
-    float a = inner.a * innerCover + outer.a * outerCover * (1.0 - innerCover);
-    vec3 rgb = inner.rgb * inner.a * innerCover + outer.rgb * outer.a * outerCover * (1.0 - innerCover);
-    return vec4(rgb / max(a, 1e-5), a);
-}
-
-void main() {
-    int shade = int(vShape.x + 0.5);
-    if (shade == 0) {
-        fragColor = texture(uTexture, vUv) * vColor;
-    } else if (shade == 1) {
-        float d = RoundedBox(vUv, vShape.yz, vShape.w);
-        float soft = max(vExtra.y, 1e-3);
-        float cover = clamp(0.5 - d / soft, 0.0, 1.0);
-        float inner = vExtra.x > 0.0 ? clamp(0.5 - (d + vExtra.x) / soft, 0.0, 1.0) : cover;
-        fragColor = Over(vColor, inner, vOutline, cover);
-    } else {
-        float field = texture(uTexture, vUv / uAtlasSize).r;
-        float d = (field - 0.5) * vShape.y + vExtra.y;
-        float fill = clamp(d + 0.5, 0.0, 1.0);
-        float outer = clamp(d + vExtra.x + 0.5, 0.0, 1.0);
-        fragColor = Over(vColor, fill, vOutline, outer);
-    }
-}
-)";
-
-void Attribute(GLuint location, int components, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                          reinterpret_cast<const void*>(offset));
-}
-
-GLuint NewName(void (*generate)(GLsizei, GLuint*)) {
-    GLuint name = 0;
-    generate(1, &name);
-    return name;
-}
-
 }  // namespace
 
 UiRenderer::UiRenderer()
-    : _program(std::make_shared<ShaderProgram>("interface shader", VertexSource, FragmentSource)),
-      _vertexArray(NewName(glGenVertexArrays)), _vertices(NewName(glGenBuffers)), _indices(NewName(glGenBuffers)),
-      _atlas(NewName(glGenTextures)) {
+    : _program(std::make_shared<ShaderProgram>("interface shader", VertexSource, InterfaceFragmentSource)),
+      _vertexArray(NewGlName(glGenVertexArrays)), _vertices(NewGlName(glGenBuffers)), _indices(NewGlName(glGenBuffers)),
+      _atlas(NewGlName(glGenTextures)) {
     _screenLocation = _program->Location("uScreen");
     _atlasSizeLocation = _program->Location("uAtlasSize");
     _textureLocation = _program->Location("uTexture");
     glBindVertexArray(_vertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Get());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Get());
-    Attribute(0, 2, offsetof(UiVertex, position));
-    Attribute(1, 2, offsetof(UiVertex, uv));
-    Attribute(2, 4, offsetof(UiVertex, color));
-    Attribute(3, 4, offsetof(UiVertex, shape));
-    Attribute(4, 4, offsetof(UiVertex, outline));
-    Attribute(5, 2, offsetof(UiVertex, extra));
+    VertexAttribute<UiVertex>(0, 2, offsetof(UiVertex, position));
+    VertexAttribute<UiVertex>(1, 2, offsetof(UiVertex, uv));
+    VertexAttribute<UiVertex>(2, 4, offsetof(UiVertex, color));
+    VertexAttribute<UiVertex>(3, 4, offsetof(UiVertex, shape));
+    VertexAttribute<UiVertex>(4, 4, offsetof(UiVertex, outline));
+    VertexAttribute<UiVertex>(5, 2, offsetof(UiVertex, extra));
     glBindVertexArray(0);
     CheckGl("the interface's buffers");
 }
 
+UiRenderer::UiRenderer(Renderer& renderer) : UiRenderer() {
+    renderer.OnWorldPass().Subscribe(this, [this, &renderer](const Camera& camera) {
+        for (int call = 0, calls = DrawWorldTexts(camera); call < calls; ++call) renderer.CountDrawCall(0);
+    });
+    renderer.OnAfterScene().Subscribe(this, [this, &renderer] {
+        const int calls = DrawInterface();
+        const auto triangles = static_cast<int>(_batch.Indices().size() / 3);
+        for (int call = 0; call < calls; ++call) renderer.CountDrawCall(call == 0 ? triangles : 0);
+    });
+}
+
 UiRenderer::~UiRenderer() = default;
+
+void UiRenderer::BindAtlas() {
+    UploadAtlas();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _atlas.Get());
+}
 
 void UiRenderer::UploadAtlas() {
     const GlyphAtlas& atlas = GlyphAtlas::Get();
@@ -160,10 +122,10 @@ int UiRenderer::Draw(const UiBatch& batch) {
                  batch.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(std::uint32_t)),
                  batch.Indices().data(), GL_STREAM_DRAW);
-    glActiveTexture(GL_TEXTURE0);
     int calls = 0;
     for (const UiBatch::Range& range : batch.Ranges()) {
         if (range.indexCount == 0) continue;
+        glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, range.texture == AtlasTexture ? _atlas.Get() : range.texture);
         if (range.scissor) {
             const Rect& s = *range.scissor;

@@ -38,6 +38,7 @@ void UIManagerEventBinding::Bind(engine::Component& state) {
     ui.OnAnotherUI.Subscribe(game, [game] {
         if (game->inputManager) game->inputManager->SetDisableInput(true);
     });
+    ui.OnHapticButtonClicked.Subscribe(game, &GameManager::ToggleHaptic);
     ui.OnFailCase.Subscribe(game, [game] {
         game->ExecuteFailCaseSaveActions();
         PublisherEvents::LevelFailed(engine::SaturatingAdd(game->Record().levelNumber, 1));

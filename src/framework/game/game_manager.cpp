@@ -1,5 +1,7 @@
 #include "framework/game/game_manager.h"
 
+#include "framework/audio/audio_manager.h"
+#include "framework/camera/camera_manager.h"
 #include "framework/game/binders.h"
 #include "framework/game/game_manager_transitions.h"
 #include "framework/game/version_migration.h"
@@ -7,6 +9,9 @@
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
+#include "framework/save/stored_switches.h"
+#include "framework/settings/haptic_manager.h"
+#include "framework/settings/settings_manager.h"
 
 #ifndef TALLYBALL_VERSION
 #define TALLYBALL_VERSION "0"
@@ -18,6 +23,7 @@ GameManager::GameManager() : applicationVersion(TALLYBALL_VERSION) {}
 
 void GameManager::OnCreate() {
     Singleton::RemoveAll();
+    audioManager = Singleton::Get<AudioManager>();
     ResolveManagers();
     OnAwake.Raise();
     Initialize();
@@ -29,12 +35,14 @@ void GameManager::OnCreate() {
 void GameManager::ResolveManagers() {
     engine::Time::SetTargetFrameRate(60);
     poolManager = Singleton::Get<PoolManager>();
+    hapticManager = Singleton::Get<HapticManager>();
     scoreManager = Singleton::Get<ScoreManager>();
     inputManager = Singleton::Get<InputManager>();
     levelManager = Singleton::Get<LevelManager>();
     if (!levelManager) throw std::invalid_argument("Level Manager cannot be null");
     uiManager = Singleton::Get<UIManager>();
     if (!uiManager) throw std::invalid_argument("UI Manager cannot be null");
+    cameraManager = Singleton::Get<CameraManager>();
     inGameSaveManager = Singleton::Get<LocalDiskSaveManager>();
 }
 
@@ -86,7 +94,52 @@ void GameManager::RunStartWork() {
         levelManager->SetCurrentLevelIndex(_activeSaveData.levelIndex);
         LoadSavedLevel();
     }
+    StartSettings();
     OnStartSubsystems.Raise();
+    if (audioManager && levelManager)
+        levelManager->OnAfterLevelLoad.Subscribe(audioManager.Get(), &AudioManager::FireOnAfterLevelLoad);
+}
+
+void GameManager::StartSettings() {
+    settingsManager = Singleton::Get<SettingsManager>();
+    if (settingsManager) {
+        StoredSwitchesData switches;
+        settingsManager->SetButtonStatusOnInitialize(switches, audioManager.Get(), hapticManager.Get());
+        SettingsManager& settings = *settingsManager;
+        settings.OnMusicButtonClicked.Subscribe(this, [this] {
+            if (!audioManager) return;
+            audioManager->SetDisableMusic(settingsManager->MusicDisabled());
+            StoredSwitchesData().SetMusicDisabled(audioManager->DisableMusic());
+        });
+        settings.OnSoundButtonClicked.Subscribe(this, [this] {
+            if (!audioManager) return;
+            audioManager->SetDisableAudio(settingsManager->SoundDisabled());
+            StoredSwitchesData().SetSoundDisabled(audioManager->DisableAudio());
+        });
+        settings.OnHapticButtonClicked.Subscribe(this, [this] {
+            if (!hapticManager) return;
+            hapticManager->IsDisable = settingsManager->HapticDisabled();
+            StoredSwitchesData().SetHapticDisabled(hapticManager->IsDisable);
+        });
+        settings.OnExitButtonClicked.Subscribe(this, [this] {
+            if (inputManager) inputManager->SetDisableInput(false);
+        });
+        settings.Object().SetActive(false);
+    } else if (hapticManager && uiManager) {
+        hapticManager->SetButtonStatusOnInitialize(_activeSaveData);
+        TintHapticButton();
+    }
+}
+
+void GameManager::ToggleHaptic() {
+    if (!hapticManager || !uiManager) return;
+    hapticManager->IsDisable = !hapticManager->IsDisable;
+    _activeSaveData.hapticDisabled = hapticManager->IsDisable;
+    TintHapticButton();
+}
+
+void GameManager::TintHapticButton() {
+    uiManager->SetHapticButtonTint(hapticManager->IsDisable ? 0.5f : 1.0f);
 }
 
 void GameManager::LoadSavedLevel() {

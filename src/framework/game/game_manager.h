@@ -17,7 +17,11 @@
 
 namespace framework {
 
+class AudioManager;
+class CameraManager;
+class HapticManager;
 class PoolManager;
+class SettingsManager;
 
 /// Starts the game scene and holds it together. Its creation step runs the whole start-up chain: it clears the
 /// registry, resolves the managers, loads or creates the progress record, lets the binders wire the managers, runs
@@ -41,6 +45,10 @@ public:
     engine::Ref<ScoreManager> scoreManager;
     engine::Ref<PoolManager> poolManager;
     engine::Ref<InputManager> inputManager;
+    engine::Ref<AudioManager> audioManager;
+    engine::Ref<CameraManager> cameraManager;
+    engine::Ref<HapticManager> hapticManager;
+    engine::Ref<SettingsManager> settingsManager;  ///< Resolved in the start work.
     LocalDiskSaveManager* inGameSaveManager = nullptr;
     StateMachine stateMachine;
 
@@ -74,6 +82,8 @@ public:
     void RunStartWork();
     void BeforeLevelLoad();
     void AfterLevelLoad(const AfterLevelLoadEventArgs& args);
+    /// The UI manager's own vibration button: flips the switch into the record, saved with its next save.
+    void ToggleHaptic();
 
     engine::Event<> OnAwake;
     engine::Event<> OnInitializeEnd;
@@ -96,6 +106,8 @@ private:
     engine::Task<> LoadNextLevelRoutine();
     engine::Task<> WaitForFadeAndLoadLevel();
     void LoadSavedLevel();
+    void StartSettings();
+    void TintHapticButton();
 
     ActiveSaveData _activeSaveData;
     bool _isInitialized = false;

@@ -13,7 +13,10 @@ float EaseInOut(float start, float end, float elapsed, float duration) {
 }  // namespace
 
 void Fader::OnCreate() {
-    if (!fadeImage) throw std::logic_error("FadeImg not found! From Fader!");
+    _fadeImg = Object().Get<engine::UiImage>();
+    if (!_fadeImg) throw std::logic_error("FadeImg not found! From Fader!");
+    _canvasGroup = Object().Get<engine::Group>();
+    if (!_canvasGroup) throw std::logic_error("CanvasGroup not found! From Fader!");
     SetAlpha(0);
 }
 
@@ -38,7 +41,7 @@ engine::Task<> Fader::FadeInWaitFadeOut() {
 
 engine::Task<> Fader::RunFade(float endAlpha, float duration) {
     _isFading = true;
-    const float startAlpha = _alpha;
+    const float startAlpha = Alpha();
     float elapsed = 0;
     // A fade of no length still reaches its end value.
     do {
@@ -50,12 +53,11 @@ engine::Task<> Fader::RunFade(float endAlpha, float duration) {
 }
 
 void Fader::SetAlpha(float alpha) {
-    _alpha = alpha;
-    OnAlphaChanged.Raise(alpha);
+    if (_canvasGroup) _canvasGroup->alpha = alpha;
 }
 
 void Fader::ShowCover(bool isShown) {
-    if (fadeImage) fadeImage->SetActive(isShown);
+    if (_fadeImg) _fadeImg->SetEnabled(isShown);
 }
 
 }  // namespace framework

@@ -11,11 +11,25 @@ void BaseUIManager::Show(const engine::Ref<engine::GameObject>& object, bool isS
     if (object) object->SetActive(isShown);
 }
 
+void BaseUIManager::ShowText(const engine::Ref<engine::Text>& label, std::string& shown, std::string text) {
+    shown = std::move(text);
+    if (label) label->text = shown;
+}
+
 void BaseUIManager::Initialize() {
     if (_isInitialized) return;
     if (!fader) throw std::logic_error("Fader not found! From UIManager!");
     _faderScript = fader;
+    if (nextLevelButton) nextLevelButton->OnClick.Subscribe(this, &BaseUIManager::NextLevelButtonAction);
+    if (restartButton) restartButton->OnClick.Subscribe(this, &BaseUIManager::RestartButtonAction);
+    if (settingsButton) settingsButton->OnClick.Subscribe(this, &BaseUIManager::OpenSettings);
+    if (hapticButton) hapticButton->OnClick.Subscribe(this, &BaseUIManager::SwitchHaptic);
     _isInitialized = true;
+}
+
+void BaseUIManager::SetHapticButtonTint(float shade) {
+    if (!hapticButton) return;
+    if (auto* image = hapticButton->Object().Get<engine::UiImage>()) image->color = {shade, shade, shade, 1};
 }
 
 void BaseUIManager::ShowInGameUI() {
@@ -90,18 +104,15 @@ void BaseUIManager::LevelStarted() {
 }
 
 void BaseUIManager::SetLevelText(std::string_view text) {
-    _levelText = prefixLevelText + std::string(text);
-    OnTextsChanged.Raise();
+    ShowText(levelNumberText, _levelText, prefixLevelText + std::string(text));
 }
 
 void BaseUIManager::SetGameScoreText(std::string_view score) {
-    _gameScoreText = score;
-    OnTextsChanged.Raise();
+    ShowText(gameScoreText, _gameScoreText, std::string(score));
 }
 
 void BaseUIManager::SetLevelScoreText(std::string_view score) {
-    _levelScoreText = score;
-    OnTextsChanged.Raise();
+    ShowText(levelScoreText, _levelScoreText, std::string(score));
 }
 
 void UIManager::OnStart() {
@@ -126,14 +137,18 @@ void UIManager::CheckGameState(GameState state) {
     }
 }
 
+void UIManager::ShowSettingsButton(bool isShown) {
+    if (settingsButton) settingsButton->Object().SetActive(isShown);
+}
+
 void UIManager::CloseInGameUI() {
     Show(InGameUI, false);
-    Show(settingsButton, false);
+    ShowSettingsButton(false);
 }
 
 void UIManager::OpenInGameUI() {
     Show(InGameUI, true);
-    Show(settingsButton, true);
+    ShowSettingsButton(true);
 }
 
 void UIManager::ShowInGameUI() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "framework/registry/initializable.h"
 #include "framework/state/game_state.h"
 #include "framework/ui/fader.h"
@@ -12,7 +15,7 @@ namespace framework {
 
 /// The in-game screen: the level and score texts, the in-game, win, fail and tutorial panels, the settings window and
 /// the next-level, restart, settings and haptic buttons. It turns presses and level outcomes into events that the game
-/// manager's binder handles. The content's builder sets the references and calls the button actions.
+/// manager's binder handles. The content's builder sets the references.
 class BaseUIManager : public engine::Component, public IInitializable {
 public:
     std::string prefixLevelText = "LEVEL ";
@@ -21,8 +24,14 @@ public:
     engine::Ref<engine::GameObject> gameOverPanel;
     engine::Ref<engine::GameObject> tutorialObj;
     engine::Ref<engine::GameObject> settings;
-    engine::Ref<engine::GameObject> settingsButton;  ///< May be unset.
     engine::Ref<Fader> fader;
+    engine::Ref<engine::Text> levelNumberText;
+    engine::Ref<engine::Text> gameScoreText;
+    engine::Ref<engine::Text> levelScoreText;
+    engine::Ref<engine::Button> nextLevelButton;
+    engine::Ref<engine::Button> restartButton;
+    engine::Ref<engine::Button> settingsButton;  ///< May be unset.
+    engine::Ref<engine::Button> hapticButton;    ///< May be unset.
 
     void Initialize() override;
     virtual void ShowInGameUI();
@@ -48,14 +57,11 @@ public:
     const std::string& LevelText() const { return _levelText; }
     const std::string& GameScoreText() const { return _gameScoreText; }
     const std::string& LevelScoreText() const { return _levelScoreText; }
-    /// Raised after any of the three texts changes, for the labels that show them.
-    engine::Event<> OnTextsChanged;
 
     Fader& GetFader() const { return *_faderScript; }
     bool IsLevelEnd() const { return _isLevelEnd; }
-    /// The haptic button's tint, grey while haptics are off.
-    float HapticButtonTint() const { return _hapticButtonTint; }
-    void SetHapticButtonTint(float tint) { _hapticButtonTint = tint; }
+    /// Greys the haptic button's image by `shade`, from 0 black to 1 as drawn.
+    void SetHapticButtonTint(float shade);
 
     engine::Event<> OnNextButtonClicked;
     engine::Event<> OnRestartButtonClicked;
@@ -67,13 +73,13 @@ public:
 
 protected:
     static void Show(const engine::Ref<engine::GameObject>& object, bool isShown);
+    static void ShowText(const engine::Ref<engine::Text>& label, std::string& shown, std::string text);
 
 private:
     engine::Ref<Fader> _faderScript;
     std::string _levelText;
     std::string _gameScoreText;
     std::string _levelScoreText;
-    float _hapticButtonTint = 1;
     bool _isLevelEnd = true;
     bool _isInitialized = false;
 };
@@ -99,6 +105,7 @@ public:
     void CheckGameState(GameState state);
 
 private:
+    void ShowSettingsButton(bool isShown);
     void OnStart() override;
     void OnDisable() override;
 

@@ -30,6 +30,13 @@ constexpr std::array<std::string_view, 40> LanguageCodes = {
     "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI",
 };
 
+/// ISO 639-1, in the order of `SystemLanguage`.
+constexpr std::array<std::string_view, 40> IsoLanguages = {
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
+    "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
+    "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi",
+};
+
 /// A plain name in one folder: no separator, no way up.
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -172,6 +179,16 @@ std::string Utils::GetDeviceCpuArch() {
     utsname system{};
     const std::string description = ::uname(&system) == 0 ? system.machine : "n/a";
     return CpuArchitectureOf(description, sizeof(void*) == 8);
+}
+
+SystemLanguage SystemLanguageOf(std::string_view locale) {
+    std::string code = ToLower(locale.substr(0, locale.find_first_of("_-.@")));
+    if (code == "nb" || code == "nn") code = "no";
+    if (code == "iw") code = "he";
+    if (code == "in") code = "id";
+    for (std::size_t i = 0; i < IsoLanguages.size(); ++i)
+        if (IsoLanguages[i] == code) return static_cast<SystemLanguage>(i);
+    return SystemLanguage::Unknown;
 }
 
 std::string CpuArchitectureOf(std::string_view description, bool is64Bit) {

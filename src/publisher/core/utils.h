@@ -95,6 +95,9 @@ public:
     static void ResumeGame();
 };
 
+/// The language of a locale such as "de_DE".
+SystemLanguage SystemLanguageOf(std::string_view locale);
+
 /// From the processor description and the width of the process.
 std::string CpuArchitectureOf(std::string_view description, bool is64Bit);
 

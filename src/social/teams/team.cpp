@@ -126,8 +126,9 @@ std::vector<TeamMember> Team::GetTeamMembers() const {
 }
 
 bool Team::IsMember() const {
+    const auto& listed = MemberList(*this);
     const Text ownId = Social::Instance().GetPlayer().socialId;
-    return ownId && std::ranges::any_of(MemberList(*this), [&](const TeamMember& member) {
+    return ownId && std::ranges::any_of(listed, [&](const TeamMember& member) {
                return member.id == *ownId && IsMemberRole(member.role);
            });
 }

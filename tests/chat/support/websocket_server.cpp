@@ -54,6 +54,7 @@ struct WebSocketServer::State {
     mutable std::mutex mutex;  ///< Guards what follows.
     Responder responder;
     bool isSilent = false;
+    int dropsAfterOpening = 0;
     int connections = 0;
     std::vector<Handshake> handshakes;
     std::vector<std::string> received;
@@ -186,6 +187,11 @@ asio::awaitable<void> WebSocketServer::State::Serve(std::shared_ptr<websocket::s
     {
         const std::scoped_lock lock(mutex);
         ++connections;
+        if (dropsAfterOpening > 0) {
+            --dropsAfterOpening;
+            beast::get_lowest_layer(*socket).socket().close(error);
+            co_return;
+        }
         handshakes.push_back(std::move(handshake));
         latest = std::make_shared<PeerOn<Stream>>(socket);
     }
@@ -243,6 +249,11 @@ void WebSocketServer::SetResponder(Responder responder) {
 void WebSocketServer::SetSilent(bool isSilent) {
     const std::scoped_lock lock(_state->mutex);
     _state->isSilent = isSilent;
+}
+
+void WebSocketServer::DropAfterOpening(int count) {
+    const std::scoped_lock lock(_state->mutex);
+    _state->dropsAfterOpening = count;
 }
 
 int WebSocketServer::Connections() const {

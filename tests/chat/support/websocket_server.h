@@ -43,6 +43,8 @@ public:
     void SetResponder(Responder responder);
     /// Takes connections but never answers their handshake.
     void SetSilent(bool isSilent);
+    /// Ends that many of the next connections right after their opening handshake.
+    void DropAfterOpening(int connections);
 
     int Connections() const;
     std::vector<Handshake> Handshakes() const;

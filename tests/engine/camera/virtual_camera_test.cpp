@@ -1,5 +1,6 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/state_driven_camera.h"
+#include "engine/render/camera.h"
 #include "support/engine_test.h"
 
 namespace test {
@@ -30,6 +31,7 @@ TEST_F(VirtualCameraTest, BrainBlendsFromTheLiveCameraToTheOneOfHighestPriority)
                                {BlendStyle::Cut, 0.25, 1}};
     for (const auto& [style, after, share] : cases) {
         auto& brain = GameObject::Create("render camera").Add<CameraBrain>();
+        auto& lens = brain.Object().Add<engine::Camera>();
         brain.defaultBlend = {style, 1};
         auto& start = Camera("start", Vec3(0), 10);
         start.lens.fieldOfView = 40;
@@ -44,6 +46,7 @@ TEST_F(VirtualCameraTest, BrainBlendsFromTheLiveCameraToTheOneOfHighestPriority)
         EXPECT_EQ(brain.LiveCamera(), &next) << "the one enabled last wins a tie";
         EXPECT_NEAR(brain.Object().Position().x, 10 * share, Near);
         EXPECT_NEAR(brain.OutputLens().fieldOfView, 40 + 20 * share, Near);
+        EXPECT_EQ(lens.fieldOfView, brain.OutputLens().fieldOfView);
         StepSeconds(1);
         EXPECT_FALSE(brain.IsBlending());
         EXPECT_EQ(brain.Object().Position(), Vec3(10, 0, 0));

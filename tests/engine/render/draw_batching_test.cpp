@@ -62,6 +62,7 @@ TEST_F(DrawBatchingTest, DrawsOnTheFrameStepOnlyWhileSwitchedOnWithTheInterfaceA
 }
 
 TEST_F(DrawBatchingTest, FrameInWhichNothingSpawnsAllocatesNothing) {
+    if (!Allocations::AreCounted()) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     auto sphere = std::make_shared<Mesh>(MakeSphere());
     auto materials = std::vector{std::make_shared<Material>("a"), std::make_shared<Material>("b")};
     materials[1]->MakeTransparent();

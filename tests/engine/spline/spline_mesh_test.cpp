@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/spline/spline_mesh.h"
 #include "support/engine_test.h"
 
@@ -20,37 +22,46 @@ SplineMesh& Sweep(Spline& spline, std::vector<ExtrusionChannel> channels, GameOb
     return mesh;
 }
 
+std::span<const std::uint32_t> Triangles(const Mesh& mesh, std::size_t submesh) {
+    const Submesh run = mesh.SubmeshAt(submesh);
+    return std::span(mesh.indices).subspan(run.firstIndex, run.indexCount);
+}
+
+Vec3 PositionOf(const Mesh& mesh, std::uint32_t index) {
+    return mesh.vertices[index].position;
+}
+
 /// Every triangle faces the way of its vertices' normals.
-void ExpectWoundAlongNormals(const ExtrudedMesh& mesh) {
-    for (const auto& triangles : mesh.submeshes)
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const Vec3 a = mesh.positions[triangles[i]];
-            const Vec3 face = glm::cross(mesh.positions[triangles[i + 1]] - a, mesh.positions[triangles[i + 2]] - a);
-            ASSERT_GT(glm::dot(face, mesh.normals[triangles[i]]), 0) << "triangle " << i / 3;
-        }
+void ExpectWoundAlongNormals(const Mesh& mesh) {
+    const auto& triangles = mesh.indices;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec3 a = PositionOf(mesh, triangles[i]);
+        const Vec3 face = glm::cross(PositionOf(mesh, triangles[i + 1]) - a, PositionOf(mesh, triangles[i + 2]) - a);
+        ASSERT_GT(glm::dot(face, mesh.vertices[triangles[i]].normal), 0) << "triangle " << i / 3;
+    }
 }
 
 using SplineMeshTest = EngineTest;
 
 TEST_F(SplineMeshTest, RoadRibbonHasItsTopEdgesAndSidesWithTheTextureRepeatingByDistance) {
     Spline& spline = Road({{.position = {0, 0, 0}}, {.position = {0, 0, 10}}});
-    const ExtrudedMesh& mesh = Sweep(spline, RoadChannels(4, 0.5f, 0.5f, 2)).Mesh();
-    ASSERT_EQ(mesh.submeshes.size(), 3u);
+    const Mesh& mesh = Sweep(spline, RoadChannels(4, 0.5f, 0.5f, 2)).Mesh();
+    ASSERT_EQ(mesh.SubmeshCount(), 3u);
     // Eleven rings: the top is one band, the edges two, the body three faces.
-    EXPECT_EQ(mesh.submeshes[0].size(), 10u * 6);
-    EXPECT_EQ(mesh.submeshes[1].size(), 2 * 10u * 6);
-    EXPECT_EQ(mesh.submeshes[2].size(), 3 * 10u * 6);
-    ASSERT_EQ(mesh.normals.size(), mesh.positions.size());
-    ASSERT_EQ(mesh.uvs.size(), mesh.positions.size());
+    EXPECT_EQ(Triangles(mesh, 0).size(), 10u * 6);
+    EXPECT_EQ(Triangles(mesh, 1).size(), 2 * 10u * 6);
+    EXPECT_EQ(Triangles(mesh, 2).size(), 3 * 10u * 6);
     ExpectWoundAlongNormals(mesh);
 
-    for (const std::uint32_t index : mesh.submeshes[0]) {
-        EXPECT_EQ(mesh.normals[index], AxisY);
-        EXPECT_NEAR(mesh.uvs[index].y, mesh.positions[index].z / 2, 1e-5f);
-        EXPECT_LE(std::abs(mesh.positions[index].x), 1.5f + 1e-5f);
+    for (const std::uint32_t index : Triangles(mesh, 0)) {
+        const Vertex& vertex = mesh.vertices[index];
+        EXPECT_EQ(vertex.normal, AxisY);
+        EXPECT_NEAR(vertex.uv.y, vertex.position.z / 2, 1e-5f);
+        EXPECT_LE(std::abs(vertex.position.x), 1.5f + 1e-5f);
     }
     float lowest = 0, widest = 0;
-    for (const Vec3 position : mesh.positions) {
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vec3 position = vertex.position;
         lowest = std::min(lowest, position.y);
         widest = std::max(widest, std::abs(position.x));
     }
@@ -63,23 +74,23 @@ TEST_F(SplineMeshTest, WallsAndRailsFaceOutwardAndFollowTheBendAndSize) {
     const ExtrusionChannel wall{.section = CrossSection::Block(0.2f, 1), .offset = {3, 0}, .submesh = 0};
     const ExtrusionChannel rail{
         .section = CrossSection::Tube(0.1f, 8), .offset = {-1, 0.3f}, .submesh = 1, .scalesWithSize = false};
-    const ExtrudedMesh& mesh = Sweep(spline, {wall, rail}).Mesh();
+    const Mesh& mesh = Sweep(spline, {wall, rail}).Mesh();
     ExpectWoundAlongNormals(mesh);
 
-    for (const std::uint32_t index : mesh.submeshes[1]) {
-        const Vec3 position = mesh.positions[index];
+    for (const std::uint32_t index : Triangles(mesh, 1)) {
+        const Vec3 position = PositionOf(mesh, index);
         const SplineSample sample = spline.Evaluate(spline.Project(position));
         const Vec3 axis = sample.position - sample.right + sample.up * 0.3f;
         EXPECT_NEAR(glm::distance(position, axis), 0.1f, 2e-3f);
-        EXPECT_GT(glm::dot(mesh.normals[index], Normalized(position - axis)), 0.99f);
+        EXPECT_GT(glm::dot(mesh.vertices[index].normal, Normalized(position - axis)), 0.99f);
     }
     // The wall stands out by the point's size where the road is widest.
     const double middle = spline.Project({5, 0, 10});
     const SplineSample wide = spline.Evaluate(middle);
-    const auto nearest = std::ranges::min(mesh.submeshes[0], {}, [&](std::uint32_t index) {
-        return glm::distance(mesh.positions[index], wide.position + wide.right * 6.0f);
+    const auto nearest = std::ranges::min(Triangles(mesh, 0), {}, [&](std::uint32_t index) {
+        return glm::distance(PositionOf(mesh, index), wide.position + wide.right * 6.0f);
     });
-    EXPECT_LT(glm::distance(mesh.positions[nearest], wide.position + wide.right * 6.0f), 0.3f);
+    EXPECT_LT(glm::distance(PositionOf(mesh, nearest), wide.position + wide.right * 6.0f), 0.3f);
 }
 
 TEST_F(SplineMeshTest, MeshIsInItsOwnObjectsSpaceAndCoversOnlyItsStretch) {
@@ -91,15 +102,28 @@ TEST_F(SplineMeshTest, MeshIsInItsOwnObjectsSpaceAndCoversOnlyItsStretch) {
     sweep.toPercent = 0.5;
     int built = 0;
     sweep.OnBuilt.Subscribe(this, [&] { ++built; });
-    const ExtrudedMesh& mesh = sweep.Rebuild();
+    const Mesh& mesh = sweep.Rebuild();
     EXPECT_EQ(built, 1);
-    for (const Vec3 local : mesh.positions) {
-        const Vec3 world = holder.TransformPoint(local);
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vec3 world = holder.TransformPoint(vertex.position);
         EXPECT_GE(world.z, 5 - 1e-4f);
         EXPECT_LE(world.z, 10 + 1e-4f);
     }
-    EXPECT_LT(glm::distance(holder.Rotation() * mesh.normals.front(), AxisY), 1e-5f);
-    EXPECT_EQ(mesh.uvs.front().y, 5);
+    EXPECT_LT(glm::distance(holder.Rotation() * mesh.vertices.front().normal, AxisY), 1e-5f);
+    EXPECT_EQ(mesh.vertices.front().uv.y, 5);
+}
+
+TEST_F(SplineMeshTest, RoadMeshServesAsTheGroundOfRayCasts) {
+    Spline& spline = Road({{.position = {0, 0, 0}}, {.position = {6, 2, 20}}, {.position = {0, 4, 40}}});
+    SplineMesh& road = Sweep(spline, RoadChannels(4, 0.5f, 0.5f, 2));
+    road.Object().Add<MeshCollider>().SetTriangles(road.Mesh());
+    for (const double percent : {0.1, 0.5, 0.9}) {
+        const SplineSample sample = spline.Evaluate(percent);
+        const auto hit = Physics::Raycast(sample.position + sample.up * 3.0f, -sample.up);
+        ASSERT_TRUE(hit) << percent;
+        EXPECT_LT(glm::distance(hit->point, sample.position), 0.05f) << percent;
+        EXPECT_GT(glm::dot(hit->normal, sample.up), 0.99f) << percent;
+    }
 }
 
 }  // namespace

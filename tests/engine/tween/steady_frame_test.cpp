@@ -14,6 +14,7 @@ namespace {
 using SteadyFrameTest = EngineTest;
 
 TEST_F(SteadyFrameTest, TweensAnimatorsCamerasAndSoundsAllocateNothingOnceRunning) {
+    if (!Allocations::AreCounted()) GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
     GameObject& ball = GameObject::Create("ball");
     GameObject& model = ball.AddChild("model");
     MoveTo(ball, {0, 0, 1000}, 100).SetEase(Ease::Linear);

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "publisher/adapters/interfaces.h"
+#include "publisher/core/open_response.h"
+#include "publisher/requests/base_data.h"
+#include "publisher/requests/tundrel_request.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace publisher {
+
+using namespace engine;
+
+class VitalOps;
+
+/// The SDK's one long-lived object: it is placed in the first scene, survives every later load, and hosts the SDK's
+/// routines. It holds the credentials, the adapters, the session, the open response and the request queues.
+class TundrelCore final : public Component {
+public:
+    static constexpr std::string_view QUEUE_DATA_FILE = "TUNDREL_DATA_QUEUE_";
+    static constexpr std::size_t MAX_FAILED_COUNT = 250;
+    static constexpr double OpenWaitSeconds = 10.0;  ///< Game time.
+    /// Real seconds that the posts under way get when the program ends.
+    static constexpr double QuitPostSeconds = 2.0;
+
+    TundrelCore();
+    ~TundrelCore() override;
+
+    /// Null while there is none.
+    static TundrelCore* Instance();
+
+    std::string gameID;
+    std::string gameSecret;  ///< Never logged.
+    std::deque<TundrelRequest> _queue;
+    std::vector<TundrelRequest> _failedQueue;
+    bool processQueues = false;
+    bool processFailedBatch = true;
+    bool sdkIsReady = false;
+    bool circuitBreakerEnabled = false;
+    int healthCheckRetryPeriod = 300;  ///< Seconds.
+    int failRetryCount = 4;
+    float startingWaitTime = 0.5f;  ///< Seconds.
+    float maxWaitTime = 5.0f;
+    bool openRequestWaiting = false;
+    bool openRequestSucceded = false;
+    std::optional<SessionData> currentSession;
+    std::int64_t realSessionId = 0;
+    std::int64_t firstInstallTime = 0;  ///< Milliseconds since 1970 UTC.
+    std::int64_t timeSpend = 0;         ///< Milliseconds.
+    std::int64_t installTime = 0;
+    std::optional<std::string> installTimeForCv;
+    std::string idfa;
+    std::string idfv;
+    std::string attributionId;
+    std::string buildNumber;
+    std::string consentStatus = "NotDetermined";
+    std::string userId;
+    std::optional<std::vector<MirrorData>> mirrorData;
+    int eventOrder = 0;
+    double focusLostTime = 0;  ///< Real seconds.
+    std::string networkName, campaignName, adGroupName, creativeName;
+    double uaCost = 0;
+    std::int64_t firstOpenTimeStamp = 0;
+    OpenResponse openResponse;
+    std::optional<std::string> cachedOpenResponse;
+    std::string tcString;  ///< From the consent step.
+    bool isSoundFixEnabled = false;
+    bool isCmpEnabled = false;
+    bool lastInternetState = true;
+
+    std::vector<std::unique_ptr<ITundrelAdapter>> Adapters;
+    ISocialNetworkTundrelAdapter* SocialNetworkTundrelAdapter = nullptr;
+    IAttributionTundrelAdapter* AttributionTundrelAdapter = nullptr;
+    IPentraxAdsTundrelAdapter* PentraxAdsTundrelAdapter = nullptr;
+    ILiveOpsTundrelAdapter* LiveOpsTundrelAdapter = nullptr;
+    IPushTundrelAdapter* PushTundrelAdapter = nullptr;
+    IConsentTundrelAdapter* ConsentTundrelAdapter = nullptr;
+    ISupportTundrelAdapter* SupportTundrelAdapter = nullptr;
+    IQuorvaPublishingTundrelAdapter* QuorvaPublishingTundrelAdapter = nullptr;
+    IAnalyticsTundrelAdapter* AnalyticsTundrelAdapter = nullptr;
+    ITundrelAdsAdapter* TundrelAdsAdapter = nullptr;
+
+    static Event<>& onInitialized();
+    /// Whether the terms must be shown, and the terms record.
+    static Event<bool, const Json&>& onOpen();
+    static Event<>& onRemoteConfigLoaded();
+    static Event<>& onNotificationOpened();
+    static Event<bool>& OnInternetConnectionChanged();
+
+    /// Starts the health check and the start-up sequence.
+    void Init();
+    void AddAdapters(std::unique_ptr<ITundrelAdapter> adapter);
+    const OpenResponse& GetOpenResponse() const { return openResponse; }
+    SessionData& GetCurrentSession();
+    bool CheckAdFreePeriod() const;
+    int DaysSinceFirstInstall() const;
+
+    /// The native side's answers, by method name.
+    void Receive(std::string_view method, const std::string& text);
+    void ReferralData(const std::string& json);
+    void OnDeepLink(const std::string& link);
+    void OnWebViewClosed(const std::string& text);
+    void SetDeviceToken(const std::string& token);
+    void ReceiveNotificationPermission(const std::string& response);
+    void ReceiveNotificationMessage(const std::string& message);
+    void SendPushNotificationOpenEvent(const std::string& combinedIds);
+
+    // The outgoing queue.
+    void AddToQueue(TundrelRequest request);
+    void ProcessQueues(bool force);
+    Task<> BatchPost();
+    Task<> Post(TundrelRequest request);
+    void FailedRequest(const std::string& json);
+    void SaveQueues();
+    void RebuildQueue();
+    /// Signs an envelope with the game secret.
+    std::string Sign(std::string_view envelope) const;
+    /// The envelope of a body for the current session.
+    std::string Envelope(const TundrelRequest& request);
+
+    // The start-up sequence and its requests.
+    Task<> StartupSequence();
+    Task<> OpenRequest();
+    void SendVersionsEvent();
+    Task<> CreateOrGetNewUser();
+
+    // Sessions and focus.
+    void StartNewSession();
+    void EndSession(bool isQuitting);
+    void FinishPostsAndSave();
+    void HandleFocusGained();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnLateUpdate() override;
+    void OnFocusChanged(bool hasFocus) override;
+    void OnQuit() override;
+    void OnDestroy() override;
+
+    void StoreAdapter(ITundrelAdapter& adapter);
+    void ApplyOpenResponse();
+    void UseCachedResponse(std::string_view eventName);
+    void RecordFrameRate();
+
+    std::unique_ptr<VitalOps> _vitalOps;
+    Task<> _openTask;
+    bool _isQueueFileAbsorbed = false;
+    bool _hasEndedForQuit = false;
+    std::array<float, 60> _fpsBuffer{};
+    double _lastUpdated = 0;
+    int _c = 0;
+    float _fps = 0;
+};
+
+}  // namespace publisher

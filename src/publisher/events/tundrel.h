@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "publisher/events/params.h"
+#include "publisher/session/monitoring.h"
+
+#include <cstdint>
+#include <string>
+
+namespace publisher {
+
+/// The facade through which the game and the SDK report levels, custom events, ad events and transactions. Each report
+/// is queued, signed and posted; nothing comes back to the caller.
+class Tundrel {
+public:
+    static constexpr std::string_view LEVEL_STARTED = "level_started";
+    static constexpr std::string_view LEVEL_COMPLETED = "level_completed";
+    static constexpr std::string_view LEVEL_FAILED = "level_failed";
+    static constexpr std::string_view REWARDED_IMPRESSION_LOST = "rewarded_impression_lost";
+
+    static engine::Event<>& OnLevelCompleted();
+    static engine::Event<const std::string&>& OnDeepLink();
+    static engine::Event<>& OnApplicationFocusTrue();
+    static engine::Event<const std::string&>& OnWebViewClosed();
+
+    /// Called by the start-up screen: binds the counters and starts the core.
+    static void Init();
+
+    static void CustomEvent(std::string type, int level, std::string originalLevelId, std::int64_t levelTime,
+                            const Params* param);
+    static void Event(std::string type, int level, const Params* parameters = nullptr,
+                      std::string originalLevelId = "");
+    static void AdEvent(std::string type, int level, std::string originalLevelId, std::int64_t levelTime,
+                        const Params* param);
+    static void AdEventV2(const std::string& type, const std::string& json);
+    static void LevelStarted(int level, std::string originalLevelId, const Params* parameters = nullptr);
+    static void LevelCompleted(int level, std::string originalLevelId, const Params* parameters = nullptr);
+    static void LevelFailed(int level, std::string originalLevelId, const Params* parameters = nullptr);
+    static void RewardedEvent(std::string eventType, const TundrelLevel& level, const std::string& type,
+                              const std::string& source, const std::string& item, const std::string& adUuid, int result,
+                              const std::string& mediationInfo);
+    static void InterstitialEvent(std::string eventType, const TundrelLevel& level, const std::string& source,
+                                  const std::string& adUuid, int result, const std::string& mediationInfo);
+    static void RewardedImpressionLost(const std::string& type, const std::string& source, const std::string& item,
+                                       const Params* parameters);
+    static void Transaction(std::string type, int level, std::int64_t amount, std::int64_t finalAmount,
+                            std::string source);
+    static void RequestRateUs(int level);
+
+    static bool IsInGameSoundEnabled();
+    static void SetInGameSoundEnabled(bool enabled);
+    static void ShowFAQ();
+    static void ShowConversation();
+    /// Opens http, https and mailto addresses only.
+    static void OpenURL(const std::string& url);
+};
+
+}  // namespace publisher

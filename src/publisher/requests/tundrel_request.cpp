@@ -1,0 +1,22 @@
+#include "publisher/requests/tundrel_request.h"
+
+#include <cmath>
+
+namespace publisher {
+
+std::int64_t TundrelRequest::RetryDelay() const {
+    // A negative count from a damaged file still gives one of the six delays.
+    const int step = ((tryCount % 6) + 6) % 6;
+    return static_cast<std::int64_t>(std::pow(2.0, step) * 1000);
+}
+
+void TundrelRequest::Fields(JsonFields& field) {
+    field("url", url)("data", data)("tryCount", tryCount)("lastTryTS", lastTryTS)("isOffline", isOffline);
+    field("statusCode", statusCode);
+}
+
+void TundrelData::Fields(JsonFields& field) {
+    field("data", data)("current_session_id", current_session_id)("is_offline", is_offline)("is_fail", is_fail);
+}
+
+}  // namespace publisher

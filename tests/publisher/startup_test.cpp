@@ -1,0 +1,83 @@
+#include "publisher/core/constants.h"
+#include "publisher/core/remote_config.h"
+#include "publisher/core/tundrel_core.h"
+#include "publisher/core/utils.h"
+
+#include "support/publisher_test.h"
+
+namespace test {
+namespace {
+
+using namespace publisher;
+using StartupTest = PublisherTest;
+
+std::string OpenReply(std::string_view speed, std::string_view hash) {
+    const std::string config =
+        R"({"tag":"fast","data":{"keys":["ball_speed"],"values":[")" + std::string(speed) + "\"]}}";
+    return ToJsonText(Json{{"user_id", "user-1"}, {"remote_config_json", config}, {"hash", hash}});
+}
+
+/// What an earlier run left: its configuration and its whole open response.
+void StoreEarlierRun(std::string_view speed) {
+    const auto earlier = FromJsonText<OpenResponse>(OpenReply(speed, "hash-1"));
+    Utils::SaveToFile(TundrelConstants::REMOTE_CONFIG_FILE, earlier.remote_config_json);
+    Utils::SaveToFile(TundrelConstants::CACHED_OPEN_RESPONSE, ToJsonText(earlier));
+    Utils::SaveToFile(TundrelConstants::USER_DB_ID, "user-1");
+}
+
+TEST_F(StartupTest, FirstStartAppliesTheBackendsConfigurationAndCachesIt) {
+    backend.On("/v3/open", Reply{.body = OpenReply("14", "hash-2")});
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Core().openRequestSucceded);
+    EXPECT_FLOAT_EQ(RemoteConfig::GetInstance().GetFloat("ball_speed", 10), 14);
+    EXPECT_EQ(RemoteConfig::GetInstance().GetTag(), "fast");
+    EXPECT_TRUE(RemoteConfig::GetInstance().IsFirstOpen());
+    EXPECT_EQ(Core().userId, "user-1");
+    EXPECT_EQ(FromJsonText<OpenResponse>(*Utils::ReadFromFile(TundrelConstants::CACHED_OPEN_RESPONSE)).hash, "hash-2");
+
+    const auto opens = backend.Signed("/v3/open");
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0].body["platform"], "android");
+    EXPECT_EQ(opens[0].body["hash"], nullptr);
+    EXPECT_TRUE(backend.Signed("/v4/user").empty());
+    EXPECT_EQ(backend.RefusedCount(), 0);
+}
+
+TEST_F(StartupTest, EveryFailedOpenFallsBackToTheCachedConfiguration) {
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"not modified", {.status = 204}, true},
+        {"server error", {.status = 500, .body = "{\"error\":\"down\"}"}, false},
+        {"hanging", {.body = OpenReply("99", "late"), .delaySeconds = 60}, false},
+        {"unreadable", {.body = "{\"user_id\":"}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StoreEarlierRun("12");
+        backend.On("/v3/open", test.reply);
+        const std::size_t usersBefore = backend.Signed("/v4/user").size();
+        GameObject::Create("sdk").Add<TundrelCore>();
+        Step();
+        Core().Init();
+        // The open request waits 10 s of game time at most, whatever the wall clock does.
+        ASSERT_TRUE(AwaitRealWork([&] { return Core().sdkIsReady; }, 1) ||
+                    StepUntil([&] { return Core().sdkIsReady; }));
+        EXPECT_EQ(Core().openRequestSucceded, test.succeeds);
+        EXPECT_FLOAT_EQ(RemoteConfig::GetInstance().GetFloat("ball_speed", 10), 12);
+        EXPECT_EQ(Core().GetOpenResponse().hash, "hash-1");
+        EXPECT_EQ(FromJsonText<OpenResponse>(*Utils::ReadFromFile(TundrelConstants::CACHED_OPEN_RESPONSE)).hash,
+                  "hash-1");
+        EXPECT_EQ(backend.Signed("/v3/open").back().body["hash"], "hash-1");
+        if (!test.succeeds) EXPECT_TRUE(AwaitRealWork([&] { return backend.Signed("/v4/user").size() > usersBefore; }));
+        EXPECT_EQ(backend.Signed("/v4/user").size() - usersBefore, test.succeeds ? 0u : 1u);
+        Core().Object().Destroy();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace test
