@@ -29,7 +29,7 @@ void Visit(GameObject& object, InterfaceElement element, std::vector<InterfaceEl
     if (RectNode* node = object.Get<RectNode>(); node && !object.Get<Canvas>()) {
         element.node = node;
         const Rect rect = node->RectWithin(element.rect);
-        element.toScreen = element.toScreen * node->ScaleAboutPivot(rect);
+        element.toScreen = element.toScreen * node->PoseWithin(rect);
         element.rect = rect;
     } else {
         element.node = node;
