@@ -2,6 +2,7 @@
 
 #include "chat/chat_log.h"
 #include "chat/connection/jwt_helper.h"
+#include "chat/scoped_connection.h"
 
 #include "engine/core/errors.h"
 #include "engine/core/immortal.h"
@@ -19,12 +20,6 @@ namespace chat {
 namespace {
 
 constexpr std::string_view Tag = "TundrelChat";
-
-/// Ends a subscription when it goes out of scope, also when its coroutine is stopped where it waits.
-struct ScopedConnection {
-    Connection connection;
-    ~ScopedConnection() { connection.Disconnect(); }
-};
 
 bool IsHeaderSafe(std::string_view text) {
     return std::ranges::none_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });

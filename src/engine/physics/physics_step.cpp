@@ -50,13 +50,6 @@ bool TakesPart(const ColliderNative& collider) {
            !collider.collider->IsAwaitingDestruction();
 }
 
-Vec3 FreeAxes(Freeze constraints, int firstBit) {
-    Vec3 free(1);
-    for (int axis = 0; axis < 3; ++axis)
-        if ((static_cast<int>(constraints) >> (firstBit + axis) & 1) != 0) free[axis] = 0;
-    return free;
-}
-
 }  // namespace
 
 void PhysicsWorld::Step() {
@@ -88,8 +81,8 @@ void PhysicsWorld::ApplyVelocities() {
                                body._angularVelocity != native.writtenAngularVelocity || body._force != Vec3(0) ||
                                body._torque != Vec3(0);
         const float dt = Time::FixedDelta;
-        rigid.setLinearFactor(ToBullet(FreeAxes(body.constraints, 0)));
-        rigid.setAngularFactor(ToBullet(FreeAxes(body.constraints, 3)));
+        rigid.setLinearFactor(ToBullet(body.FreeLinear(Vec3(1))));
+        rigid.setAngularFactor(ToBullet(body.FreeAngular(Vec3(1))));
         rigid.setGravity(ToBullet(body.useGravity ? _gravity : Vec3(0)));
         rigid.setLinearVelocity(ToBullet(body.FreeLinear(body._velocity) / (1 + std::max(body.drag, 0.0f) * dt)));
         rigid.setAngularVelocity(ToBullet(body.FreeAngular(body._angularVelocity) * RadiansPerDegree /

@@ -4,6 +4,7 @@
 #include "support/engine_test.h"
 
 #include "engine/core/json.h"
+#include "publisher/core/tundrel_log.h"
 
 namespace test {
 namespace {
@@ -33,6 +34,7 @@ WebSocketServer::Responder Acknowledging(std::function<void(Json&)> rewrite = {}
 class ChatClientTest : public EngineTest {
 protected:
     ChatClientTest() {
+        publisher::TundrelLog::UpdateLogLevel(publisher::TundrelLogLevel::Debug);
         client.ConnectionStatusChanged.Subscribe(this, [this](const chat::ConnectionStatusEventArgs& status) {
             events.push_back(fmt::format("status {} {}", status.IsConnected, status.Reason));
         });

@@ -12,8 +12,10 @@ ChatTest::ChatTest() {
     platform::Settings::Use(settings);
 }
 
-void ChatTest::SignIn(const std::string& socialId) {
-    server.On("/player", Reply{.body = DumpJson(Json{{"social_id", socialId}, {"player_name", "Ann"}})});
+void ChatTest::SignIn(const std::string& socialId, const std::string& teamId) {
+    Json player = {{"social_id", socialId}, {"player_name", "Ann"}};
+    if (!teamId.empty()) player["team"] = {{"team_id", teamId}};
+    server.On("/player", Reply{.body = DumpJson(player)});
     social::Social::Instance().Init(social::SocialConfig(social::TundrelEnvironment::Production));
     ASSERT_TRUE(AwaitRealWork([] { return social::Social::Instance().IsInitialized(); }));
 }

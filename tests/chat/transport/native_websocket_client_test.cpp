@@ -3,6 +3,8 @@
 #include "chat/transport/websocket_address.h"
 #include "support/engine_test.h"
 
+#include "publisher/core/tundrel_log.h"
+
 namespace test {
 namespace {
 
@@ -14,6 +16,8 @@ using testing::StartsWith;
 
 class TransportTest : public EngineTest {
 protected:
+    TransportTest() { publisher::TundrelLog::UpdateLogLevel(publisher::TundrelLogLevel::Debug); }
+
     void Make(NativeWebSocketClient::Options options = {}) {
         client = std::make_unique<NativeWebSocketClient>(std::move(options));
         client->OnOpen.Subscribe(this, [this] { events.push_back("open"); });

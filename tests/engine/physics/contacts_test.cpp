@@ -173,6 +173,17 @@ INSTANTIATE_TEST_SUITE_P(Endings, ContactEndingTest,
                          testing::Values(Ending::DestroyBall, Ending::HideBall, Ending::DisableCollider,
                                          Ending::DestroyZone));
 
+TEST_F(ContactTest, ColliderSwitchedOffAndOnLetsWhatIsInsideEnterAnew) {
+    GameObject& zone = Slab("zone", {0, 0, 0}, true, 4);
+    Ball({0, 0, 0}, true, {});
+    Step(3);
+    BoxCollider& area = *zone.Get<BoxCollider>();
+    area.SetEnabled(false);
+    area.SetEnabled(true);
+    Step(3);
+    EXPECT_THAT(Heard("zone"), ElementsAre("zone enter ball", "zone exit ball", "zone enter ball"));
+}
+
 TEST_F(ContactTest, ExitIsDeliveredBeforeAColliderDestroyedBetweenStepsIsFreed) {
     framesPerSecond = 144;  // Most frames have no fixed step.
     Slab("zone", {0, 0, 0}, true, 4);

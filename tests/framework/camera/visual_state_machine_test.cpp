@@ -47,21 +47,25 @@ std::shared_ptr<framework::VisualStateMachine> Graph() {
     return machine;
 }
 
+/// A walker and its controller on one object, created together.
+std::pair<Walker&, AIController&> Build(std::shared_ptr<framework::VisualStateMachine> machine) {
+    Walker* walker = nullptr;
+    AIController* controller = nullptr;
+    World::Get().Build([&] {
+        GameObject& object = GameObject::Create("walker");
+        walker = &object.Add<Walker>();
+        controller = &object.Add<AIController>();
+        controller->stateMachine = std::move(machine);
+    });
+    return {*walker, *controller};
+}
+
 using VisualStateMachineTest = EngineTest;
 
 TEST_F(VisualStateMachineTest, ConditionsRegisteredBeforeTheBuildDriveTheGraphAnyTransitionsFirst) {
     bool go = false;
     bool jump = false;
-    Walker* walkerPointer = nullptr;
-    AIController* controllerPointer = nullptr;
-    World::Get().Build([&] {
-        GameObject& object = GameObject::Create("walker");
-        walkerPointer = &object.Add<Walker>();
-        controllerPointer = &object.Add<AIController>();
-        controllerPointer->stateMachine = Graph();
-    });
-    Walker& walker = *walkerPointer;
-    AIController& controller = *controllerPointer;
+    auto [walker, controller] = Build(Graph());
     controller.SetConditionParameter("go", [&] { return go; });
     controller.SetConditionParameter("jump", [&] { return jump; });
     controller.InitAI();
@@ -84,16 +88,7 @@ TEST_F(VisualStateMachineTest, UntaggedMethodStopsTheBindingAtThatState) {
     auto machine = Graph();
     machine->transitions->states[1] = State("running", "Hidden");
     machine->transitions->defaultState = 2;
-    Walker* walkerPointer = nullptr;
-    AIController* controllerPointer = nullptr;
-    World::Get().Build([&] {
-        GameObject& object = GameObject::Create("walker");
-        walkerPointer = &object.Add<Walker>();
-        controllerPointer = &object.Add<AIController>();
-        controllerPointer->stateMachine = machine;
-    });
-    Walker& walker = *walkerPointer;
-    AIController& controller = *controllerPointer;
+    auto [walker, controller] = Build(machine);
     controller.InitAI();
     EXPECT_TRUE(walker.calls.empty());
     EXPECT_THAT(logLines, testing::Contains("running state doesn't have same method with class: Walker"));
