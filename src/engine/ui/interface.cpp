@@ -29,15 +29,15 @@ void Visit(GameObject& object, InterfaceElement element, std::vector<InterfaceEl
     if (RectNode* node = object.Get<RectNode>(); node && !object.Get<Canvas>()) {
         element.node = node;
         const Rect rect = node->RectWithin(element.rect);
-        element.toScreen = element.toScreen * node->ScaleAboutPivot(rect);
+        element.toScreen = element.toScreen * node->PoseWithin(rect);
         element.rect = rect;
     } else {
         element.node = node;
     }
     if (const Selectable* selectable = Enabled<Selectable>(object); selectable && !selectable->interactable)
-        element.alpha *= Clamp01(selectable->disabledAlpha);
+        element.tint = element.tint * selectable->disabledColor;
     if (const Group* group = Enabled<Group>(object)) {
-        element.alpha *= Clamp01(group->alpha);
+        element.tint.a *= Clamp01(group->alpha);
         element.interactable = element.interactable && group->interactable;
         element.blocksTouches = element.blocksTouches && group->blocksTouches;
     }
@@ -83,7 +83,7 @@ std::vector<PressableButton> Interface::PressableButtons() {
     std::vector<std::pair<Selectable*, Rect>> candidates;
     for (const InterfaceElement& element : Elements()) {
         Selectable* selectable = Enabled<Selectable>(*element.object);
-        if (!selectable || !selectable->interactable || !element.interactable || element.alpha <= 0) continue;
+        if (!selectable || !selectable->interactable || !element.interactable || element.tint.a <= 0) continue;
         if (const Rect visible = element.VisibleRect(); !visible.IsEmpty())
             candidates.emplace_back(selectable, visible);
     }
@@ -102,7 +102,7 @@ std::vector<std::string> Interface::ShownTexts() {
     std::vector<std::string> texts;
     for (const InterfaceElement& element : Elements()) {
         const Text* text = Enabled<Text>(*element.object);
-        if (!text || element.alpha <= 0 || text->color.a <= 0 || element.VisibleRect().IsEmpty()) continue;
+        if (!text || element.tint.a <= 0 || text->color.a <= 0 || element.VisibleRect().IsEmpty()) continue;
         if (std::string plain = text->PlainText(); !plain.empty()) texts.push_back(std::move(plain));
     }
     return texts;
@@ -122,10 +122,10 @@ void Interface::Layout() {
 void Interface::Fill(UiBatch& batch) {
     for (const InterfaceElement& element : Elements()) {
         Graphic* graphic = Enabled<Graphic>(*element.object);
-        if (!graphic || element.alpha <= 0) continue;
+        if (!graphic || element.tint.a <= 0) continue;
         batch.SetScissor(element.clip);
         // A broken element is reported and left out; the rest of the interface still draws.
-        Guarded(typeid(*graphic), [&] { graphic->Fill(batch, {element.rect, element.toScreen, element.alpha}); });
+        Guarded(typeid(*graphic), [&] { graphic->Fill(batch, {element.rect, element.toScreen, element.tint}); });
     }
 }
 

@@ -69,10 +69,10 @@ void Text::Fill(UiBatch& batch, const GraphicPlace& place) {
     const TextLayout& layout = Layout();
     const std::vector<TextRun>& runs = _cache.runs;
     const float pixelsPerUnit = place.toScreen.scale.y;
-    const Color outline = outlineColor.WithAlpha(outlineColor.a * color.a * place.alpha);
+    const Color outline = outlineColor.WithAlpha(outlineColor.a * color.a) * place.tint;
     const auto colorOf = [&](int run) {
         const Color base = runs[run].style.color.value_or(color);
-        return base.WithAlpha(base.a * color.a * place.alpha);
+        return base.WithAlpha(base.a * color.a) * place.tint;
     };
     batch.SetTexture(AtlasTexture);
     for (const PlacedGlyph& glyph : layout.glyphs) {

@@ -82,7 +82,7 @@ void UiImage::LoadIcon(Vec2 pixels) {
 }
 
 void UiImage::Fill(UiBatch& batch, const GraphicPlace& place) {
-    const Color tint = color.WithAlpha(color.a * place.alpha);
+    const Color tint = color * place.tint;
     if (!icon.empty()) LoadIcon(place.toScreen.Apply(place.rect).Size());
     if (type == ImageType::Sliced && sprite.texture) return FillSliced(batch, place, tint);
     if ((preserveAspect || !icon.empty()) && sprite.texture) {

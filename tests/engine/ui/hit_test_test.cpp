@@ -112,7 +112,11 @@ TEST_F(HitTestTest, TapClicksAButtonAndPressingOffItDoesNot) {
     UiBatch batch;
     Interface::Fill(batch);
     ASSERT_FALSE(batch.Vertices().empty());
-    EXPECT_EQ(batch.Vertices().front().color.a, button.disabledAlpha) << "a button that cannot be pressed looks it";
+    EXPECT_EQ(batch.Vertices().front().color, button.disabledColor) << "a button that cannot be pressed looks it";
+    button.disabledColor = White;
+    batch.Clear();
+    Interface::Fill(batch);
+    EXPECT_EQ(batch.Vertices().front().color, White);
 }
 
 TEST_F(HitTestTest, AButtonDipsWhileHeldAndComesBack) {
