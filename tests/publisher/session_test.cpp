@@ -1,5 +1,6 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/events/metadata_utils.h"
+#include "publisher/events/offer_history.h"
 #include "publisher/session/monitoring.h"
 
 #include "engine/core/stored_settings.h"
@@ -69,6 +70,31 @@ TEST_F(SessionTest, CountersKeepTheLastTenResultsAndTheSessionsRevenue) {
     counters.FlushSession();
     StoredSettings::SetFloat(MetaDataUtils::LtvKey, 2.0f);
     EXPECT_FLOAT_EQ(counters.GetSessionAdLtv(), 0.5f);
+}
+
+TEST_F(SessionTest, OfferHistoryKeepsTheLastTenAndCountsEveryShowing) {
+    OfferHistory& offers = OfferHistory::GetInstance();
+    for (int i = 0; i < 11; ++i) offers.AddOffer(Json{{"offer_name", i < 10 ? "starter" : "gold"}, {"timestamp", i}});
+    EXPECT_EQ(offers.GetOfferList().size(), 10u);
+    EXPECT_EQ(offers.GetOfferList().front()["timestamp"], 1);
+    EXPECT_EQ(offers.GetSessionOfferList().size(), 10u);
+    EXPECT_EQ(offers.offerCounts.at("starter").count, 10);
+
+    offers.AddFirstOffer(Json{{"offer_name", "gold"}, {"timestamp", 5}}, "menu");
+    offers.AddFirstOffer(Json{{"offer_name", "gold"}, {"timestamp", 9}}, "menu");
+    offers.AddFirstOffer(Json{{"offer_name", "gold"}, {"timestamp", 7}}, "shop");
+    EXPECT_EQ(offers.firstOfferTimestamps.at("gold_menu").timestamp, 5);
+    EXPECT_EQ(offers.firstOfferTimestamps.at("gold_shop").timestamp, 7);
+    offers.AddPurchasedOffer("gold");
+
+    // What a new process reads back: the all-time list survives, the session's does not.
+    StoredSettings::SetString(OfferHistory::OfferCountsKey, "{\"list\":[{\"key\":\"a\"},{\"key\":\"a\"}]}");
+    offers.offerQueue.clear();
+    offers.offerCounts.clear();
+    offers.InitOffers();
+    EXPECT_EQ(offers.GetOfferList().size(), 10u);
+    EXPECT_THAT(offers.GetPurchasedOffers(), testing::ElementsAre("gold"));
+    EXPECT_EQ(offers.offerCounts.size(), 1u);  // read as far as the damage, and no further
 }
 
 }  // namespace
