@@ -91,6 +91,7 @@ TEST_F(SessionTest, OfferHistoryKeepsTheLastTenAndCountsEveryShowing) {
     StoredSettings::SetString(OfferHistory::OfferCountsKey, "{\"list\":[{\"key\":\"a\"},{\"key\":\"a\"}]}");
     offers.offerQueue.clear();
     offers.offerCounts.clear();
+    offers.firstOfferTimestamps.clear();
     offers.InitOffers();
     EXPECT_EQ(offers.GetOfferList().size(), 10u);
     EXPECT_THAT(offers.GetPurchasedOffers(), testing::ElementsAre("gold"));
