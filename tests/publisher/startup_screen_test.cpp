@@ -62,5 +62,15 @@ TEST_F(StartupScreenTest, RequiredTermsShowTheConsentDialogAndHoldTheGame) {
     EXPECT_EQ(gameLoads, 1);
 }
 
+TEST_F(StartupScreenTest, ABlockedUserNeverReachesTheGame) {
+    backend.On("/v3/open", Reply{.body = R"({"user_id":"u","compliance":{"blocked":{"is_blocked":true}}})"});
+    Scenes::Load("startup");
+    Step();
+    ASSERT_TRUE(AwaitRealWork([] { return TundrelCore::Instance() && TundrelCore::Instance()->openRequestSucceded; }));
+    StepSeconds(15);
+    EXPECT_FALSE(TundrelCore::Instance()->sdkIsReady);
+    EXPECT_EQ(gameLoads, 0);
+}
+
 }  // namespace
 }  // namespace test
