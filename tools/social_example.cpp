@@ -1,6 +1,8 @@
-// A host's first calls to the social client: start it, then list the suggested teams and the offered tournaments.
+// A host's first calls to the social client: start it, then list the suggested teams, the latest messages of the
+// player's team chat and the offered tournaments.
 //
 //     social_example --settings settings.json --data-dir /tmp/tallyball
+#include "chat/team/team_chat_manager.h"
 #include "engine/core/files.h"
 #include "engine/scene/frame_loop.h"
 #include "platform/local/local_native_controller.h"
@@ -19,10 +21,27 @@
 
 namespace {
 
-/// Runs once the profile is there: teams are tasks, tournaments answer through callbacks.
+/// Joins the player's team chat and prints its latest texts; a player without a team has no chat.
+engine::Task<> ShowTeamChat() {
+    const auto teamChat = co_await chat::TeamChatManager::GetCurrentTeamChatAsync();
+    if (!teamChat) {
+        fmt::print("no team chat\n");
+        co_return;
+    }
+    try {
+        for (const auto& message : co_await teamChat->GetHistoryAsync(10))
+            if (const auto text = std::dynamic_pointer_cast<chat::TextMessage>(message))
+                fmt::print("{}: {}\n", text->Sender.name, text->Text);
+    } catch (const engine::TaskCanceled&) {
+        fmt::print("the chat history did not arrive\n");
+    }
+}
+
+/// Runs once the profile is there: teams and chat are tasks, tournaments answer through callbacks.
 engine::Task<> ShowTeamsAndTournaments(bool* isDone) {
     for (const auto& team : co_await social::TeamManager::SuggestedTeams())
         fmt::print("team {} \"{}\": {} of {}\n", team->id, team->name, team->size, team->capacity);
+    co_await ShowTeamChat();
     social::TournamentManager::Init([isDone] {
         for (const auto& tournament : *social::TournamentManager::GetTournaments())
             fmt::print("tournament {} ends in {} s\n", tournament->TournamentId(), tournament->GetRemainingSeconds());
@@ -48,6 +67,8 @@ int main(int argc, char** argv) {
     engine::FrameLoop::RunFrame(1.0 / 60);
     publisher::Tundrel::Init();
 
+    // The chat then also starts by itself after each start of the social client while "tundrel_chat_enabled" is on.
+    chat::TeamChatManager::RegisterWithSocial();
     bool isDone = false;
     social::Social& social = social::Social::Instance();
     social.OnInitializeCallback = [&isDone] {
