@@ -114,6 +114,15 @@ void PlainHttpServer::On(std::string method, std::string path, Handler handler) 
     _handlers[{std::move(method), std::move(path)}] = std::move(handler);
 }
 
+void PlainHttpServer::On(std::string method, std::string path, Reply reply) {
+    On(std::move(method), std::move(path), [reply](const Received&) { return reply; });
+}
+
+std::vector<Received> PlainHttpServer::Requests() {
+    const std::scoped_lock lock(_mutex);
+    return _requests;
+}
+
 std::string PlainHttpServer::Url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(_port) + std::string(path);
 }
@@ -153,6 +162,7 @@ Reply PlainHttpServer::Answer(const Received& request) {
     Handler handler;
     {
         const std::scoped_lock lock(_mutex);
+        _requests.push_back(request);
         if (const auto found = _handlers.find({request.method, request.path}); found != _handlers.end())
             handler = found->second;
     }

@@ -21,7 +21,11 @@ public:
     ~PlainHttpServer();
 
     void On(std::string method, std::string path, Handler handler);
+    /// A fixed reply.
+    void On(std::string method, std::string path, Reply reply);
     std::string Url(std::string_view path = "") const;
+    /// Every request so far, in order of arrival.
+    std::vector<Received> Requests();
 
 private:
     void Accept();
@@ -37,6 +41,7 @@ private:
     bool _isStopping = false;
     std::vector<std::thread> _connections;
     std::map<std::pair<std::string, std::string>, Handler> _handlers;
+    std::vector<Received> _requests;
 };
 
 }  // namespace test

@@ -55,12 +55,24 @@ void LocalNativeController::TundrelPost(const std::string& url, const std::strin
                                         const std::string& authToken, int tryCount) {
     const int id = ++_lastPostId;
     _posts[id] = Post{url, body, tryCount, {}};
-    auto task = Send(id, url, body, gameId, authToken);
-    if (const auto post = _posts.find(id); post != _posts.end()) post->second.task = std::move(task);
+    _waiting.push_back({id, gameId, authToken});
+    SendNext();
 }
 
-Task<> LocalNativeController::Send(int id, std::string url, std::string body, std::string gameId,
-                                   std::string authToken) {
+void LocalNativeController::SendNext() {
+    while (!_isSending && !_waiting.empty()) {
+        const Waiting next = std::move(_waiting.front());
+        _waiting.pop_front();
+        if (!_posts.contains(next.id)) continue;
+        _isSending = true;
+        auto task = Send(next.id, next.gameId, next.authToken);
+        if (const auto post = _posts.find(next.id); post != _posts.end()) post->second.task = std::move(task);
+    }
+}
+
+Task<> LocalNativeController::Send(int id, std::string gameId, std::string authToken) {
+    const std::string url = _posts.at(id).url;
+    const std::string body = _posts.at(id).body;
     const HttpResponse response = co_await Http::Send({
         .method = "POST",
         .url = url,
@@ -71,11 +83,13 @@ Task<> LocalNativeController::Send(int id, std::string url, std::string body, st
         .body = body,
         .timeoutSeconds = PostTimeoutSeconds,
     });
+    _isSending = false;
     const auto post = _posts.find(id);
     if (post == _posts.end()) co_return;
     const Post done = std::move(post->second);
     _posts.erase(post);
     if (!response.IsSuccess()) ReportFailed(done, response.status, response.IsTransportError());
+    SendNext();
 }
 
 void LocalNativeController::ReportFailed(const Post& post, int statusCode, bool isOffline) {
@@ -96,6 +110,8 @@ void LocalNativeController::ReportFailed(const Post& post, int statusCode, bool 
 void LocalNativeController::FinishPosts(double seconds) {
     _isFinishing = true;
     Http::WaitForAll(seconds);
+    _waiting.clear();
+    _isSending = false;
     auto unfinished = std::exchange(_posts, {});
     for (auto& [id, post] : unfinished) {
         post.task.Stop();

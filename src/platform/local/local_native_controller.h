@@ -4,6 +4,7 @@
 #include "engine/core/task.h"
 #include "platform/native_controller.h"
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ struct ShownDialog {
 
 /// The native side on this machine. Posts really go out through the engine's HTTP; the device facts come from the
 /// system and from small files in the data folder. Dialogs are kept for the interface to show, and answered through
-/// `Choose`.
+/// `Choose`. Posts go out one at a time, in the order given, so that the backend sees reports in the order they were
+/// made.
 class LocalNativeController final : public NativeController, public engine::Owner {
 public:
     static constexpr double PostTimeoutSeconds = 30;
@@ -75,13 +77,22 @@ private:
         engine::Task<> task;
     };
 
-    engine::Task<> Send(int id, std::string url, std::string body, std::string gameId, std::string authToken);
+    struct Waiting {
+        int id;
+        std::string gameId;
+        std::string authToken;
+    };
+
+    void SendNext();
+    engine::Task<> Send(int id, std::string gameId, std::string authToken);
     void ReportFailed(const Post& post, int statusCode, bool isOffline);
     void Record(std::string kind, std::vector<std::string> texts);
     /// A small value in the data folder, made once.
     static std::string StoredValue(std::string_view file, std::string (*make)());
 
-    std::map<int, Post> _posts;
+    std::map<int, Post> _posts;  ///< Those waiting and the one under way.
+    std::deque<Waiting> _waiting;
+    bool _isSending = false;
     int _lastPostId = 0;
     bool _isFinishing = false;
     std::vector<ShownDialog> _shown;

@@ -61,8 +61,12 @@ Params& Params::CustomString(std::string text) {
 }
 
 std::string Params::ToString() const {
+    // The push token and the PIN travel as parameters, but never reach a log.
+    const auto shown = [](std::string_view key, const std::string& value) {
+        return key == "device_token" || key == "pin" ? std::string("(not logged)") : value;
+    };
     std::vector<std::string> parts;
-    for (const auto& [key, value] : stringVals) parts.push_back(fmt::format("{}: {}", key, value));
+    for (const auto& [key, value] : stringVals) parts.push_back(fmt::format("{}: {}", key, shown(key, value)));
     for (const auto& [key, value] : intVals) parts.push_back(fmt::format("{}: {}", key, value));
     for (const auto& [key, value] : doubleVals) parts.push_back(fmt::format("{}: {}", key, value));
     if (!customData.empty()) parts.push_back("customData: " + customData);

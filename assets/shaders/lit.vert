@@ -1,0 +1,30 @@
+#version 300 es
+// Every mesh: one instance per object, its matrix in four attribute columns.
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+layout(location = 4) in mat4 a_model;
+
+uniform mat4 u_viewProjection;
+uniform mat4 u_shadowMatrix;
+uniform vec4 u_textureTransform;
+uniform float u_shadowNormalOffset;
+
+out vec3 v_worldPosition;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_shadowPosition;
+
+void main() {
+    vec4 world = a_model * vec4(a_position, 1.0);
+    v_worldPosition = world.xyz;
+    v_normal = transpose(inverse(mat3(a_model))) * a_normal;
+    // Looking the shadow up a little off the surface keeps a surface from shadowing itself.
+    vec3 lifted = world.xyz + normalize(v_normal) * u_shadowNormalOffset;
+    v_uv = a_uv * u_textureTransform.xy + u_textureTransform.zw;
+    v_color = a_color;
+    v_shadowPosition = u_shadowMatrix * vec4(lifted, 1.0);
+    gl_Position = u_viewProjection * world;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Display;
+class Renderer;
+}  // namespace engine
+
+namespace app {
+
+/// Runs the game in its window until the player closes it or the process is asked to end: real time, window events
+/// into input and focus, drawing at the target frame rate, and nothing drawn while minimised. Then shuts the game
+/// down as quitting does, which saves what must be saved.
+void RunWindowLoop(engine::Display& display, engine::Renderer& renderer);
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/render/gpu_buffer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/programs.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class ParticleSystem;
+class Renderer;
+class TrailRenderer;
+
+/// Draws the particles and trails that a camera sees, after the transparent meshes, from far to near.
+class EffectDrawer {
+public:
+    EffectDrawer();
+
+    void Draw(const Camera& camera, Renderer& renderer);
+
+    /// The soft round sprite that particles wear by default: white, fading to clear at the edge.
+    static Image SoftDot(int size);
+
+private:
+    struct Instance {
+        Vec4 centerAndSize;
+        Color color;
+    };
+    struct Queued {
+        float distance;
+        const ParticleSystem* particles;
+        const TrailRenderer* trail;
+    };
+
+    void DrawParticles(const ParticleSystem& system, const Camera& camera, Renderer& renderer);
+    void DrawTrail(const TrailRenderer& trail, const Camera& camera, Renderer& renderer);
+
+    ParticleProgram _particles;
+    std::shared_ptr<Texture> _dot;
+    Material _defaultParticleMaterial;
+    Material _defaultTrailMaterial;
+    VertexArrayName _quadArray;
+    BufferName _quad;
+    GpuBuffer _instanceBuffer;
+    std::vector<Instance> _instances;
+    std::vector<Queued> _queue;
+    Mesh _ribbon;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/gl.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+/// Where the shaders find each vertex attribute.
+enum AttributeLocation : GLuint {
+    PositionAttribute = 0,
+    NormalAttribute = 1,
+    UvAttribute = 2,
+    ColorAttribute = 3,
+    /// Four columns of the object's matrix, one per instance.
+    ModelAttribute = 4,
+};
+
+/// A mesh's vertex and index buffers on the GPU, made on its first draw and again after `Mesh::MarkChanged`.
+class GpuMesh {
+public:
+    /// Uploads the mesh when it is new or changed. Valid while the mesh lives.
+    static GpuMesh& Of(const Mesh& mesh);
+
+    /// Binds the vertex array, with the instance matrices read from `instanceBuffer` at `instanceOffset` bytes.
+    void Bind(GLuint instanceBuffer, std::size_t instanceOffset) const;
+    void DrawSubmesh(std::size_t submesh, int instances) const;
+    const Bounds& LocalBounds() const { return _bounds; }
+    std::uint32_t IndexCount(std::size_t submesh) const {
+        return submesh < _submeshes.size() ? _submeshes[submesh].indexCount : 0;
+    }
+
+private:
+    void Upload(const Mesh& mesh);
+
+    VertexArrayName _vertexArray;
+    BufferName _vertices;
+    BufferName _indices;
+    std::vector<Submesh> _submeshes;
+    Bounds _bounds;
+};
+
+}  // namespace engine

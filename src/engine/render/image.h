@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/files.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// 8-bit RGBA pixels, rows from the bottom up as GL and the screen count them.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  ///< width × height × 4 bytes.
+
+    Image() = default;
+    Image(int width, int height, Color fill = Transparent);
+
+    /// `y` counts from the bottom row.
+    Color At(int x, int y) const;
+    void Set(int x, int y, Color color);
+    bool IsEmpty() const { return width == 0 || height == 0; }
+};
+
+/// Throws a `FileError` that names the file when it is missing or not an image.
+Image LoadImage(const Path& path);
+/// Rasterises an SVG file at that size in pixels.
+Image LoadSvg(const Path& path, int width, int height);
+/// Replaces the file whole. Throws a `FileError` on failure.
+void SavePng(const Image& image, const Path& path);
+
+}  // namespace engine

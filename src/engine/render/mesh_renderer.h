@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// Draws a mesh at its object's pose, with material i on submesh i; the last material serves the submeshes beyond.
+/// The object's layer decides which cameras see it.
+class MeshRenderer : public Component {
+public:
+    std::shared_ptr<const Mesh> mesh;
+    bool castsShadows = true;
+
+    MeshRenderer() = default;
+    MeshRenderer(std::shared_ptr<const Mesh> drawn, std::shared_ptr<Material> material);
+
+    /// Materials that other renderers may share. Changing one changes all who share it.
+    std::span<const std::shared_ptr<Material>> SharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    void SetSharedMaterial(std::shared_ptr<Material> material, std::size_t index = 0);
+    const std::shared_ptr<Material>& SharedMaterial(std::size_t index = 0) const;
+    /// This renderer's own copy of material `index`, made on first use; later changes touch only this renderer.
+    Material& GetMaterial(std::size_t index = 0);
+    std::size_t MaterialCount() const { return _materials.size(); }
+
+    /// Every enabled renderer on an active object.
+    static std::span<MeshRenderer* const> All();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::vector<std::shared_ptr<Material>> _materials;
+    std::vector<const Material*> _ownCopies;  ///< Per slot: the copy this renderer made, if any.
+};
+
+}  // namespace engine

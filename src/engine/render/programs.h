@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/shader.h"
+
+#include <memory>
+
+namespace engine {
+
+/// The lit and unlit surface shader with its uniform locations, looked up once.
+struct SurfaceProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("lit.vert", "lit.frag");
+    GLint viewProjection = program->Location("u_viewProjection");
+    GLint shadowMatrix = program->Location("u_shadowMatrix");
+    GLint textureTransform = program->Location("u_textureTransform");
+    GLint shadowNormalOffset = program->Location("u_shadowNormalOffset");
+    GLint texture = program->Location("u_texture");
+    GLint shadowMap = program->Location("u_shadowMap");
+    GLint isLit = program->Location("u_isLit");
+    GLint baseColor = program->Location("u_baseColor");
+    GLint emission = program->Location("u_emission");
+    GLint rimColor = program->Location("u_rimColor");
+    GLint rim = program->Location("u_rim");
+    GLint smoothness = program->Location("u_smoothness");
+    GLint specular = program->Location("u_specular");
+    GLint receivesShadows = program->Location("u_receivesShadows");
+    GLint receivesFog = program->Location("u_receivesFog");
+    GLint cameraPosition = program->Location("u_cameraPosition");
+    GLint sunDirection = program->Location("u_sunDirection");
+    GLint sunColor = program->Location("u_sunColor");
+    GLint ambientSky = program->Location("u_ambientSky");
+    GLint ambientEquator = program->Location("u_ambientEquator");
+    GLint ambientGround = program->Location("u_ambientGround");
+    GLint shadowStrength = program->Location("u_shadowStrength");
+    GLint shadowTexel = program->Location("u_shadowTexel");
+    GLint hasShadows = program->Location("u_hasShadows");
+    GLint hasFog = program->Location("u_hasFog");
+    GLint fogColor = program->Location("u_fogColor");
+    GLint fogRange = program->Location("u_fogRange");
+};
+
+struct SkyProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("sky.vert", "sky.frag");
+    GLint inverseViewProjection = program->Location("u_inverseViewProjection");
+    GLint isOrthographic = program->Location("u_isOrthographic");
+    GLint top = program->Location("u_top");
+    GLint horizon = program->Location("u_horizon");
+    GLint bottom = program->Location("u_bottom");
+    GLint hasFog = program->Location("u_hasFog");
+    GLint fogColor = program->Location("u_fogColor");
+};
+
+struct ShadowProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("shadow.vert", "shadow.frag");
+    GLint lightViewProjection = program->Location("u_lightViewProjection");
+};
+
+struct ParticleProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("particle.vert", "particle.frag");
+    GLint viewProjection = program->Location("u_viewProjection");
+    GLint model = program->Location("u_model");
+    GLint cameraRight = program->Location("u_cameraRight");
+    GLint cameraUp = program->Location("u_cameraUp");
+    GLint sizeScale = program->Location("u_sizeScale");
+    GLint texture = program->Location("u_texture");
+    GLint baseColor = program->Location("u_baseColor");
+    GLint cameraPosition = program->Location("u_cameraPosition");
+    GLint hasFog = program->Location("u_hasFog");
+    GLint fogColor = program->Location("u_fogColor");
+    GLint fogRange = program->Location("u_fogRange");
+};
+
+}  // namespace engine

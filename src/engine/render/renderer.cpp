@@ -1,0 +1,291 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/frustum.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+namespace {
+
+Renderer* current = nullptr;
+
+constexpr int TextureUnit = 0;
+constexpr int ShadowUnit = 1;
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+Vec3 Scaled(Color color, float factor) {
+    return Rgb(color) * factor;
+}
+
+}  // namespace
+
+Renderer::Renderer(Display& display) : _display(display) {
+    if (current) throw DisplayError("A renderer is already running");
+    _white = std::make_unique<Texture>(Image(1, 1, White), TextureOptions{TextureFilter::Nearest, TextureWrap::Repeat});
+    GLuint name = 0;
+    glGenVertexArrays(1, &name);
+    _emptyVertexArray = VertexArrayName(name);
+    _effects = std::make_unique<EffectDrawer>();
+    current = this;
+}
+
+Renderer::~Renderer() {
+    current = nullptr;
+}
+
+Renderer* Renderer::Current() {
+    return current;
+}
+
+void Renderer::SetDrawing(bool isDrawing) {
+    if (isDrawing == _isDrawing) return;
+    _isDrawing = isDrawing;
+    if (isDrawing)
+        _drawStep = FrameLoop::On(Phase::Draw).Subscribe(this, &Renderer::DrawOnFrame);
+    else
+        _drawStep.Disconnect();
+}
+
+void Renderer::DrawOnFrame() {
+    if (_display.IsMinimized()) return;
+    DrawFrame();
+    _display.Swap();
+}
+
+void Renderer::DrawFrame() {
+    _stats = {};
+    _instances.Restart();
+    _display.BeginFrame();
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawShadows();
+    for (Camera* camera : Camera::All()) {
+        DrawCamera(*camera);
+        ++_stats.cameras;
+    }
+    if (_stats.cameras == 0) {
+        const Color background = Color::Hex(0x000000);
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    _display.Frame().Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _onAfterScene.Raise();
+    glBindVertexArray(0);
+    _display.EndFrame();
+}
+
+void Renderer::SaveScreenshot(const Path& path) {
+    DrawFrame();
+    _display.SaveFrame(path);
+}
+
+std::size_t Renderer::UploadInstances(std::span<const Mat4> matrices) {
+    return _instances.Append(matrices);
+}
+
+void Renderer::DrawShadows() {
+    const RenderSettings& settings = RenderSettings::Current();
+    const Camera* main = Camera::Main();
+    _hasShadows = main && settings.shadowStrength > 0;
+    if (!_hasShadows) return;
+    const Vec3 focus = main->Object().Position() + main->Object().Forward() * (settings.shadowDistance * 0.4f);
+    _shadowMap.Begin(focus, settings.sunDirection, settings.shadowDistance);
+    const Frustum sunView(_shadowMap.LightViewProjection());
+    _list.Clear();
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!renderer->castsShadows || !renderer->mesh || !main->Sees(renderer->Object().layer)) continue;
+        const GpuMesh& mesh = GpuMesh::Of(*renderer->mesh);
+        const Mat4& model = renderer->Object().WorldMatrix();
+        if (!sunView.Overlaps(TransformBounds(mesh.LocalBounds(), model))) continue;
+        const auto materials = renderer->SharedMaterials();
+        for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount() && !materials.empty(); ++submesh) {
+            const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
+            if (material && material->renderQueue < TransparentQueue && material->shading != Shading::Sky)
+                _list.Add({material, &mesh, submesh, 0, model});
+        }
+    }
+    _list.Sort();
+    _shadowProgram.program->Use();
+    ShaderProgram::Set(_shadowProgram.lightViewProjection, _shadowMap.LightViewProjection());
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2, 4);
+    _list.ForEachBatch([this](std::span<const DrawItem> batch) {
+        _matrices.clear();
+        for (const DrawItem& item : batch) _matrices.push_back(item.model);
+        const std::size_t offset = UploadInstances(_matrices);
+        batch.front().mesh->Bind(_instances.Name(), offset);
+        batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
+    });
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::DrawCamera(Camera& camera) {
+    if (camera.targetTexture)
+        camera.targetTexture->Bind();
+    else
+        _display.Frame().Bind();
+    glDepthMask(GL_TRUE);
+    const Color background = camera.backgroundColor;
+    glClearColor(background.r, background.g, background.b, 1);
+    switch (camera.clearFlags) {
+    case ClearFlags::Sky:
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawSky(camera);
+        break;
+    case ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case ClearFlags::Nothing: break;
+    }
+    Gather(camera);
+    UseSurfaceProgram(camera);
+    DrawBatches(_list);
+    _effects->Draw(camera, *this);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _onWorldPass.Raise(camera);
+    if (camera.targetTexture) camera.targetTexture->Resolve();
+}
+
+void Renderer::DrawSky(const Camera& camera) {
+    const RenderSettings& settings = RenderSettings::Current();
+    if (!settings.skybox) return;
+    const Material::Uniforms& sky = settings.skybox->ShaderValues();
+    _sky.program->Use();
+    ShaderProgram::Set(_sky.inverseViewProjection, glm::inverse(camera.ViewProjection()));
+    ShaderProgram::Set(_sky.isOrthographic, camera.isOrthographic ? 1 : 0);
+    ShaderProgram::Set(_sky.top, Rgb(sky.top));
+    ShaderProgram::Set(_sky.horizon, Rgb(sky.horizon));
+    ShaderProgram::Set(_sky.bottom, Rgb(sky.bottom));
+    ShaderProgram::Set(_sky.hasFog, settings.fog ? 1 : 0);
+    ShaderProgram::Set(_sky.fogColor, Rgb(settings.fogColor));
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(_emptyVertexArray.Get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    CountDrawCall(1);
+}
+
+void Renderer::Gather(const Camera& camera) {
+    _list.Clear();
+    const Frustum view(camera.ViewProjection());
+    const Vec3 eye = camera.Object().Position();
+    for (const MeshRenderer* renderer : MeshRenderer::All()) {
+        if (!renderer->mesh || !camera.Sees(renderer->Object().layer)) continue;
+        const auto materials = renderer->SharedMaterials();
+        if (materials.empty()) continue;
+        const GpuMesh& mesh = GpuMesh::Of(*renderer->mesh);
+        const Mat4& model = renderer->Object().WorldMatrix();
+        const Bounds bounds = TransformBounds(mesh.LocalBounds(), model);
+        if (!view.Overlaps(bounds)) continue;
+        const float distance = glm::distance(eye, bounds.Center());
+        for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount(); ++submesh) {
+            const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
+            if (material && material->shading != Shading::Sky)
+                _list.Add({material, &mesh, submesh, distance, model, glm::determinant(glm::mat3(model)) < 0});
+        }
+    }
+    _list.Sort();
+}
+
+const SurfaceProgram& Renderer::UseSurfaceProgram(const Camera& camera) {
+    const RenderSettings& settings = RenderSettings::Current();
+    const SurfaceProgram& p = _surface;
+    p.program->Use();
+    ShaderProgram::Set(p.viewProjection, camera.ViewProjection());
+    ShaderProgram::Set(p.shadowMatrix, _shadowMap.WorldToMap());
+    ShaderProgram::Set(p.texture, TextureUnit);
+    ShaderProgram::Set(p.shadowMap, ShadowUnit);
+    ShaderProgram::Set(p.cameraPosition, camera.Object().Position());
+    ShaderProgram::Set(p.sunDirection, Normalized(settings.sunDirection));
+    ShaderProgram::Set(p.sunColor, Scaled(settings.sunColor, settings.sunIntensity));
+    ShaderProgram::Set(p.ambientSky, Scaled(settings.ambientSky, settings.ambientIntensity));
+    ShaderProgram::Set(p.ambientEquator, Scaled(settings.ambientEquator, settings.ambientIntensity));
+    ShaderProgram::Set(p.ambientGround, Scaled(settings.ambientGround, settings.ambientIntensity));
+    ShaderProgram::Set(p.shadowStrength, settings.shadowStrength);
+    ShaderProgram::Set(p.shadowTexel, _shadowMap.TexelSize());
+    ShaderProgram::Set(p.shadowNormalOffset, settings.shadowDistance * _shadowMap.TexelSize() * 2);
+    ShaderProgram::Set(p.hasShadows, _hasShadows ? 1 : 0);
+    ShaderProgram::Set(p.hasFog, settings.fog ? 1 : 0);
+    ShaderProgram::Set(p.fogColor, Rgb(settings.fogColor));
+    ShaderProgram::Set(p.fogRange, Vec2(settings.fogStart, settings.fogEnd));
+    _shadowMap.Bind(ShadowUnit);
+    return p;
+}
+
+void Renderer::ApplyState(const Material& material) {
+    switch (material.blend) {
+    case Blend::Opaque: glDisable(GL_BLEND); break;
+    case Blend::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case Blend::Additive:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    }
+    if (material.cull == Cull::None) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(material.cull == Cull::Back ? GL_BACK : GL_FRONT);
+    }
+    glDepthMask(material.writesDepth ? GL_TRUE : GL_FALSE);
+}
+
+void Renderer::ApplyMaterial(const Material& material) {
+    const SurfaceProgram& p = _surface;
+    const Material::Uniforms& u = material.ShaderValues();
+    ShaderProgram::Set(p.isLit, material.shading == Shading::Lit ? 1 : 0);
+    ShaderProgram::Set(p.baseColor, u.baseColor);
+    ShaderProgram::Set(p.emission, Rgb(u.emission));
+    ShaderProgram::Set(p.rimColor, Rgb(u.rimColor));
+    ShaderProgram::Set(p.rim, u.rim);
+    ShaderProgram::Set(p.smoothness, u.smoothness);
+    ShaderProgram::Set(p.specular, u.specular);
+    ShaderProgram::Set(p.textureTransform, u.textureTransform);
+    ShaderProgram::Set(p.receivesShadows, material.receivesShadows ? 1 : 0);
+    ShaderProgram::Set(p.receivesFog, material.receivesFog ? 1 : 0);
+    (u.texture ? *u.texture : *_white).Bind(TextureUnit);
+    ApplyState(material);
+}
+
+void Renderer::DrawBatches(const DrawList& list) {
+    const Material* applied = nullptr;
+    list.ForEachBatch([&](std::span<const DrawItem> batch) {
+        const DrawItem& first = batch.front();
+        if (first.material != applied) {
+            ApplyMaterial(*first.material);
+            applied = first.material;
+        }
+        glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
+        _matrices.clear();
+        for (const DrawItem& item : batch) _matrices.push_back(item.model);
+        const std::size_t offset = UploadInstances(_matrices);
+        first.mesh->Bind(_instances.Name(), offset);
+        first.mesh->DrawSubmesh(first.submesh, static_cast<int>(batch.size()));
+        CountDrawCall(static_cast<int>(first.mesh->IndexCount(first.submesh) / 3 * batch.size()));
+        _stats.instances += static_cast<int>(batch.size());
+    });
+    glFrontFace(GL_CW);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

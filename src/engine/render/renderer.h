@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/files.h"
+#include "engine/core/lifetime.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/effect_drawer.h"
+#include "engine/render/gpu_buffer.h"
+#include "engine/render/programs.h"
+#include "engine/render/shadow_map.h"
+
+#include <memory>
+
+namespace engine {
+
+class Camera;
+class Display;
+class Material;
+
+/// Draws every enabled camera, by depth, into the display on each frame's drawing step while drawing is on. Tests
+/// and the headless driver leave it off and call `DrawFrame` when they want a picture.
+class Renderer : public Owner {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int instances = 0;
+        int triangles = 0;
+        int cameras = 0;
+    };
+
+    explicit Renderer(Display& display);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer() override;
+
+    /// Null when there is none.
+    static Renderer* Current();
+
+    /// Draws and swaps on every frame while on. Off at first.
+    void SetDrawing(bool isDrawing);
+    bool IsDrawing() const { return _isDrawing; }
+    /// One whole frame into the display's frame, without swapping: `Display::ReadFrame` then shows it.
+    void DrawFrame();
+    /// Draws a frame and writes it to a PNG file, replacing the file whole.
+    void SaveScreenshot(const Path& path);
+
+    /// For each camera after its scene, transparent things included, with its depth still there and its target bound:
+    /// the place for world-space text. The hook must leave blending on and depth writes as it found them.
+    Event<const Camera&>& OnWorldPass() { return _onWorldPass; }
+    /// After every camera, with the frame bound and the viewport over the game's area: the interface draws here.
+    Event<>& OnAfterScene() { return _onAfterScene; }
+
+    /// Of the last frame drawn, so far as this frame has gone.
+    const Stats& LastFrame() const { return _stats; }
+    /// Others who issue their own draw calls count them here.
+    void CountDrawCall(int triangles) {
+        ++_stats.drawCalls;
+        _stats.triangles += triangles;
+    }
+
+    Display& GetDisplay() const { return _display; }
+    /// A 1×1 white texture, for what has none.
+    const Texture& WhiteTexture() const { return *_white; }
+    /// Binds the surface shader with the scene's light and fog for a camera.
+    const SurfaceProgram& UseSurfaceProgram(const Camera& camera);
+    /// Sets blending, culling and depth writing for a material.
+    static void ApplyState(const Material& material);
+    /// Sets the material's uniforms on the surface shader in use.
+    void ApplyMaterial(const Material& material);
+    /// Fills the instance buffer with these matrices and leaves it bound; gives the offset of the first.
+    std::size_t UploadInstances(std::span<const Mat4> matrices);
+    GLuint InstanceBuffer() const { return _instances.Name(); }
+
+private:
+    void DrawOnFrame();
+    void DrawShadows();
+    void DrawCamera(Camera& camera);
+    void DrawSky(const Camera& camera);
+    void Gather(const Camera& camera);
+    void DrawBatches(const DrawList& list);
+
+    Display& _display;
+    bool _isDrawing = false;
+    Connection _drawStep;
+    Event<const Camera&> _onWorldPass;
+    Event<> _onAfterScene;
+    Stats _stats;
+
+    SurfaceProgram _surface;
+    SkyProgram _sky;
+    ShadowProgram _shadowProgram;
+    ShadowMap _shadowMap;
+    bool _hasShadows = false;
+    std::unique_ptr<Texture> _white;
+    std::unique_ptr<EffectDrawer> _effects;
+    VertexArrayName _emptyVertexArray;
+    GpuBuffer _instances;
+    DrawList _list;
+    std::vector<Mat4> _matrices;
+};
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include "engine/tween/tween.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/immortal.h"
+#include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
+
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// Sixty frames of a sixtieth of a second make a second, whichever way their sum was rounded.
+constexpr double Slack = 1e-6;
+
+struct Record {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 1;
+    bool isInUse = false;
+    Lifetime target;
+    Lifetime owner;
+    TweenDrive drive;
+    float duration = 0;
+    float delay = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    std::optional<Curve> curve;
+    bool isRealTime = false;
+    bool isStarted = false;
+    double gameStart = 0;  ///< The clocks when it was made.
+    double realStart = 0;
+    int completedLoops = 0;
+    std::function<void()> onComplete;
+    std::function<void()> onKill;
+    std::optional<CompletionSource<>> completion;
+
+    bool IsAlive() const { return target.IsAlive() && owner.IsAlive(); }
+    double Elapsed() const { return isRealTime ? Time::Real() - realStart : Time::Now() - gameStart; }
+    float Eased(float progress) const { return curve ? curve->Evaluate(progress) : EaseValue(ease, progress); }
+    /// Where the last round leaves it: a yoyo with an even count ends where it began.
+    float FinalProgress() const { return loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0 ? 0.0f : 1.0f; }
+};
+
+struct Entry {
+    std::uint32_t slot;
+    std::uint32_t generation;
+};
+
+class Store {
+public:
+    Store() {
+        FrameLoop::On(Phase::Tweens).Subscribe(Lifetime::Process(), [this] { StepAll(); });
+    }
+
+    Record* Find(std::uint32_t slot, std::uint32_t generation) {
+        if (slot >= _records.size()) return nullptr;
+        Record& record = _records[slot];
+        return record.isInUse && record.generation == generation ? &record : nullptr;
+    }
+
+    Record& Add(Lifetime target, float duration, TweenDrive drive) {
+        if (_unused.empty()) {
+            _unused.push_back(static_cast<std::uint32_t>(_records.size()));
+            _records.emplace_back().slot = _unused.back();
+        }
+        const std::uint32_t slot = _unused.back();
+        _unused.pop_back();
+        Record& record = _records[slot];
+        record.isInUse = true;
+        record.target = target;
+        record.owner = Lifetime::Process();
+        record.drive = std::move(drive);
+        record.duration = duration;
+        record.gameStart = Time::Now();
+        record.realStart = Time::Real();
+        _active.push_back({slot, record.generation});
+        return record;
+    }
+
+    /// Frees the slot first, so that the callbacks may start or kill tweens, this one's slot included.
+    void Finish(Record& record, bool complete) {
+        if (complete && record.IsAlive()) {
+            const std::uint32_t generation = record.generation;
+            if (!record.isStarted) Begin(record);
+            if (record.generation == generation) Drive(record, record.FinalProgress());
+            if (record.generation != generation) return;
+        }
+        const Lifetime source = record.IsAlive() ? record.target : Lifetime();
+        auto onComplete = std::move(record.onComplete);
+        auto onKill = std::move(record.onKill);
+        auto completion = std::move(record.completion);
+        Release(record);
+        if (!source.IsAlive()) return;
+        if (complete && onComplete) Guarded(source.OwnerType(), onComplete);
+        if (onKill) Guarded(source.OwnerType(), onKill);
+        if (complete && completion) completion->SetResult();
+    }
+
+    void KillAll(Lifetime lifetime, bool complete) {
+        for (std::size_t i = 0, count = _active.size(); i < count; ++i) {
+            const Entry entry = _active[i];
+            Record* record = Find(entry.slot, entry.generation);
+            if (record && (record->target == lifetime || record->owner == lifetime)) Finish(*record, complete);
+        }
+    }
+
+    int ActiveCount() {
+        int count = 0;
+        for (const Entry& entry : _active)
+            if (const Record* record = Find(entry.slot, entry.generation); record && record->IsAlive()) ++count;
+        return count;
+    }
+
+private:
+    void StepAll() {
+        for (std::size_t i = 0, count = _active.size(); i < count; ++i) {
+            const Entry entry = _active[i];
+            if (Record* record = Find(entry.slot, entry.generation)) Step(*record);
+        }
+        std::erase_if(_active, [this](const Entry& entry) { return !Find(entry.slot, entry.generation); });
+    }
+
+    void Step(Record& record) {
+        if (!record.IsAlive()) return Release(record);
+        const double run = record.Elapsed() - record.delay;
+        if (run + Slack < 0) return;
+        if (!record.isStarted && !Begin(record)) return;
+        if (record.duration <= 0) return Finish(record, true);
+
+        const double rounds = std::floor((run + Slack) / record.duration);
+        if (record.loops != Tween::Forever && rounds >= record.loops) return Finish(record, true);
+        record.completedLoops = static_cast<int>(rounds);
+        const auto within = std::max(0.0f, static_cast<float>(run / record.duration - rounds));
+        const bool isBackwards = record.loopType == LoopType::Yoyo && record.completedLoops % 2 == 1;
+        Drive(record, isBackwards ? 1 - within : within);
+    }
+
+    bool Begin(Record& record) {
+        record.isStarted = true;
+        return Call(record, true, 0);
+    }
+
+    void Drive(Record& record, float progress) { Call(record, false, record.Eased(progress)); }
+
+    /// A drive that throws is reported once and its tween dropped. The drive is held outside the record while it runs,
+    /// since it may kill its own tween.
+    bool Call(Record& record, bool begin, float progress) {
+        const std::uint32_t generation = record.generation;
+        const auto isSame = [&record, generation] { return record.isInUse && record.generation == generation; };
+        TweenDrive drive = std::move(record.drive);
+        try {
+            drive(begin, progress);
+        } catch (...) {
+            Errors::Report(record.target.OwnerType(), std::current_exception());
+            if (isSame()) Release(record);
+            return false;
+        }
+        if (!isSame()) return false;
+        record.drive = std::move(drive);
+        return true;
+    }
+
+    void Release(Record& record) {
+        record = Record{.slot = record.slot, .generation = record.generation + 1};
+        _unused.push_back(record.slot);
+    }
+
+    std::deque<Record> _records;
+    std::vector<std::uint32_t> _unused;
+    std::vector<Entry> _active;
+};
+
+Store& Tweens() {
+    return Immortal<Store>();
+}
+
+}  // namespace
+
+Tween StartTween(Lifetime target, float duration, TweenDrive drive) {
+    const Record& record = Tweens().Add(target, duration, std::move(drive));
+    return {record.slot, record.generation};
+}
+
+namespace {
+
+/// Applies `change` to a tween that has not ended.
+template <class Change>
+Tween& Edit(Tween& tween, std::uint32_t slot, std::uint32_t generation, Change&& change) {
+    if (Record* record = Tweens().Find(slot, generation)) change(*record);
+    return tween;
+}
+
+}  // namespace
+
+bool Tween::IsActive() const {
+    const Record* record = Tweens().Find(_slot, _generation);
+    return record && record->IsAlive();
+}
+
+int Tween::CompletedLoops() const {
+    const Record* record = Tweens().Find(_slot, _generation);
+    return record ? record->completedLoops : 0;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+    return Edit(*this, _slot, _generation, [ease](Record& record) {
+        record.ease = ease;
+        record.curve.reset();
+    });
+}
+
+Tween& Tween::SetEase(Curve curve) {
+    return Edit(*this, _slot, _generation, [&curve](Record& record) { record.curve = std::move(curve); });
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    return Edit(*this, _slot, _generation, [seconds](Record& record) { record.delay = seconds; });
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    return Edit(*this, _slot, _generation, [loops, type](Record& record) {
+        record.loops = loops < 0 ? Forever : std::max(loops, 1);
+        record.loopType = type;
+    });
+}
+
+Tween& Tween::SetRealTime(bool isRealTime) {
+    return Edit(*this, _slot, _generation, [isRealTime](Record& record) { record.isRealTime = isRealTime; });
+}
+
+Tween& Tween::SetOwner(Lifetime owner) {
+    return Edit(*this, _slot, _generation, [owner](Record& record) { record.owner = owner; });
+}
+
+Tween& Tween::OnComplete(std::function<void()> call) {
+    return Edit(*this, _slot, _generation, [&call](Record& record) { record.onComplete = std::move(call); });
+}
+
+Tween& Tween::OnKill(std::function<void()> call) {
+    return Edit(*this, _slot, _generation, [&call](Record& record) { record.onKill = std::move(call); });
+}
+
+void Tween::Kill(bool complete) const {
+    if (Record* record = Tweens().Find(_slot, _generation)) Tweens().Finish(*record, complete);
+}
+
+Task<> Tween::Completion() const {
+    Record* record = Tweens().Find(_slot, _generation);
+    if (!record || !record->IsAlive()) return CompletionSource<>().GetTask();
+    if (!record->completion) record->completion.emplace();
+    return record->completion->GetTask();
+}
+
+void KillTweens(Lifetime targetOrOwner, bool complete) {
+    Tweens().KillAll(targetOrOwner, complete);
+}
+
+int ActiveTweenCount() {
+    return Tweens().ActiveCount();
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/camera.h"
+#include "engine/render/shader.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/font.h"
+#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/rich_text.h"
+#include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_shaders.h"
+#include "engine/ui/world_text.h"
+
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+const char* const WorldVertexSource = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec4 aOutline;
+layout(location = 5) in vec2 aExtra;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out vec4 vOutline;
+out vec2 vExtra;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vOutline = aOutline;
+    vExtra = aExtra;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+}  // namespace
+
+void UiRenderer::CreateWorldPass() {
+    _world = std::make_unique<WorldPass>();
+    _world->program = std::make_shared<ShaderProgram>("world text shader", WorldVertexSource, InterfaceFragmentSource);
+    _world->viewProjection = _world->program->Location("uViewProjection");
+    _world->atlasSize = _world->program->Location("uAtlasSize");
+    _world->texture = _world->program->Location("uTexture");
+    _world->vertexArray = VertexArrayName(NewGlName(glGenVertexArrays));
+    _world->vertices = BufferName(NewGlName(glGenBuffers));
+    _world->indices = BufferName(NewGlName(glGenBuffers));
+    glBindVertexArray(_world->vertexArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, _world->vertices.Get());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _world->indices.Get());
+    VertexAttribute<WorldVertex>(0, 3, offsetof(WorldVertex, position));
+    VertexAttribute<WorldVertex>(1, 2, offsetof(WorldVertex, uv));
+    VertexAttribute<WorldVertex>(2, 4, offsetof(WorldVertex, color));
+    VertexAttribute<WorldVertex>(3, 4, offsetof(WorldVertex, shape));
+    VertexAttribute<WorldVertex>(4, 4, offsetof(WorldVertex, outline));
+    VertexAttribute<WorldVertex>(5, 2, offsetof(WorldVertex, extra));
+    glBindVertexArray(0);
+    CheckGl("the world text's buffers");
+}
+
+int UiRenderer::DrawWorldTexts(const Camera& camera) {
+    if (!_world) CreateWorldPass();
+    WorldPass& pass = *_world;
+    pass.queue.clear();
+    const Vec3 eye = camera.Object().Position();
+    for (const WorldText* text : WorldText::All())
+        if (camera.Sees(text->Object().layer) && !text->text.empty())
+            pass.queue.push_back({text, glm::distance(eye, text->Object().Position())});
+    if (pass.queue.empty()) return 0;
+    // Far to near, so that nearer outlines blend over farther text; those without depth test last of all.
+    std::ranges::sort(pass.queue, [](const WorldPass::Queued& a, const WorldPass::Queued& b) {
+        if (a.text->depthTest != b.text->depthTest) return a.text->depthTest;
+        return a.distance > b.distance;
+    });
+
+    pass.vertexData.clear();
+    pass.indexData.clear();
+    std::size_t depthTestedIndices = 0;
+    for (const WorldPass::Queued& queued : pass.queue) {
+        const WorldText& text = *queued.text;
+        const GameObject& object = text.Object();
+        const Vec3 origin = object.Position();
+        const float scale = object.WorldScale().x;
+        const Vec3 right = (text.facesCamera ? camera.Object().Right() : object.Right()) * scale;
+        const Vec3 up = (text.facesCamera ? camera.Object().Up() : object.Up()) * scale;
+        const Vec3 near = camera.WorldToScreenPoint(origin), above = camera.WorldToScreenPoint(origin + up);
+        if (near.z <= 0) continue;
+        // Screen pixels per metre of text, for edges one pixel soft.
+        const float pixels = glm::length(Vec2(above) - Vec2(near));
+        const TextLayout& layout = text.Layout();
+        const std::vector<TextRun>& runs = text.Runs();
+        const Color outline = text.outlineColor;
+        for (const PlacedGlyph& glyph : layout.glyphs) {
+            const Vec4 shape{static_cast<float>(UiShade::Text), 2 * Font::Spread * glyph.fieldScale * pixels, 0, 0};
+            const Vec2 extra{text.outlineWidth * pixels, glyph.boldness * pixels};
+            const Color fill = runs[glyph.run].style.color.value_or(text.color);
+            const Rect& quad = glyph.quad;
+            const Rect& texels = glyph.glyph->texels;
+            const auto at = [&](Vec2 local, Vec2 uv) {
+                return WorldVertex{origin + right * local.x + up * local.y, uv, fill, shape, outline, extra};
+            };
+            const auto first = static_cast<std::uint32_t>(pass.vertexData.size());
+            pass.vertexData.insert(pass.vertexData.end(), {at(quad.min, {texels.min.x, texels.max.y}),
+                                                           at({quad.max.x, quad.min.y}, texels.max),
+                                                           at(quad.max, {texels.max.x, texels.min.y}),
+                                                           at({quad.min.x, quad.max.y}, texels.min)});
+            pass.indexData.insert(pass.indexData.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        }
+        if (text.depthTest) depthTestedIndices = pass.indexData.size();
+    }
+    if (pass.indexData.empty()) return 0;
+
+    GLboolean depthWrites = GL_TRUE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    const GLboolean depthTested = glIsEnabled(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    pass.program->Use();
+    ShaderProgram::Set(pass.viewProjection, camera.ViewProjection());
+    BindAtlas();
+    ShaderProgram::Set(pass.atlasSize, Vec2(GlyphAtlas::Width, static_cast<float>(GlyphAtlas::Get().Height())));
+    ShaderProgram::Set(pass.texture, 0);
+    glBindVertexArray(pass.vertexArray.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, pass.vertices.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.vertexData.size() * sizeof(WorldVertex)),
+                 pass.vertexData.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.indexData.size() * sizeof(std::uint32_t)),
+                 pass.indexData.data(), GL_STREAM_DRAW);
+    int calls = 0;
+    const auto draw = [&](std::size_t first, std::size_t count, bool withDepth) {
+        if (count == 0) return;
+        (withDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+        ++calls;
+    };
+    draw(0, depthTestedIndices, true);
+    draw(depthTestedIndices, pass.indexData.size() - depthTestedIndices, false);
+    glBindVertexArray(0);
+    glDepthMask(depthWrites);
+    (depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+    CheckGl("drawing the world text");
+    return calls;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#include "support/render_test.h"
+
+namespace test {
+namespace {
+
+std::shared_ptr<Material> Lit(Color color, float smoothness = 0.3f, float rim = 0) {
+    auto material = std::make_shared<Material>("lit");
+    material->SetMainColor(color);
+    material->SetFloat("_Smoothness", smoothness);
+    material->SetFloat("_Rim", rim);
+    return material;
+}
+
+/// Light and dark bands across, `bands` to the texture: a road that shows its speed, a ball that shows its roll.
+std::shared_ptr<Texture> Bands(Color light, Color dark, int bands) {
+    Image image(8, 64);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) image.Set(x, y, (y * bands / image.height) % 2 ? dark : light);
+    return std::make_shared<Texture>(image, TextureOptions{TextureFilter::Mipmapped, TextureWrap::Repeat});
+}
+
+class SceneDrawingTest : public RenderTest {
+protected:
+    SceneDrawingTest() : RenderTest(540, 960) {}
+};
+
+TEST_F(SceneDrawingTest, DemoBallOnARoadUnderSkyWithFogAndShadow) {
+    auto road = Lit(Color::Hex(0xFFFFFF), 0.2f);
+    road->SetTexture("_MainTex", Bands(Color::Hex(0x7C8CF0), Color::Hex(0x6E7DE2), 2));
+    road->SetVector("_MainTex_ST", {1, 100, 0, 0});
+    AddRenderer("road", std::make_shared<Mesh>(MakeBox({6, 0.4f, 400})), road, {0, -0.2f, 190});
+    auto edge = std::make_shared<Mesh>(MakeRoundedBox({0.4f, 0.6f, 400}, 0.15f, 3));
+    AddRenderer("left edge", edge, Lit(Color::Hex(0xFF8A3D)), {-3.2f, -0.1f, 190});
+    AddRenderer("right edge", edge, Lit(Color::Hex(0xFF8A3D)), {3.2f, -0.1f, 190});
+    auto ball = Lit(Color::Hex(0xFFFFFF), 0.85f, 0.6f);
+    ball->SetTexture("_MainTex", Bands(Color::Hex(0x3BE070), Color::Hex(0x22B455), 6));
+    AddRenderer("ball", std::make_shared<Mesh>(MakeSphere(0.5f, 48, 24)), ball, {0, 0.5f, 4})
+        .Object()
+        .SetLocalEulerAngles({0, 0, 90});
+    auto enemy = Lit(Color::Hex(0xFF4057), 0.85f, 0.6f);
+    AddRenderer("enemy", std::make_shared<Mesh>(MakeSphere(0.7f, 48, 24)), enemy, {1.5f, 0.7f, 12});
+    auto pillar = std::make_shared<Mesh>(MakeCylinder(0.8f, 30, 24));
+    auto cube = std::make_shared<Mesh>(MakeRoundedBox(Vec3(2), 0.3f, 3));
+    const auto scenery = Lit(Color::Hex(0xFFB3D9));
+    for (int i = 0; i < 20; ++i) {
+        const float side = i % 2 ? -1.0f : 1.0f;
+        AddRenderer("scenery", cube, scenery, {side * (8.0f + static_cast<float>(i % 3) * 2), -4, 6.0f + i * 12.0f});
+        AddRenderer("pillar", pillar, scenery, {0, -15.5f, 10.0f + i * 20.0f});
+    }
+    AddCamera({0, 3.2f, -3.5f}, {0, 0.6f, 8});
+    Step();
+
+    const Path file = "/tmp/tallyball_demo.png";
+    renderer->SaveScreenshot(file);
+    EXPECT_LT(renderer->LastFrame().drawCalls, 12);
+    const Image image = LoadImage(file);
+    // Sky above, the green ball where it stands, its shadow darker than the road beside it.
+    const Camera& camera = *Camera::Main();
+    const auto at = [&](Vec3 world) {
+        const Vec3 screen = camera.WorldToScreenPoint(world);
+        return image.At(RoundToInt(screen.x), RoundToInt(screen.y));
+    };
+    EXPECT_GT(image.At(270, 940).b, image.At(270, 940).r + 0.2f);
+    const Color ballColor = at({-0.2f, 0.6f, 3.6f});
+    EXPECT_GT(ballColor.g, ballColor.r + 0.3f);
+    const auto brightness = [](Color c) { return c.r + c.g + c.b; };
+    EXPECT_LT(brightness(at({0.6f, 0, 4.3f})), brightness(at({-1.5f, 0, 4.3f})) - 0.2f);
+}
+
+}  // namespace
+}  // namespace test
