@@ -91,30 +91,28 @@ void PentraxEventUtils::SendLevelEvents(int level) {
     CheckDynamicEvents();
 }
 
-void PentraxEventUtils::SendInterstitialEvents() {
+void PentraxEventUtils::SendViewEvents(std::string_view totalKey, std::string_view sessionKey,
+                                       const std::array<const std::string*, 3>& tokens) {
     MetaDataUtils& counters = MetaDataUtils::GetInstance();
-    const int before = counters.GetTotalInterstitialCount();
-    const std::string token = before == 10   ? AttributionTokens::FullScreenWatched_10
-                              : before == 25 ? AttributionTokens::FullScreenWatched_25
-                              : before == 50 ? AttributionTokens::FullScreenWatched_50
-                                             : "";
-    counters.IncrementByOne(MetaDataUtils::InterstitialCount);
-    counters.IncrementByOne(MetaDataUtils::SessionInterstitialCount);
+    // The milestones go out on the view after the 10th, 25th and 50th.
+    const int before = StoredSettings::GetInt(totalKey, 0);
+    const std::string token = before == 10 ? *tokens[0] : before == 25 ? *tokens[1] : before == 50 ? *tokens[2] : "";
+    counters.IncrementByOne(totalKey);
+    counters.IncrementByOne(sessionKey);
     SendToAttribution(token);
     CheckDynamicEvents();
 }
 
+void PentraxEventUtils::SendInterstitialEvents() {
+    SendViewEvents(MetaDataUtils::InterstitialCount, MetaDataUtils::SessionInterstitialCount,
+                   {&AttributionTokens::FullScreenWatched_10, &AttributionTokens::FullScreenWatched_25,
+                    &AttributionTokens::FullScreenWatched_50});
+}
+
 void PentraxEventUtils::SendRewardedEvents() {
-    MetaDataUtils& counters = MetaDataUtils::GetInstance();
-    const int before = counters.GetTotalRewardedCount();
-    const std::string token = before == 10   ? AttributionTokens::RewardedWatched_10
-                              : before == 25 ? AttributionTokens::RewardedWatched_25
-                              : before == 50 ? AttributionTokens::RewardedWatched_50
-                                             : "";
-    counters.IncrementByOne(MetaDataUtils::RewardedCount);
-    counters.IncrementByOne(MetaDataUtils::SessionRewardedCount);
-    SendToAttribution(token);
-    CheckDynamicEvents();
+    SendViewEvents(MetaDataUtils::RewardedCount, MetaDataUtils::SessionRewardedCount,
+                   {&AttributionTokens::RewardedWatched_10, &AttributionTokens::RewardedWatched_25,
+                    &AttributionTokens::RewardedWatched_50});
 }
 
 void PentraxEventUtils::SendRevenueEvents(float revenue) {

@@ -64,6 +64,8 @@ public:
 private:
     PentraxEventUtils();
     void SendToAttribution(const std::string& token);
+    void SendViewEvents(std::string_view totalKey, std::string_view sessionKey,
+                        const std::array<const std::string*, 3>& tokens);
     void SaveSentTokens();
 
     std::vector<Events> _dynamicEvents;

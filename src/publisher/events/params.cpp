@@ -69,7 +69,8 @@ std::string Params::ToString() const {
     for (const auto& [key, value] : stringVals) parts.push_back(fmt::format("{}: {}", key, shown(key, value)));
     for (const auto& [key, value] : intVals) parts.push_back(fmt::format("{}: {}", key, value));
     for (const auto& [key, value] : doubleVals) parts.push_back(fmt::format("{}: {}", key, value));
-    if (!customData.empty()) parts.push_back("customData: " + customData);
+    // Custom data may carry a whole open response, ad-network keys included: only its size is shown.
+    if (!customData.empty()) parts.push_back(fmt::format("customData: {} bytes", customData.size()));
     return parts.empty() ? "no parameters" : fmt::format("{}", fmt::join(parts, ", "));
 }
 

@@ -1,0 +1,75 @@
+#include "publisher/core/tundrel_core.h"
+#include "publisher/events/metadata_utils.h"
+#include "publisher/session/monitoring.h"
+
+#include "engine/core/stored_settings.h"
+#include "engine/scene/frame_loop.h"
+#include "support/publisher_test.h"
+
+namespace test {
+namespace {
+
+using namespace publisher;
+using SessionTest = PublisherTest;
+
+TEST_F(SessionTest, FocusLossReportsTheSessionAndOnlyLongAbsencesCountANewOne) {
+    ASSERT_TRUE(Start());
+    StepSeconds(3);
+    const std::int64_t firstSession = Core().GetCurrentSession().start_time;
+    const int sessions = MetaDataUtils::GetInstance().GetTotalSessionCount();
+
+    struct Case {
+        double secondsAway;
+        bool isCounted;
+    };
+    for (const Case test : {Case{299, false}, Case{301, true}}) {
+        const std::int64_t realSession = Core().realSessionId;
+        const std::size_t reported = backend.Signed("/v3/session").size();
+        FrameLoop::SetFocus(false);
+        StepSeconds(test.secondsAway);
+        FrameLoop::SetFocus(true);
+        ASSERT_TRUE(AwaitRealWork([&] { return backend.Signed("/v3/session").size() > reported; }));
+        EXPECT_EQ(Core().realSessionId != realSession, test.isCounted) << test.secondsAway;
+        if (test.isCounted) EXPECT_EQ(Core().eventOrder, 0);
+    }
+    EXPECT_EQ(MetaDataUtils::GetInstance().GetTotalSessionCount(), sessions + 1);
+
+    const auto reports = backend.Signed("/v3/session");
+    EXPECT_EQ(reports[0].body["start_time"], firstSession);
+    EXPECT_GE(reports[0].body["end_time"].get<std::int64_t>(), firstSession);
+    ASSERT_TRUE(AwaitRealWork([&] { return backend.Signed("/v3/monitoring").size() >= 2; }));
+    const auto monitoring = backend.Signed("/v3/monitoring")[0].body;
+    EXPECT_FALSE(monitoring["fpsLogs"].empty());
+    EXPECT_GT(monitoring["systemMemory"].get<int>(), 0);
+}
+
+TEST_F(SessionTest, AFocusLossBeforeStartUpEndsStillSendsTheSession) {
+    backend.On("/v3/open", Reply{.body = "{}", .delaySeconds = 30});
+    GameObject::Create("sdk").Add<TundrelCore>();
+    Step();
+    Core().Init();
+    Step(3);
+    FrameLoop::SetFocus(false);
+    ASSERT_TRUE(AwaitRealWork([&] { return !backend.Signed("/v3/session").empty(); }));
+    EXPECT_FALSE(Core().sdkIsReady);
+}
+
+TEST_F(SessionTest, CountersKeepTheLastTenResultsAndTheSessionsRevenue) {
+    MetaDataUtils& counters = MetaDataUtils::GetInstance();
+    EXPECT_EQ(counters.GetTotalSessionCount(), 1);
+    EXPECT_EQ(counters.GetDailySessionCount(), 1);
+    EXPECT_EQ(counters.GetLastRecordedDate(), LocalDateText());
+    counters.IncrementDailySessionCount();
+    EXPECT_EQ(counters.GetDailySessionCount(), 2);
+
+    for (const char result : std::string("WWFWFFWWWFFW")) counters.UpdateLastXLevelsFailCount(result);
+    EXPECT_EQ(counters.GetLastXLevelsFailCount(), "FWFFWWWFFW");
+
+    StoredSettings::SetFloat(MetaDataUtils::LtvKey, 1.5f);
+    counters.FlushSession();
+    StoredSettings::SetFloat(MetaDataUtils::LtvKey, 2.0f);
+    EXPECT_FLOAT_EQ(counters.GetSessionAdLtv(), 0.5f);
+}
+
+}  // namespace
+}  // namespace test
