@@ -69,7 +69,6 @@ int main(int argc, char** argv) {
 
     // The chat then also starts by itself after each start of the social client while "tundrel_chat_enabled" is on.
     chat::TeamChatManager::RegisterWithSocial();
-
     bool isDone = false;
     social::Social& social = social::Social::Instance();
     social.OnInitializeCallback = [&isDone] {
