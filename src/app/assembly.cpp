@@ -1,5 +1,6 @@
 #include "app/assembly.h"
 
+#include "chat/team/team_chat_manager.h"
 #include "content/scenes.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
@@ -27,6 +28,8 @@ void Assemble(const LaunchOptions& options) {
     engine::SetDataFolder(options.dataFolder ? *options.dataFolder : PreferenceFolder());
     engine::Random::Shared() = engine::Random(options.seed);
     engine::Time::SetTargetFrameRate(options.framesPerSecond);
+    // The social client is carried but not started by the game; when something starts it, the chat follows.
+    chat::TeamChatManager::RegisterWithSocial();
     content::RegisterScenes();
     engine::Scenes::Load(0);
 }
