@@ -7,6 +7,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "platform/quit_signals.h"
 
 #include <fmt/format.h>
 
@@ -78,6 +79,7 @@ Json Driver::State() const {
 
 Json Driver::Step(int frames) {
     for (int i = 0; i < frames && !engine::FrameLoop::IsQuitRequested(); ++i) RunFrame();
+    if (engine::FrameLoop::IsQuitRequested()) return Quit();
     return Success();
 }
 
@@ -94,6 +96,7 @@ Json Driver::Quit() {
 }
 
 void Driver::RunFrame() {
+    if (platform::IsQuitSignalled()) engine::FrameLoop::RequestQuit();
     engine::FrameLoop::RunFrame(_frameSeconds);
 }
 
