@@ -125,6 +125,22 @@ TEST_F(LayoutTest, RowSpacesAndAlignsItsChildrenAndFitsThem) {
     EXPECT_EQ(bar.Get<RectNode>()->LocalRect().Width(), 10 + 100 + 20 + 50 + 20 + 80 + 10);
 }
 
+TEST_F(LayoutTest, AColumnThatGrowsMeasuresItsChildrenBeforeItGrows) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& column = MakeBox(canvas, "column", {{0, 1000}, {400, 1000}});
+    auto& layout = column.Add<RowLayout>();
+    layout.vertical = true;
+    layout.fitContent = true;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = column.AddChild("row");
+        auto& node = row.Add<RectNode>().Stretch();
+        node.size.y = 110;  // as tall as the column and 110 more: the column's 0 at first
+    }
+    for (int frame = 0; frame < 3; ++frame) Interface::Layout();
+    EXPECT_EQ(column.Get<RectNode>()->LocalRect().Height(), 330);
+    for (GameObject* row : column.Children()) EXPECT_EQ(row->Get<RectNode>()->LocalRect().Height(), 110);
+}
+
 TEST_F(LayoutTest, GridFillsRowsLeftToRightAndDown) {
     GameObject& canvas = MakeCanvas();
     GameObject& shelf = MakeBox(canvas, "shelf", {{0, 0}, {1000, 1000}});
