@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
@@ -101,6 +102,29 @@ TEST_F(ScrollViewTest, RowsOutsideTheViewportAreClippedForDrawingAndTouches) {
     EXPECT_THAT(names, testing::ElementsAre("row 0", "row 1"));
     Tap({100, 210});  // where row 0 would be above the viewport: nothing there
     EXPECT_TRUE(clicked.empty());
+}
+
+using HorizontalListTest = InterfaceTest;
+
+TEST_F(HorizontalListTest, ARowOfItemsScrollsSidewaysAndReturnsToItsLeftEnd) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& strip = MakeBox(canvas, "strip", {{0, 0}, {600, 300}});
+    ScrollView& list = kit::ScrollList(strip, "items", false, 20);
+    for (int i = 0; i < 6; ++i) MakeBox(list.content->Object(), fmt::format("item {}", i), {{0, 0}, {200, 300}});
+    Step();
+    const auto left = [&] { return list.content->LocalRect().min.x - list.viewport->LocalRect().min.x; };
+    EXPECT_EQ(left(), 0);
+    EXPECT_EQ(list.content->LocalRect().Width(), 6 * 200 + 5 * 20);
+
+    Drag({250, 75}, {150, 75}, 4);  // 100 pixels to the left: 200 units
+    StepSeconds(3);
+    EXPECT_LT(left(), -200);
+    EXPECT_GE(left(), -(1300 - 600)) << "it stops at its right end";
+    EXPECT_GT(list.NormalizedPosition().x, 0.25f);
+    list.SetNormalizedPosition({0, 0});
+    EXPECT_EQ(left(), 0);
+    list.SetNormalizedPosition({1, 0});
+    EXPECT_EQ(left(), -700);
 }
 
 using LayoutTest = InterfaceTest;
