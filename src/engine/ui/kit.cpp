@@ -1,8 +1,12 @@
 #include "engine/ui/kit.h"
 
 #include "engine/core/immortal.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
+#include "engine/ui/group.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -65,6 +69,13 @@ Color KitStyle::Lip(KitTone tone) const {
     case KitTone::Plain: return plainLip;
     }
     return primaryLip;
+}
+
+GameObject& Kit::Canvas(std::string name, int sortOrder) {
+    GameObject& object = GameObject::Create(std::move(name));
+    object.Add<engine::Canvas>().sortOrder = sortOrder;
+    object.Add<RectNode>();
+    return object;
 }
 
 GameObject& Kit::Shape(GameObject& parent, std::string name, Color color, float cornerRadius) {
@@ -164,6 +175,34 @@ Toggle& Kit::Switch(GameObject& parent, std::string name, Vec2 anchor, Vec2 offs
     toggle.onMark = on;
     toggle.offMark = off;
     return toggle;
+}
+
+ScrollView& Kit::ScrollList(GameObject& parent, std::string name, bool isVertical, float spacing, float padding) {
+    GameObject& viewport = parent.AddChild(std::move(name));
+    viewport.Add<RectNode>().Stretch();
+    // Clear, so that a drag between the rows still scrolls.
+    viewport.Add<UiImage>().color = Transparent;
+    viewport.Add<Clip>();
+    GameObject& content = viewport.AddChild("content");
+    auto& node = content.Add<RectNode>();
+    // Pinned to the start of the scrolling axis and stretched across the other.
+    node.anchorMin = isVertical ? Vec2(0, 1) : Vec2(0, 0);
+    node.anchorMax = isVertical ? Vec2(1, 1) : Vec2(0, 1);
+    node.pivot = isVertical ? Vec2(0.5f, 1) : Vec2(0, 0.5f);
+    node.size = Vec2(0);
+    auto& layout = content.Add<RowLayout>();
+    layout.vertical = isVertical;
+    layout.spacing = spacing;
+    layout.padding = {padding, padding, padding, padding};
+    layout.alignment = {0, 1};
+    layout.stretchAcross = true;
+    layout.fitContent = true;
+    auto& scroll = viewport.Add<ScrollView>();
+    scroll.vertical = isVertical;
+    scroll.horizontal = !isVertical;
+    scroll.viewport = *viewport.Get<RectNode>();
+    scroll.content = node;
+    return scroll;
 }
 
 UiImage& Kit::Icon(GameObject& parent, std::string icon, Vec2 anchor, Vec2 size, Vec2 offset, Color tint) {

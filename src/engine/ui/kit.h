@@ -9,6 +9,7 @@
 namespace engine {
 
 class Button;
+class ScrollView;
 class Text;
 class Toggle;
 class UiImage;
@@ -47,6 +48,8 @@ struct KitStyle {
 /// `RectNode`. Decoration made here never takes touches.
 class Kit {
 public:
+    /// A root drawn over the scene, in units of the 1080 by 1920 reference.
+    static GameObject& Canvas(std::string name, int sortOrder = 0);
     /// A plain or rounded shape.
     static GameObject& Shape(GameObject& parent, std::string name, Color color, float cornerRadius = 0);
     /// Text that fills its parent; bold unless `isPlain`.
@@ -66,6 +69,10 @@ public:
                               Vec2 offset = {0, 0}, KitTone tone = KitTone::Secondary);
     /// An on-off switch with a sliding knob.
     static Toggle& Switch(GameObject& parent, std::string name, Vec2 anchor, Vec2 offset = {0, 0});
+    /// A clipped viewport that fills its parent, whose content lines its children up along the scrolling axis and
+    /// grows with them. Add the rows to the object of the result's `content`.
+    static ScrollView& ScrollList(GameObject& parent, std::string name, bool isVertical, float spacing,
+                                  float padding = 0);
     /// An SVG icon from `assets/icons/`, kept in shape.
     static UiImage& Icon(GameObject& parent, std::string icon, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0},
                          Color tint = White);
