@@ -27,6 +27,18 @@ constexpr float GemLabelSize = 0.8f;
 constexpr float EnemyApproachMetres = 28;
 constexpr float EnemyCrawlSpeed = 2;  ///< Metres per second before the player is near.
 constexpr float GemHeight = 0.9f;
+constexpr float EnemyMoveSpeed = 5;  ///< Metres per second: slow enough for the player to catch up.
+
+/// The enemies' tuning asset.
+std::shared_ptr<gameplay::BallSettings> EnemySettings() {
+    static const auto settings = [] {
+        auto made = std::make_shared<gameplay::BallSettings>();
+        made->ballMoveSpeed = EnemyMoveSpeed;
+        made->ballTurnSpeed = EnemyMoveSpeed;
+        return made;
+    }();
+    return settings;
+}
 
 MeshRenderer& AddModel(GameObject& object, std::shared_ptr<const engine::Mesh> mesh,
                        std::shared_ptr<engine::Material> material) {
@@ -152,6 +164,7 @@ gameplay::EnemyBase& BuildEnemyBall(GameObject& root, engine::Spline& ownRoad, i
     scale.targetTransform = model;
     scale.levelTextHolder = labelObject;
     auto& locomotion = ball.Add<gameplay::BallLocomotion>();
+    locomotion.ballSettings = EnemySettings();
     locomotion.splineFollower = follower;
     locomotion.targetTransform = model;
     locomotion.bumpTransform = model;

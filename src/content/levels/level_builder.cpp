@@ -93,6 +93,7 @@ framework::LevelTemplateBase& Build(GameObject& root, const LevelFile& file, con
     AddScenery(root.AddChild("Scenery"), road, file.width, look);
 
     auto& roads = root.AddChild("RoadManager").Add<gameplay::RoadManager>();
+    roads.executionOrder = 20;  // After the holder, whose ball it takes.
     const float mainBound = SwerveBound(file.width);
     for (std::size_t i = 0; i < file.sideRoads.size(); ++i) {
         const SideRoadRecord& side = file.sideRoads[i];

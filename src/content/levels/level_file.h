@@ -17,8 +17,8 @@ struct ThingRecord {
     int amount = 1;  ///< A gem's gain, 1 to 10.
     int number = 1;  ///< An enemy's number.
     int damage = 3;  ///< What an enemy costs a smaller ball.
-    /// An enemy crawls from the first touch until the ball is near, then rolls on at its full speed; otherwise it
-    /// waits until the ball is near.
+    /// An enemy crawls from the first touch until the ball is near and then rolls on at its full speed; otherwise it
+    /// rolls at its full speed from the first touch.
     bool crawls = true;
 
     void Fields(engine::JsonFields& field) {

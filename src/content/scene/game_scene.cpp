@@ -13,22 +13,14 @@
 #include "framework/game/game_manager.h"
 #include "framework/levels/level_manager.h"
 #include "framework/score/score_manager.h"
-#include "gameplay/ball/ball_settings.h"
 
 namespace content {
 namespace {
 
 using engine::GameObject;
 
-constexpr float EnemyMoveSpeed = 5;  ///< Metres per second: slow enough that the player catches up.
 constexpr double LogoSeconds = 1.2;
 constexpr double LoadingSeconds = 0.6;
-
-void TuneEnemyBalls() {
-    const auto enemy = gameplay::BallSettings::Find(gameplay::BallSettings::EnemyAssetName);
-    enemy->ballMoveSpeed = EnemyMoveSpeed;
-    enemy->ballTurnSpeed = EnemyMoveSpeed;
-}
 
 void AddCamera(GameObject& root) {
     GameObject& cameraObject = root.AddChild("MainCamera", {0, 8, -10});
@@ -75,7 +67,6 @@ void BuildTitleScene(std::string_view caption, std::string next, double seconds)
 
 void BuildGameScene() {
     framework::LoadingStateHandler::ChangeLoadingStatus(false);
-    TuneEnemyBalls();
     GameObject& root = GameObject::Create("GameScene");
     root.AddChild("State").Add<framework::GameStateHandler>();
     auto& levels = root.AddChild("Levels").Add<framework::LevelManager>();
