@@ -1,5 +1,6 @@
 #include "content/balls/ball_templates.h"
 
+#include "content/balls/ball_effects.h"
 #include "content/balls/looks.h"
 #include "content/scene/spin.h"
 #include "engine/physics/rigidbody.h"
@@ -47,7 +48,7 @@ MeshRenderer& AddModel(GameObject& object, std::shared_ptr<const engine::Mesh> m
 
 void AddContactShadow(GameObject& ball) {
     GameObject& shadow = ball.AddChild("ContactShadow", {0, 0.03f, 0});
-    shadow.SetLocalScale({0.9f, 1, 0.9f});
+    shadow.SetLocalScale({0.6f, 1, 0.6f});
     AddModel(shadow, ContactShadowMesh(), ContactShadowMaterial()).castsShadows = false;
     shadow.Add<gameplay::ScaleSync>();
 }
@@ -132,6 +133,8 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         player.cameraTarget = target;
         player.cameraTargetSetter = setter;
         AddContactShadow(ball);
+        GameObject& burst = ball.AddChild("Burst", {0, 0.6f, 0});
+        ball.Add<BallEffects>().burst = AddBurstEmitter(burst);
         return player;
     };
 }
