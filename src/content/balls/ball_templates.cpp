@@ -58,6 +58,20 @@ std::shared_ptr<engine::Material> BallMaterial() {
     return material;
 }
 
+/// The parts every ball shares: its size from its number and its roll along its follower.
+gameplay::BallLocomotion& AddBallComponents(GameObject& ball, GameObject& model, GameObject& label,
+                                            SphereCollider& collider) {
+    auto& scale = ball.Add<gameplay::BallScaleHandler>();
+    scale.collider = collider;
+    scale.targetTransform = model;
+    scale.levelTextHolder = label;
+    auto& locomotion = ball.Add<gameplay::BallLocomotion>();
+    locomotion.targetTransform = model;
+    locomotion.bumpTransform = model;
+    ball.Add<gameplay::BallManager>();
+    return locomotion;
+}
+
 }  // namespace
 
 float SwerveBound(float roadWidth) {
@@ -103,16 +117,9 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         targetSwerve.parentTransform = root;
         targetSwerve.xBound = gameplay::RoadManager::CameraTargetBound;
 
-        auto& scale = ball.Add<gameplay::BallScaleHandler>();
-        scale.collider = trigger;
-        scale.extraSphereColliders = {Ref<SphereCollider>(solid)};
-        scale.targetTransform = model;
-        scale.levelTextHolder = labelObject;
-        auto& locomotion = ball.Add<gameplay::BallLocomotion>();
+        auto& locomotion = AddBallComponents(ball, model, labelObject, trigger);
         locomotion.isPlayer = true;
-        locomotion.targetTransform = model;
-        locomotion.bumpTransform = model;
-        ball.Add<gameplay::BallManager>();
+        ball.Get<gameplay::BallScaleHandler>()->extraSphereColliders = {Ref<SphereCollider>(solid)};
 
         auto& physics = ball.Add<gameplay::PlayerPhysicHandler>();
         physics.mRigidbody = body;
@@ -162,18 +169,11 @@ gameplay::EnemyBase& BuildEnemyBall(GameObject& root, engine::Spline& ownRoad, i
     auto& detector = ball.Add<gameplay::PlayerDetector>();
     detector.follower = follower;
     detector.distanceToEnable = EnemyApproachMetres;
-    auto& scale = ball.Add<gameplay::BallScaleHandler>();
-    scale.collider = trigger;
-    scale.targetTransform = model;
-    scale.levelTextHolder = labelObject;
-    auto& locomotion = ball.Add<gameplay::BallLocomotion>();
+    auto& locomotion = AddBallComponents(ball, model, labelObject, trigger);
     locomotion.ballSettings = EnemySettings();
     locomotion.splineFollower = follower;
-    locomotion.targetTransform = model;
-    locomotion.bumpTransform = model;
     locomotion.stayOnStart = crawls;
     locomotion.staySpeed = EnemyCrawlSpeed;
-    ball.Add<gameplay::BallManager>();
     auto& enemy = ball.Add<gameplay::EnemyBase>();
     enemy.numberLevel = number;
     enemy.damageAmount = damage;
