@@ -8,6 +8,7 @@
 #include "engine/spline/spline_positioner.h"
 #include "gameplay/collectables/collectable_controller.h"
 #include "gameplay/player/player_camera_target_setter.h"
+#include "gameplay/player/player_presentation.h"
 #include "gameplay/rails/player_physic_handler.h"
 #include "gameplay/road/road_manager.h"
 
@@ -91,7 +92,8 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
     return [xBound, startNumber](GameObject& root) -> gameplay::PlayerManager& {
         root.name = "PlayerParent";
         GameObject& ball = root.AddChild("Player");
-        GameObject& model = ball.AddChild("Model");
+        GameObject& animationRoot = ball.AddChild("AnimationRoot");
+        GameObject& model = animationRoot.AddChild("Model");
         AddModel(model, PatternedBall(palette::Player, engine::Color::Hex(0xFFFFFF)), BallMaterial());
         GameObject& labelRoot = ball.AddChild("LabelRoot");
         GameObject& labelObject = labelRoot.AddChild("Label");
@@ -139,6 +141,14 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         player.levelTextHolder = pop;
         player.cameraTarget = target;
         player.cameraTargetSetter = setter;
+        player.playerAnimation = ball.Add<gameplay::PlayerAnimation>();
+        player.playerAnimation->animationRoot = animationRoot;
+        GameObject& bonusObject = ball.AddChild("BonusCollider");
+        auto& bonusSphere = bonusObject.Add<SphereCollider>();
+        bonusSphere.isTrigger = true;
+        auto& bonus = bonusObject.Add<gameplay::PlayerBonusCollision>();
+        bonus.bonusCollisionCollider = bonusSphere;
+        bonus.playerManager = player;
         AddContactShadow(ball);
         GameObject& burst = ball.AddChild("Burst", {0, 0.6f, 0});
         ball.Add<BallEffects>().burst = AddBurstEmitter(burst);

@@ -13,6 +13,7 @@
 namespace gameplay {
 
 class BonusEndPodium;
+class PlayerAnimation;
 class PlayerCameraTargetSetter;
 class PlayerPhysicHandler;
 
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::WorldText> numberLevelTextHolder;
     engine::Ref<framework::HorizontalSwerveInputController> playerController;
     engine::Ref<framework::HorizontalSwerveInputController> cameraTargetController;
+    engine::Ref<PlayerAnimation> playerAnimation;
     engine::Ref<LevelTextHolder> levelTextHolder;
     engine::Ref<engine::GameObject> trailRoot;
     engine::Ref<engine::GameObject> cameraTarget;
@@ -94,7 +96,7 @@ public:
     engine::Event<std::string_view> OnParticleRequested;
     /// A named feedback preset to play ("CollectCollectable", "BallCrash", …), for the effects to answer.
     engine::Event<std::string_view> OnFeedbackRequested;
-    /// The podium jump of the bonus end, for the presentation to play.
+    /// The bonus end, with its podium or null; the podium answers with the jump of `playerAnimation`.
     engine::Event<BonusEndPodium*> OnBonusEndReached;
     /// Raised once, when the ball dies.
     engine::Event<> OnDied;
