@@ -298,4 +298,11 @@ void PlayerManager::ChangePhysicModeStatus(bool physicEnabled) {
     if (_physicHandler) _physicHandler->ChangePhysicModeStatus(physicEnabled);
 }
 
+void PlayerManager::SetPlayerCameraTargetCopyTransformAndInit(engine::GameObject& copyTransform) {
+    if (!cameraTargetSetter) return;
+    cameraTargetSetter->copyTransformRotation = copyTransform;
+    cameraTargetSetter->SetPlayerManager(*this);
+    cameraTargetSetter->Init();
+}
+
 }  // namespace gameplay

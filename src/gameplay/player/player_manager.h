@@ -87,6 +87,8 @@ public:
     void PlayLevelUpParticle();
     void SetNewBounds(float bound);
     void ChangePhysicModeStatus(bool physicEnabled);
+    /// Gives the camera target the transform whose heading it copies, and starts it.
+    void SetPlayerCameraTargetCopyTransformAndInit(engine::GameObject& copyTransform);
     void DieCheck();
 
     engine::Event<int> OnNumberLevelChanged;
