@@ -40,7 +40,8 @@ int StartingSum(int startNumberLevel) {
 }  // namespace
 
 PlayerManager* PlayerManager::Instance() {
-    if (!Cached()) Cached() = engine::FindInScene<PlayerManager>();
+    // One of the level being replaced does not count.
+    if (!Cached() || Cached()->IsAwaitingDestruction()) Cached() = engine::FindInScene<PlayerManager>();
     return Cached().Get();
 }
 

@@ -23,7 +23,8 @@ bool IsLive(const engine::Spline* spline) {
 }  // namespace
 
 RoadManager* RoadManager::Instance() {
-    if (!Cached()) Cached() = engine::FindInScene<RoadManager>();
+    // One of the level being replaced does not count.
+    if (!Cached() || Cached()->IsAwaitingDestruction()) Cached() = engine::FindInScene<RoadManager>();
     return Cached().Get();
 }
 
