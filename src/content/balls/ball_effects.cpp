@@ -2,6 +2,7 @@
 
 #include "content/balls/looks.h"
 #include "engine/scene/game_object.h"
+#include "gameplay/ball/ball_scale_handler.h"
 #include "gameplay/player/player_manager.h"
 
 namespace content {
@@ -35,6 +36,12 @@ engine::ParticleSystem& AddBurstEmitter(engine::GameObject& object) {
     system.drag = 2;
     system.sizeOverLifetime = engine::Curve::Linear(0, 1, 1, 0);
     return system;
+}
+
+void ContactShadow::OnLateUpdate() {
+    const auto* ball = Object().Parent() ? Object().Parent()->Get<gameplay::BallScaleHandler>() : nullptr;
+    const float width = ball ? ball->CurrentScaleAmount() * widthPerAmount : 0;
+    Object().SetLocalScale({width, 1, width});
 }
 
 void BallEffects::OnStart() {

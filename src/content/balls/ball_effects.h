@@ -18,6 +18,15 @@ private:
     void OnStart() override;
 };
 
+/// Keeps a ball's contact shadow as wide as the ball, also while it shrinks away.
+class ContactShadow : public engine::Component {
+public:
+    float widthPerAmount = 1.2f;  ///< Shadow radius over the ball's size amount.
+
+private:
+    void OnLateUpdate() override;
+};
+
 /// A burst emitter in world space under `object`.
 engine::ParticleSystem& AddBurstEmitter(engine::GameObject& object);
 

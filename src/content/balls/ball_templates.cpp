@@ -49,9 +49,8 @@ MeshRenderer& AddModel(GameObject& object, std::shared_ptr<const engine::Mesh> m
 
 void AddContactShadow(GameObject& ball) {
     GameObject& shadow = ball.AddChild("ContactShadow", {0, 0.03f, 0});
-    shadow.SetLocalScale({0.6f, 1, 0.6f});
     AddModel(shadow, ContactShadowMesh(), ContactShadowMaterial()).castsShadows = false;
-    shadow.Add<gameplay::ScaleSync>();
+    shadow.Add<ContactShadow>();
 }
 
 std::shared_ptr<engine::Material> BallMaterial() {
