@@ -58,6 +58,15 @@ std::shared_ptr<engine::Material> BallMaterial() {
     return material;
 }
 
+/// Moves `moved` sideways within ±`bound` metres of its parent's centre line under the finger.
+framework::HorizontalSwerveInputController& AddSwerve(GameObject& moved, GameObject& parent, float bound) {
+    auto& swerve = moved.Add<framework::HorizontalSwerveInputController>();
+    swerve.targetTransform = moved;
+    swerve.parentTransform = parent;
+    swerve.xBound = bound;
+    return swerve;
+}
+
 /// The parts every ball shares: its size from its number and its roll along its follower.
 gameplay::BallLocomotion& AddBallComponents(GameObject& ball, GameObject& model, GameObject& label,
                                             SphereCollider& collider) {
@@ -108,15 +117,8 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         auto& solid = ball.Add<SphereCollider>();
         solid.SetEnabled(false);
 
-        auto& swerve = ball.Add<framework::HorizontalSwerveInputController>();
-        swerve.targetTransform = ball;
-        swerve.parentTransform = root;
-        swerve.xBound = xBound;
-        swerve.rotateObject = false;
-        auto& targetSwerve = target.Add<framework::HorizontalSwerveInputController>();
-        targetSwerve.targetTransform = target;
-        targetSwerve.parentTransform = root;
-        targetSwerve.xBound = gameplay::RoadManager::CameraTargetBound;
+        auto& swerve = AddSwerve(ball, root, xBound);
+        auto& targetSwerve = AddSwerve(target, root, gameplay::RoadManager::CameraTargetBound);
 
         auto& locomotion = AddBallComponents(ball, model, labelObject, trigger);
         locomotion.isPlayer = true;
