@@ -1,5 +1,6 @@
 #include "content/scenes.h"
 
+#include "content/scene/game_scene.h"
 #include "content/startup/startup_scene.h"
 #include "engine/scene/scenes.h"
 
@@ -7,6 +8,9 @@ namespace content {
 
 void RegisterScenes() {
     engine::Scenes::Register("Startup", BuildStartupScene);
+    engine::Scenes::Register("Logo", BuildLogoScene);
+    engine::Scenes::Register("Loading", BuildLoadingScene);
+    engine::Scenes::Register("GameScene", BuildGameScene);
 }
 
 }  // namespace content
