@@ -1,0 +1,298 @@
+#include "gameplay/player/player_manager.h"
+
+#include "engine/scene/world.h"
+#include "framework/remote/publisher_events.h"
+#include "framework/remote/remote_keys.h"
+#include "framework/state/game_state.h"
+#include "gameplay/level/level.h"
+#include "gameplay/player/player_camera_target_setter.h"
+#include "gameplay/rails/player_physic_handler.h"
+#include "gameplay/upgrades/upgrade_values.h"
+
+#include <algorithm>
+
+namespace gameplay {
+namespace {
+
+using framework::GameState;
+using framework::GameStateHandler;
+using framework::HalvexObjectHelper;
+
+constexpr float DeathShrinkSeconds = 0.2f;
+constexpr float CameraTargetBound = 1.25f;  ///< Metres either side of the centre.
+constexpr float BonusTurnShare = 0.5f;
+
+engine::Ref<PlayerManager>& Cached() {
+    static engine::Ref<PlayerManager> cached;
+    return cached;
+}
+
+bool InGame() {
+    const GameStateHandler* state = GameStateHandler::Instance();
+    return state && state->CurrentState() == GameState::InGame;
+}
+
+int StartingSum(int startNumberLevel) {
+    return startNumberLevel + UpgradeValues::CurrentLevelValue() + UpgradeValues::CurrentExtraStartLevelValue();
+}
+
+}  // namespace
+
+PlayerManager* PlayerManager::Instance() {
+    if (!Cached()) Cached() = engine::FindInScene<PlayerManager>();
+    return Cached().Get();
+}
+
+void PlayerManager::OnEnable() {
+    HalvexObjectHelper::AddObj<PlayerManager>(*this);
+}
+
+void PlayerManager::OnDisable() {
+    HalvexObjectHelper::RemoveObj<PlayerManager>(*this);
+    UpgradeValues::OnLevelValueChangedAction().Unsubscribe(this);
+    UpgradeValues::OnChangeCurrentExtraStartLevelAction().Unsubscribe(this);
+    UpgradeValues::OnShieldValueChangedAction().Unsubscribe(this);
+}
+
+void PlayerManager::Init() {
+    Cached() = this;
+    _ballManager = Object().Get<BallManager>();
+    _ballLocomotion = Object().Get<BallLocomotion>();
+    _ballScaleHandler = Object().Get<BallScaleHandler>();
+    _physicHandler = Object().Get<PlayerPhysicHandler>();
+    _controller = Object().Get<framework::IInputController>();
+    if (_physicHandler && _followerParent && _splineFollower) {
+        _physicHandler->Init(*_followerParent, *_splineFollower);
+        _physicHandler->OnPhysicModeChanged.Subscribe(this, [this](bool mode) {
+            inPhysicMode = mode;
+            OnPhysicModeChanged.Raise(mode);
+        });
+        _physicHandler->ChangePhysicModeStatus(false);
+    }
+    UpgradeValues::OnLevelValueChangedAction().Subscribe(this, &PlayerManager::OnStartLevelUpgradeTriggered);
+    UpgradeValues::OnChangeCurrentExtraStartLevelAction().Subscribe(this, &PlayerManager::OnStartLevelUpgradeTriggered);
+    OnNumberLevelChanged.Subscribe(this, [this](int level) {
+        if (_ballScaleHandler) _ballScaleHandler->SetNumberLevel(level);
+    });
+    if (_ballManager) _ballManager->OnCrashComplete.Subscribe(this, [this] { SetInputDisabled(false); });
+    if (_controller) _controller->OnFirstTouch().Subscribe(this, &PlayerManager::OnFirstTouch);
+    SetNumberLevel(StartingSum(startNumberLevel));
+    _shieldCountForLevelEnd = _currentShieldCountForLevelEnd = UpgradeValues::CurrentShieldValue();
+    UpgradeValues::OnShieldValueChangedAction().Subscribe(this, &PlayerManager::OnShieldUpgradeTriggered);
+    if (cameraTargetController) cameraTargetController->Init();
+    if (playerController) playerController->Init();
+    _isInitialized = true;
+}
+
+void PlayerManager::OnFirstTouch() {
+    if (_ballLocomotion) _ballLocomotion->StartMovement();
+    if (GameStateHandler* state = GameStateHandler::Instance()) state->ChangeGameState(GameState::InGame);
+}
+
+void PlayerManager::SetInputDisabled(bool isDisabled) {
+    if (_controller) _controller->SetDisableInput(isDisabled);
+}
+
+void PlayerManager::StoreNumberLevel(int numberLevel) {
+    _numberLevel = std::max(numberLevel, 0);
+    if (_ballScaleHandler) _ballScaleHandler->SetNumberLevel(_numberLevel);
+    OnNumberLevelChanged.Raise(_numberLevel);
+    OnScaleChanged.Raise(_ballScaleHandler ? _ballScaleHandler->CurrentScaleAmount() : 0);
+}
+
+void PlayerManager::SetNumberLevel(int numberLevel) {
+    StoreNumberLevel(numberLevel);
+    SetLevelNumberText(_numberLevel);
+}
+
+void PlayerManager::IncreaseNumberLevel(int amount) {
+    if (levelTextHolder) levelTextHolder->PlayCollectAnimation();
+    StoreNumberLevel(engine::SaturatingAdd(_numberLevel, amount));
+    SetLevelNumberText(_numberLevel);
+}
+
+void PlayerManager::DecreaseNumberLevel(int damage) {
+    const int next =
+        _numberLevel < HitFloorLevel ? _numberLevel - 1 : std::max(engine::SaturatingSubtract(_numberLevel, damage), 1);
+    StoreNumberLevel(next);
+    SetLevelNumberText(_numberLevel);
+    DieCheck();
+}
+
+void PlayerManager::DecreaseNumberLevelWithShield(int damage) {
+    if (_currentShieldCountForLevelEnd <= 0) {
+        if (playerShieldField) playerShieldField->SetActive(false);
+        DecreaseNumberLevel(damage);
+        return;
+    }
+    if (--_currentShieldCountForLevelEnd == 0 && playerShieldField) playerShieldField->SetActive(false);
+}
+
+void PlayerManager::SetLevelNumberText(int numberLevel) {
+    if (numberLevelTextHolder) numberLevelTextHolder->text = std::to_string(numberLevel);
+    if (_ballScaleHandler) _ballScaleHandler->SetLevelTextPositionByScaleValue();
+}
+
+void PlayerManager::Crash(bool atPlayerFront) {
+    OnFeedbackRequested.Raise("BallCrash");
+    if (!_ballManager) return;
+    if (atPlayerFront)
+        _ballManager->PlayFrontCrashAnimation(false);
+    else
+        _ballManager->PlayBackCrashAnimation();
+}
+
+void PlayerManager::OnCollectableHit(int collectableAmount) {
+    if (_isDead) return;
+    OnFeedbackRequested.Raise("CollectCollectable");
+    IncreaseNumberLevel(collectableAmount);
+    OnParticleRequested.Raise("BlueCollectable");
+}
+
+void PlayerManager::OnBallHit(int ballNumberLevel, int damageAmount, bool atPlayerFront) {
+    if (_isDead) return;
+    OnFeedbackRequested.Raise("BallCrash");
+    if (_numberLevel >= ballNumberLevel) {
+        OnParticleRequested.Raise("EatParticle");
+        IncreaseNumberLevel(ballNumberLevel);
+        return;
+    }
+    OnParticleRequested.Raise("DamageParticle");
+    DecreaseNumberLevel(damageAmount);
+    if (!_isDead) Crash(atPlayerFront);
+}
+
+void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool atPlayerFront) {
+    if (_isDead) return;
+    OnParticleRequested.Raise("DamageParticle");
+    DecreaseNumberLevel(damageAmount);
+    if (obstType == ObstacleType::Bump) {
+        if (_ballManager) _ballManager->PlayBumpAnimation();
+    } else if (obstType != ObstacleType::BreakableDoor && !_isDead) {
+        Crash(atPlayerFront);
+    }
+}
+
+void PlayerManager::HaltFollower() {
+    if (_ballLocomotion) {
+        _ballLocomotion->StopMovement();
+        _ballLocomotion->SetMoveSpeed(0);
+    }
+    if (_splineFollower) {
+        _splineFollower->followSpeed = 0;
+        _splineFollower->follow = false;
+    }
+}
+
+void PlayerManager::DieCheck() {
+    if (!InGame() || _isDead || _numberLevel > 0) return;
+    SetInputDisabled(true);
+    HaltFollower();
+    _isDead = true;
+    if (Level* level = Level::Current()) level->FireLevelFailCase();
+    framework::PublisherEvents::HalvexEvent(framework::GenericEventKeys::OnDeathZPos,
+                                            framework::HalvexParams::New().Set("percent", Percent()));
+    if (numberLevelTextHolder && numberLevelTextHolder->Object().Parent())
+        numberLevelTextHolder->Object().Parent()->SetActive(false);
+    if (_ballScaleHandler) _ballScaleHandler->SetUnboundScaleByTime(0, DeathShrinkSeconds, nullptr);
+    OnDied.Raise();
+}
+
+void PlayerManager::ResetToStartingSum() {
+    SetNumberLevel(StartingSum(startNumberLevel));
+    PlayLevelUpParticle();
+    if (levelTextHolder) levelTextHolder->PlayCollectAnimation();
+}
+
+void PlayerManager::OnStartLevelUpgradeTriggered() {
+    ResetToStartingSum();
+}
+
+void PlayerManager::OnShieldUpgradeTriggered() {
+    _shieldCountForLevelEnd = _currentShieldCountForLevelEnd = UpgradeValues::CurrentShieldValue();
+}
+
+void PlayerManager::PlayLevelUpParticle() {
+    OnParticleRequested.Raise("LevelUpParticle");
+}
+
+void PlayerManager::PlayAndGetShieldParticles() {
+    if (_shieldCountForLevelEnd <= 0 || !playerShieldField) return;
+    const float amount = _ballScaleHandler ? _ballScaleHandler->CurrentScaleAmount() : 1;
+    playerShieldField->SetActive(true);
+    playerShieldField->SetLocalScale(playerShieldField->LocalScale() * amount);
+    playerShieldField->SetLocalPosition(playerShieldField->LocalPosition() * amount);
+}
+
+void PlayerManager::OnBonusEnter() {
+    if (_ballLocomotion) _ballLocomotion->AddAuxiliaryTurnSpeed(BonusTurnShare);
+    OnParticleRequested.Raise("SpeedParticle");
+}
+
+void PlayerManager::CloseText() {
+    if (numberLevelTextHolder && numberLevelTextHolder->Object().Parent())
+        numberLevelTextHolder->Object().Parent()->SetActive(false);
+}
+
+void PlayerManager::CloseShieldParticles() {
+    if (playerShieldField) playerShieldField->SetActive(false);
+}
+
+void PlayerManager::OnBonusWallHit() {
+    if (trailRoot) trailRoot->SetActive(false);
+    if (_isDead) return;
+    OnFeedbackRequested.Raise("BallCrash");
+    if (_ballManager) _ballManager->PlayFrontCrashAnimation(true);
+}
+
+void PlayerManager::OnBonusEndHit(BonusEndPodium* podium) {
+    if (trailRoot) trailRoot->SetActive(false);
+    OnBonusEndReached.Raise(podium);
+    CloseShieldParticles();
+    if (_isDead) return;
+    OnFeedbackRequested.Raise("BallCrash");
+    if (_ballManager) _ballManager->PlayFrontCrashAnimation(true);
+}
+
+void PlayerManager::StopAllMovement() {
+    if (GameStateHandler* state = GameStateHandler::Instance()) state->ChangeGameState(GameState::Finished);
+    SetInputDisabled(true);
+    HaltFollower();
+}
+
+void PlayerManager::StopAllMovementForAnimation() {
+    SetInputDisabled(true);
+}
+
+void PlayerManager::ApplyBonusSpeed(float speed) {
+    if (_ballLocomotion) _ballLocomotion->SetMoveSpeed(speed);
+}
+
+float PlayerManager::GetSpeed() const {
+    return _ballLocomotion ? _ballLocomotion->MoveSpeed() : 0;
+}
+
+float PlayerManager::GetDefaultSpeed() const {
+    return _ballLocomotion ? _ballLocomotion->Settings().BallMoveSpeed() : 0;
+}
+
+void PlayerManager::PlayCrashAnimation(bool atPlayerFront, bool dontRecover) {
+    if (_isDead) return;
+    OnFeedbackRequested.Raise("BallCrash");
+    if (!_ballManager) return;
+    if (atPlayerFront)
+        _ballManager->PlayFrontCrashAnimation(dontRecover);
+    else
+        _ballManager->PlayBackCrashAnimation();
+}
+
+void PlayerManager::SetNewBounds(float bound) {
+    if (playerController) playerController->SetXBound(bound);
+    if (bound > CameraTargetBound && cameraTargetController) cameraTargetController->SetXBound(CameraTargetBound);
+}
+
+void PlayerManager::ChangePhysicModeStatus(bool physicEnabled) {
+    if (_physicHandler) _physicHandler->ChangePhysicModeStatus(physicEnabled);
+}
+
+}  // namespace gameplay
