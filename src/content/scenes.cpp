@@ -1,7 +1,14 @@
 #include "content/scenes.h"
 
+#include "content/scene/game_scene.h"
+#include "engine/scene/scenes.h"
+
 namespace content {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+    engine::Scenes::Register("Logo", BuildLogoScene);
+    engine::Scenes::Register("Loading", BuildLoadingScene);
+    engine::Scenes::Register("Game", BuildGameScene);
+}
 
 }  // namespace content

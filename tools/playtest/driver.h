@@ -2,8 +2,16 @@
 
 #include "app/launch_options.h"
 #include "engine/core/json.h"
+#include "engine/core/math.h"
 
+#include <memory>
 #include <string_view>
+
+namespace engine {
+class Display;
+class Renderer;
+class UiRenderer;
+}  // namespace engine
 
 namespace playtest {
 
@@ -28,10 +36,21 @@ private:
     engine::Json Step(int frames);
     engine::Json Focus(bool hasFocus);
     engine::Json Quit();
+    /// Pixels from the top left, as in a screenshot, into screen pixels from the bottom left.
+    engine::Vec2 ScreenPoint(std::string_view x, std::string_view y) const;
+    engine::Json Finger(std::string_view command, engine::Vec2 point);
+    engine::Json Shot(std::string_view file);
     void RunFrame();
 
     double _frameSeconds;
+    int _width;
+    int _height;
     bool _hasQuit = false;
+    bool _isFingerDown = false;
+    std::unique_ptr<engine::Display> _display;
+    std::unique_ptr<engine::Renderer> _renderer;
+    std::unique_ptr<engine::UiRenderer> _uiRenderer;
+    std::string _displayError;
 };
 
 }  // namespace playtest
