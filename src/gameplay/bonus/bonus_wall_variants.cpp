@@ -51,6 +51,8 @@ void BonusWallDefault::SetPlaceHolderObject(engine::Color color) {
     block.Object().SetLocalPosition({0, static_cast<float>(height) * 0.5f, 0});
     block.Object().SetLocalScale({static_cast<float>(width), static_cast<float>(height), 1});
     block.SetColor(color);
+    // It only shows where the wall stands; the cubes are what flies.
+    if (block.rigidbody) block.rigidbody->isKinematic = true;
     _placeholder = block.Object();
 }
 
