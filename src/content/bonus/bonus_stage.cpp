@@ -1,5 +1,6 @@
 #include "content/bonus/bonus_stage.h"
 
+#include "content/balls/ball_templates.h"
 #include "content/balls/looks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -26,20 +27,11 @@ using gameplay::BonusWallDefault;
 
 constexpr int RoadWidth = 6;             ///< Metres, as the run's road.
 constexpr float LabelSize = 1.4f;        ///< Metres of an em: readable well over a second ahead at 60 m/s.
-constexpr float WallLabelHeight = 5.2f;  ///< Metres above the road.
+constexpr float WallLabelHeight = 2.2f;  ///< Metres above the road, on the wall's face.
 constexpr float TriggerDepth = 1;        ///< Metres along the road.
 
 std::shared_ptr<const engine::Mesh> Shared(engine::Mesh mesh) {
     return std::make_shared<const engine::Mesh>(std::move(mesh));
-}
-
-engine::WorldText& AddLabel(GameObject& object, float size) {
-    auto& label = object.Add<engine::WorldText>();
-    label.size = size;
-    label.color = palette::Label;
-    label.outlineWidth = size * 0.14f;
-    label.outlineColor = palette::Outline;
-    return label;
 }
 
 engine::Gradient FinishGradient() {
@@ -92,7 +84,7 @@ BonusWallDefault& CubeWall(GameObject& root) {
     wall.width = RoadWidth;
     wall.height = 4;
     wall.bonusCubeBlueprint = Cube;
-    GameObject& label = root.AddChild("label", {0, WallLabelHeight, 0});
+    GameObject& label = root.AddChild("label", {0, WallLabelHeight, -0.75f});
     wall.multiplierText = AddLabel(label, LabelSize);
     return wall;
 }
@@ -106,7 +98,8 @@ BonusBreakable& Block(GameObject& root) {
     GameObject& shape = model.AddChild("shape", {0, 0.5f, 0});
     block.myRenderer = shape.Add<MeshRenderer>(body, GlossyMaterial("Bonus block", engine::White));
     block.modelRoot = model;
-    GameObject& label = root.AddChild("number", {0, 0, 0});
+    // In front of the block once the block sets its height.
+    GameObject& label = root.AddChild("number", {0, 0, -0.2f});
     block.myText = AddLabel(label, LabelSize);
     GameObject& money = root.AddChild("coin");
     money.SetLocalEulerAngles({90, 0, 0});
