@@ -1,4 +1,5 @@
 #include "gameplay/ball/ball_scale_handler.h"
+#include "gameplay/player/player_presentation.h"
 #include "support/run_scene.h"
 
 namespace test {
@@ -25,7 +26,8 @@ TEST_F(BallScaleTest, NumberMapsOntoTheLevelsSizeRange) {
 }
 
 TEST_F(BallScaleTest, BallModelColliderAndLabelFollowTheNumber) {
-    RunScene scene = RunScene::Build({.name = "sizes", .road = StraightRoad(100)});
+    RunScene scene =
+        RunScene::Build({.name = "sizes", .minPlayerLevel = 10, .maxPlayerLevel = 60, .road = StraightRoad(100)});
     Step();
     auto& ball = scene.Ball();
     auto& handler = *ball.ScaleHandler();
@@ -41,6 +43,10 @@ TEST_F(BallScaleTest, BallModelColliderAndLabelFollowTheNumber) {
         EXPECT_FLOAT_EQ(handler.targetTransform->LocalPosition().y, c.amount);
         EXPECT_FLOAT_EQ(handler.collider->radius, c.amount);
         EXPECT_FLOAT_EQ(handler.levelTextHolder->LocalPosition().y, c.labelHeight);
+        // The bonus walls see the same size through the ball's bonus collider.
+        const auto* bonus = FindInScene<gameplay::PlayerBonusCollision>()->bonusCollisionCollider.Get();
+        EXPECT_FLOAT_EQ(bonus->radius, c.amount);
+        EXPECT_FLOAT_EQ(bonus->center.y, c.amount);
     }
 }
 

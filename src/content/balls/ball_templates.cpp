@@ -1,5 +1,6 @@
 #include "content/balls/ball_templates.h"
 
+#include "content/balls/ball_effects.h"
 #include "content/balls/looks.h"
 #include "content/scene/spin.h"
 #include "engine/physics/rigidbody.h"
@@ -7,6 +8,7 @@
 #include "engine/spline/spline_positioner.h"
 #include "gameplay/collectables/collectable_controller.h"
 #include "gameplay/player/player_camera_target_setter.h"
+#include "gameplay/player/player_presentation.h"
 #include "gameplay/rails/player_physic_handler.h"
 #include "gameplay/road/road_manager.h"
 
@@ -47,7 +49,7 @@ MeshRenderer& AddModel(GameObject& object, std::shared_ptr<const engine::Mesh> m
 
 void AddContactShadow(GameObject& ball) {
     GameObject& shadow = ball.AddChild("ContactShadow", {0, 0.03f, 0});
-    shadow.SetLocalScale({0.9f, 1, 0.9f});
+    shadow.SetLocalScale({0.6f, 1, 0.6f});
     AddModel(shadow, ContactShadowMesh(), ContactShadowMaterial()).castsShadows = false;
     shadow.Add<gameplay::ScaleSync>();
 }
@@ -55,6 +57,20 @@ void AddContactShadow(GameObject& ball) {
 std::shared_ptr<engine::Material> BallMaterial() {
     static const auto material = GlossyMaterial("Ball", engine::White);
     return material;
+}
+
+/// The parts every ball shares: its size from its number and its roll along its follower.
+gameplay::BallLocomotion& AddBallComponents(GameObject& ball, GameObject& model, GameObject& label,
+                                            SphereCollider& collider) {
+    auto& scale = ball.Add<gameplay::BallScaleHandler>();
+    scale.collider = collider;
+    scale.targetTransform = model;
+    scale.levelTextHolder = label;
+    auto& locomotion = ball.Add<gameplay::BallLocomotion>();
+    locomotion.targetTransform = model;
+    locomotion.bumpTransform = model;
+    ball.Add<gameplay::BallManager>();
+    return locomotion;
 }
 
 }  // namespace
@@ -76,7 +92,8 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
     return [xBound, startNumber](GameObject& root) -> gameplay::PlayerManager& {
         root.name = "PlayerParent";
         GameObject& ball = root.AddChild("Player");
-        GameObject& model = ball.AddChild("Model");
+        GameObject& animationRoot = ball.AddChild("AnimationRoot");
+        GameObject& model = animationRoot.AddChild("Model");
         AddModel(model, PatternedBall(palette::Player, engine::Color::Hex(0xFFFFFF)), BallMaterial());
         GameObject& labelRoot = ball.AddChild("LabelRoot");
         GameObject& labelObject = labelRoot.AddChild("Label");
@@ -102,16 +119,9 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         targetSwerve.parentTransform = root;
         targetSwerve.xBound = gameplay::RoadManager::CameraTargetBound;
 
-        auto& scale = ball.Add<gameplay::BallScaleHandler>();
-        scale.collider = trigger;
-        scale.extraSphereColliders = {Ref<SphereCollider>(solid)};
-        scale.targetTransform = model;
-        scale.levelTextHolder = labelObject;
-        auto& locomotion = ball.Add<gameplay::BallLocomotion>();
+        auto& locomotion = AddBallComponents(ball, model, labelObject, trigger);
         locomotion.isPlayer = true;
-        locomotion.targetTransform = model;
-        locomotion.bumpTransform = model;
-        ball.Add<gameplay::BallManager>();
+        ball.Get<gameplay::BallScaleHandler>()->extraSphereColliders = {Ref<SphereCollider>(solid)};
 
         auto& physics = ball.Add<gameplay::PlayerPhysicHandler>();
         physics.mRigidbody = body;
@@ -131,7 +141,17 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         player.levelTextHolder = pop;
         player.cameraTarget = target;
         player.cameraTargetSetter = setter;
+        player.playerAnimation = ball.Add<gameplay::PlayerAnimation>();
+        player.playerAnimation->animationRoot = animationRoot;
+        GameObject& bonusObject = ball.AddChild("BonusCollider");
+        auto& bonusSphere = bonusObject.Add<SphereCollider>();
+        bonusSphere.isTrigger = true;
+        auto& bonus = bonusObject.Add<gameplay::PlayerBonusCollision>();
+        bonus.bonusCollisionCollider = bonusSphere;
+        bonus.playerManager = player;
         AddContactShadow(ball);
+        GameObject& burst = ball.AddChild("Burst", {0, 0.6f, 0});
+        ball.Add<BallEffects>().burst = AddBurstEmitter(burst);
         return player;
     };
 }
@@ -159,18 +179,11 @@ gameplay::EnemyBase& BuildEnemyBall(GameObject& root, engine::Spline& ownRoad, i
     auto& detector = ball.Add<gameplay::PlayerDetector>();
     detector.follower = follower;
     detector.distanceToEnable = EnemyApproachMetres;
-    auto& scale = ball.Add<gameplay::BallScaleHandler>();
-    scale.collider = trigger;
-    scale.targetTransform = model;
-    scale.levelTextHolder = labelObject;
-    auto& locomotion = ball.Add<gameplay::BallLocomotion>();
+    auto& locomotion = AddBallComponents(ball, model, labelObject, trigger);
     locomotion.ballSettings = EnemySettings();
     locomotion.splineFollower = follower;
-    locomotion.targetTransform = model;
-    locomotion.bumpTransform = model;
     locomotion.stayOnStart = crawls;
     locomotion.staySpeed = EnemyCrawlSpeed;
-    ball.Add<gameplay::BallManager>();
     auto& enemy = ball.Add<gameplay::EnemyBase>();
     enemy.numberLevel = number;
     enemy.damageAmount = damage;

@@ -10,20 +10,17 @@ using engine::Color;
 using engine::Mesh;
 using engine::Vec3;
 
-constexpr float Smoothness = 0.85f;
-constexpr float Specular = 0.6f;
-constexpr float RimStrength = 0.5f;
 constexpr int BallSegments = 40;
 constexpr int BallRings = 20;
 
 }  // namespace
 
-std::shared_ptr<engine::Material> GlossyMaterial(std::string name, Color color) {
+std::shared_ptr<engine::Material> GlossyMaterial(std::string name, Color color, Shine shine) {
     auto material = std::make_shared<engine::Material>(std::move(name));
     material->SetMainColor(color);
-    material->SetFloat("_Smoothness", Smoothness);
-    material->SetFloat("_Specular", Specular);
-    material->SetFloat("_Rim", RimStrength);
+    material->SetFloat("_Smoothness", shine.smoothness);
+    material->SetFloat("_Specular", shine.specular);
+    material->SetFloat("_Rim", shine.rim);
     material->SetColor("_RimColor", Color::Hex(0xFFFFFF));
     return material;
 }

@@ -19,8 +19,16 @@ inline constexpr engine::Color Label = engine::Color::Hex(0xFFFFFF);
 inline constexpr engine::Color Outline = engine::Color::Hex(0x1B1740);
 }  // namespace palette
 
-/// A glossy lit material with a rim light.
-std::shared_ptr<engine::Material> GlossyMaterial(std::string name, engine::Color color);
+/// How a lit surface shines.
+struct Shine {
+    float smoothness = 0.85f;
+    float specular = 0.6f;
+    float rim = 0.5f;
+};
+inline constexpr Shine MatteShine{0.3f, 0.1f, 0};
+
+/// A lit material, glossy with a rim light unless told otherwise.
+std::shared_ptr<engine::Material> GlossyMaterial(std::string name, engine::Color color, Shine shine = {});
 /// A ball of radius 1 whose eight octants alternate between two colours, so that its roll shows.
 std::shared_ptr<const engine::Mesh> PatternedBall(engine::Color first, engine::Color second);
 /// A ball of radius 1 with cones standing out of it.

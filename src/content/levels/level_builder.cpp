@@ -50,7 +50,8 @@ void PlaceThings(GameObject& root, Spline& road, const std::vector<ThingRecord>&
 /// The side road's control points, from its branch on the main road out to its offset and back.
 std::vector<Vec3> SideRoadPoints(const Spline& main, const LevelFile& level, const SideRoadRecord& side) {
     const float sign = side.left ? -1.0f : 1.0f;
-    const float inner = sign * (level.width - side.width) / 2;
+    // It starts and ends edge to edge with the main road, so that the two tops never overlap.
+    const float inner = sign * (level.width + side.width) / 2;
     const float outer = sign * side.offset;
     const float length = side.to - side.from;
     const auto at = [&](float metres, float across) {
@@ -100,6 +101,7 @@ framework::LevelTemplateBase& Build(GameObject& root, const LevelFile& file, con
         GameObject& sideObject = root.AddChild(fmt::format("SideRoad {}", i));
         Spline& sideRoad = AddSpline(sideObject, SideRoadPoints(road, file, side));
         level.sideRoadMeshList.push_back(AddRoadRibbon(sideObject, sideRoad, side.width, look.Side()));
+
         PlaceThings(sideObject, sideRoad, side.things, true);
         const float sideBound = SwerveBound(side.width);
         roads.roadTransitions.push_back(

@@ -27,11 +27,7 @@ constexpr float PillarHeight = 60;
 constexpr int StripeTexels = 64;
 
 std::shared_ptr<Material> Matte(std::string name, Color color) {
-    auto material = std::make_shared<Material>(std::move(name));
-    material->SetMainColor(color);
-    material->SetFloat("_Smoothness", 0.3f);
-    material->SetFloat("_Specular", 0.1f);
-    return material;
+    return GlossyMaterial(std::move(name), color, MatteShine);
 }
 
 /// Bands across the road that pass under the ball as it runs. Textures need a display; without one the top is plain.

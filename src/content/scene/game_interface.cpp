@@ -108,6 +108,8 @@ framework::UIManager& BuildGameInterface(GameObject& canvasObject) {
     ui.gameOverPanel = ResultPanel(canvasObject, "FailPanel", "OOPS!", "Your ball ran out of numbers", palette::Danger,
                                    "restart", "RETRY", Color::Hex(0xFF8A3C), restart);
     ui.restartButton = restart;
+    // Until a reward schedule takes the win screen over, the win panel stays up.
+    ui.isRewardScheduleOver = [] { return true; };
 
     GameObject& settings = Filling(canvasObject, "Settings");
     AddShape(settings, Shade, 0, true);
