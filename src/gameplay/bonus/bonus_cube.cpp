@@ -97,7 +97,7 @@ void BonusBreakable::SetColor(engine::Color color, engine::Color breakColor) {
 }
 
 void BonusBreakable::OnTriggerEnter(engine::Collider& other) {
-    if (!_isDone && BonusPlayerDetection::BallOf(other)) PlayerBallHit(true);
+    if (!_isDone && BonusPlayerDetection::IsBallBonusCollider(other)) PlayerBallHit(true);
 }
 
 void BonusBreakable::PlayBreak() {

@@ -1,9 +1,9 @@
 #include "gameplay/bonus/bonus_player_detection.h"
 
-#include "engine/physics/rigidbody.h"
 #include "framework/helpers/live_objects.h"
 #include "framework/state/game_state.h"
 #include "gameplay/player/player_manager.h"
+#include "gameplay/player/player_presentation.h"
 
 #include <cmath>
 
@@ -50,21 +50,18 @@ void BonusPlayerDetection::OnUpdate() {
     }
 }
 
-PlayerManager* BonusPlayerDetection::BallOf(const engine::Collider& other) {
-    using framework::HalvexObjectHelper;
-    PlayerManager* ball = nullptr;
-    if (HalvexObjectHelper::TryToGetObj<PlayerManager>(other.Object().InstanceId(), ball)) return ball;
-    const engine::Rigidbody* body = other.AttachedRigidbody();
-    if (body && HalvexObjectHelper::TryToGetObj<PlayerManager>(body->Object().InstanceId(), ball)) return ball;
-    return nullptr;
+bool BonusPlayerDetection::IsBallBonusCollider(const engine::Collider& other) {
+    PlayerBonusCollision* bonusCollision = nullptr;
+    return framework::HalvexObjectHelper::TryToGetObj<PlayerBonusCollision>(other.Object().InstanceId(),
+                                                                            bonusCollision);
 }
 
 void BonusPlayerDetection::OnTriggerEnter(engine::Collider& other) {
-    if (BallOf(other)) OnContactEnterEvent.Raise(_atPlayerFront);
+    if (IsBallBonusCollider(other)) OnContactEnterEvent.Raise(_atPlayerFront);
 }
 
 void BonusPlayerDetection::OnTriggerExit(engine::Collider& other) {
-    if (BallOf(other)) OnContactExitEvent.Raise(_atPlayerFront);
+    if (IsBallBonusCollider(other)) OnContactExitEvent.Raise(_atPlayerFront);
 }
 
 }  // namespace gameplay

@@ -28,8 +28,8 @@ public:
     engine::Event<bool> OnDistanceComplete;
     engine::Event<> OnFarAway;
 
-    /// The ball, when `other` belongs to it.
-    static PlayerManager* BallOf(const engine::Collider& other);
+    /// True for the ball's bonus collider, the one thing that the bonus stage reacts to.
+    static bool IsBallBonusCollider(const engine::Collider& other);
 
 private:
     void OnStart() override;
