@@ -220,6 +220,10 @@ void BonusManager::DefaultWallReport(BonusWallBase& wall, bool isPlayerSuccess) 
         _successBonusNumber = wall.WallNumber;
         return;
     }
+    StopAtWall(wall);
+}
+
+void BonusManager::StopAtWall(BonusWallBase& wall) {
     _isStopped = true;
     JobDoneAll();
     PlayerManager* ball = PlayerManager::Instance();
@@ -258,13 +262,7 @@ void BonusManager::AlternativeWallReport(BonusWallBase& wall, bool isPlayerSucce
         PayWall();
         return;
     }
-    _isStopped = true;
-    JobDoneAll();
-    PlayerManager* ball = PlayerManager::Instance();
-    if (ball) ball->StopAllMovement();
-    if (TakeRecord()) wall.PlayHighScoreParticle();
-    if (ball) ball->CloseText();
-    ScheduleBonusEnd(EndDelay);
+    StopAtWall(wall);
 }
 
 float BonusManager::BallDistance() const {

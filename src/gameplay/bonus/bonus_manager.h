@@ -79,6 +79,8 @@ private:
     void PayWall();
     void DefaultWallReport(BonusWallBase& wall, bool isPlayerSuccess);
     void AlternativeWallReport(BonusWallBase& wall, bool isPlayerSuccess);
+    /// The ball failed at that wall: the stage stops and the level ends soon.
+    void StopAtWall(BonusWallBase& wall);
     void EndPowerPhase();
     /// Stores a new best run of the variant; false when it is none.
     bool TakeRecord();
