@@ -21,6 +21,8 @@ namespace metagame {
 class PopupBase : public engine::Component {
 public:
     static constexpr std::string_view PopupLayerKey = "PopupItem";
+    /// The layer number of `PopupLayerKey`: only the popups' own camera draws it.
+    static constexpr int PopupLayer = 5;
 
     bool isPersistent = false;
     float openingDuration = 1;                   ///< Game seconds.
