@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
@@ -22,7 +23,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace playtest {
 namespace {
@@ -99,6 +102,8 @@ Json Driver::Execute(std::string_view line) {
         if (command == "down" || command == "move") return Finger(command, ScreenPoint(argument(1), argument(2)));
         if (command == "up") return Finger(command, {});
         if (command == "shot") return Shot(argument(1));
+        if (command == "tap") return Tap(argument(1));
+        if (command == "auto") return SetAutopilot(argument(1));
         if (command == "quit") return Quit();
         return Failure(fmt::format("unknown command \"{}\"", command));
     } catch (const std::exception& error) {
@@ -161,6 +166,26 @@ Json Driver::Shot(std::string_view file) {
     return Success({{"draw_calls", _renderer->LastFrame().drawCalls}});
 }
 
+Json Driver::Tap(std::string_view name) {
+    const auto buttons = engine::Interface::PressableButtons();
+    const auto button = std::ranges::find(buttons, name, &engine::PressableButton::name);
+    if (button == buttons.end()) return Failure(fmt::format("no button \"{}\" can be pressed now", name));
+    if (_isFingerDown) engine::Input::Release(0);
+    engine::Input::Press(0, button->center);
+    RunFrame();
+    engine::Input::Release(0);
+    _isFingerDown = false;
+    RunFrame();
+    return Success();
+}
+
+Json Driver::SetAutopilot(std::string_view onOrOff) {
+    if (onOrOff != "on" && onOrOff != "off") return Failure("auto takes on or off");
+    _isAutopilotOn = onOrOff == "on";
+    if (!_isAutopilotOn) _autopilot.Release();
+    return Success();
+}
+
 Json Driver::Step(int frames) {
     for (int i = 0; i < frames && !engine::FrameLoop::IsQuitRequested(); ++i) RunFrame();
     if (engine::FrameLoop::IsQuitRequested()) return Quit();
@@ -184,7 +209,12 @@ Json Driver::Quit() {
 
 void Driver::RunFrame() {
     if (platform::IsQuitSignalled()) engine::FrameLoop::RequestQuit();
+    if (_isAutopilotOn) _autopilot.Steer({static_cast<float>(_width), static_cast<float>(_height)});
+    // While a transfer is under way a frame takes at least its real length, so that time-outs stay honest.
+    const bool isWaitingOnTheNetwork = engine::Http::ActiveCount() > 0;
+    const auto start = std::chrono::steady_clock::now();
     engine::FrameLoop::RunFrame(_frameSeconds);
+    if (isWaitingOnTheNetwork) std::this_thread::sleep_until(start + std::chrono::duration<double>(_frameSeconds));
 }
 
 }  // namespace playtest
