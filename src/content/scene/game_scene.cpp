@@ -3,7 +3,7 @@
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
 #include "content/scene/follow_camera.h"
-#include "content/scene/game_interface.h"
+#include "content/scene/game_screens.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -78,7 +78,7 @@ void BuildGameScene() {
     root.AddChild("Score").Add<framework::ScoreManager>();
     root.AddChild("Input").Add<framework::InputManager>();
     AddCamera(root);
-    BuildGameInterface(root.AddChild("Canvas"));
+    BuildGameScreens(root.AddChild("Canvas"));
     root.AddChild("Game").Add<framework::GameManager>();
 }
 
