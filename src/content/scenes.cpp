@@ -2,6 +2,7 @@
 
 #include "content/scene/game_scene.h"
 #include "content/startup/startup_scene.h"
+#include "content/startup/title_scenes.h"
 #include "engine/scene/scenes.h"
 
 namespace content {

@@ -75,8 +75,11 @@ void ComManager::Send() {
 
 void HalvexPlatformManager::OnCreate() {
     const platform::StudioSettings& studio = platform::Settings::Current().studio;
-    if (IsBlank(studio.app_id)) Log::Warning("Platform settings AppID is null or whitespace");
-    if (IsBlank(studio.auth_key)) Log::Warning("Platform settings AuthorizationKey is null or whitespace");
+    // Offline there are no studio keys to miss.
+    const bool isOffline = platform::Settings::Current().IsOffline();
+    if (IsBlank(studio.app_id) && !isOffline) Log::Warning("Platform settings AppID is null or whitespace");
+    if (IsBlank(studio.auth_key) && !isOffline)
+        Log::Warning("Platform settings AuthorizationKey is null or whitespace");
     AppID = studio.app_id;
     AuthorizationKey = studio.auth_key;
     if (canAddComManager) Object().Add<ComManager>().Init(AppID, AuthorizationKey);
