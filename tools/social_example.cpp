@@ -5,7 +5,10 @@
 #include "chat/team/team_chat_manager.h"
 #include "engine/core/files.h"
 #include "engine/scene/frame_loop.h"
+#include "platform/local/local_native_controller.h"
 #include "platform/settings.h"
+#include "publisher/core/tundrel_core.h"
+#include "publisher/events/tundrel.h"
 #include "social/core/social.h"
 #include "social/teams/team_manager.h"
 #include "social/tournaments/tournament_manager.h"
@@ -57,6 +60,12 @@ int main(int argc, char** argv) {
     CLI11_PARSE(options, argc, argv);
     engine::SetDataFolder(dataFolder);
     platform::Settings::Use(platform::Settings::Read(settingsFile));
+
+    // The SDK comes first: its core hosts every social request.
+    platform::InstallNativeController(std::make_unique<platform::LocalNativeController>());
+    engine::GameObject::Create("sdk").Add<publisher::TundrelCore>();
+    engine::FrameLoop::RunFrame(1.0 / 60);
+    publisher::Tundrel::Init();
 
     // The chat then also starts by itself after each start of the social client while "tundrel_chat_enabled" is on.
     chat::TeamChatManager::RegisterWithSocial();

@@ -72,10 +72,14 @@ void main() {
         float power = exp2(10.0 * u_smoothness + 1.0);
         vec3 halfway = normalize(toSun + toEye);
         float highlight = u_specular * pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 25.0;
-        float rim = u_rim * pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+        float facing = 1.0 - max(dot(n, toEye), 0.0);
+        float rim = u_rim * pow(facing, 3.0);
+        // Smooth surfaces mirror the sky's light at grazing angles, which makes a ball look glossy.
+        vec3 mirrored = ToLinear(Hemisphere(reflect(-toEye, n).y));
+        float sheen = u_smoothness * u_smoothness * (0.04 + 0.5 * pow(facing, 4.0));
         color = albedo * (ToLinear(u_sunColor) * diffuse * shadow + ToLinear(Hemisphere(n.y)))
               + ToLinear(u_sunColor) * highlight * shadow * step(0.0, dot(n, toSun))
-              + ToLinear(u_rimColor) * rim;
+              + mirrored * sheen + ToLinear(u_rimColor) * rim;
     }
     color += ToLinear(u_emission);
     if (u_hasFog != 0 && u_receivesFog != 0) {

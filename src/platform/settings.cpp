@@ -66,11 +66,17 @@ void Hosts::Fields(JsonFields& field) {
     CheckBase(field, "chat_dev", chat_dev, true);
 }
 
+void ThirdPartyIds::Fields(JsonFields& field) {
+    field("social_network_app_id", social_network_app_id)("social_network_client_token", social_network_client_token);
+    field("attribution_app_key", attribution_app_key)("support_domain", support_domain)("support_app_id",
+                                                                                        support_app_id);
+}
+
 void Settings::Fields(JsonFields& field) {
     field.Required("game_id", game_id).Required("game_secret", game_secret);
     field.Check("game_id", !IsBlank(game_id), "must not be empty");
     field.Check("game_secret", !IsBlank(game_secret), "must not be empty");
-    field("hosts", hosts)("studio", studio)("local_ads", local_ads);
+    field("hosts", hosts)("studio", studio)("local_ads", local_ads)("third_party", third_party);
     field("terms_of_service_url", terms_of_service_url)("privacy_policy_url", privacy_policy_url)("bundle", bundle);
     CheckBase(field, "terms_of_service_url", terms_of_service_url);
     CheckBase(field, "privacy_policy_url", privacy_policy_url);

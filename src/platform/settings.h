@@ -43,6 +43,17 @@ struct LocalAdsSettings {
     void Fields(JsonFields& field) { field("fill", fill)("display", display)("revenue", revenue); }
 };
 
+/// Ids of the outside services behind the publisher's adapters. The client token is never logged.
+struct ThirdPartyIds {
+    std::string social_network_app_id;
+    std::string social_network_client_token;
+    std::string attribution_app_key;
+    std::string support_domain;
+    std::string support_app_id;
+
+    void Fields(JsonFields& field);
+};
+
 /// The build's outside identity: hosts, ids and secrets, from one JSON file written by hand. Never logged.
 struct Settings {
     std::string game_id;
@@ -50,6 +61,7 @@ struct Settings {
     Hosts hosts;
     StudioSettings studio;
     LocalAdsSettings local_ads;
+    ThirdPartyIds third_party;
     std::string terms_of_service_url;
     std::string privacy_policy_url;
     std::string bundle = "com.tallyball.game";  ///< The application identifier.

@@ -1,7 +1,11 @@
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
+#include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/tundrel.h"
+
+#include "platform/settings.h"
 
 #include "support/publisher_test.h"
 
@@ -77,6 +81,26 @@ TEST_F(StartupTest, EveryFailedOpenFallsBackToTheCachedConfiguration) {
         Core().Object().Destroy();
         Step();
     }
+}
+
+TEST_F(StartupTest, ALoggingConfigurationFromTheLastRunLogsFromTheStart) {
+    Utils::SaveToFile(TundrelConstants::REMOTE_CONFIG_FILE,
+                      R"({"data":{"keys":["a","tundrel_logs_enabled"],"values":["1","true"]}})");
+    GameObject::Create("sdk").Add<TundrelCore>();
+    EXPECT_TRUE(TundrelLog::IsLoggingEnabled());
+}
+
+TEST_F(StartupTest, WithoutSettingsTheGameStartsOfflineAtOnceAndQuietly) {
+    platform::Settings::Use(platform::Settings::Offline());
+    GameObject::Create("sdk").Add<TundrelCore>();
+    Step();
+    Core().Init();
+    ASSERT_TRUE(StepUntil([&] { return Core().sdkIsReady; }, 0.2));
+    Tundrel::LevelStarted(1, "first");
+    Step(120);
+    EXPECT_FALSE(Core().openRequestSucceded);
+    EXPECT_THAT(logLines, testing::IsEmpty());
+    EXPECT_TRUE(backend.Signed().empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/social_test.h"
 
+#include "publisher/core/remote_config.h"
+#include "publisher/events/metadata_utils.h"
 #include "social/core/social.h"
 #include "social/honors/honor_wall.h"
 #include "social/inbox/inbox.h"
@@ -7,6 +9,7 @@
 #include "social/teams/team_manager.h"
 #include "social/teams/team_service.h"
 #include "social/tournaments/tournament.h"
+#include "social/tournaments/tournament_manager.h"
 
 namespace test {
 namespace {
@@ -44,7 +47,7 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
          [&] { Social::Instance().UpdatePlayer(update, {}, {}, {}); },
          "/player/save",
          {{"player_name", "Ann"}, {"profile_picture", nullptr}, {"content", "hi"}, {"status", 2}, {"badge", 3}}},
-        {"player detail", [] { Social::Instance().GetPlayer("a?b c", {}, {}, {}); }, "/player/a?b c/detail", {}},
+        {"player detail", [] { Social::Instance().GetPlayer("a?b c", {}, {}, {}); }, "/player/a%3Fb%20c/detail", {}},
         {"leaderboard row",
          [] { std::make_shared<Leaderboard>(9)->Init({}, {}); },
          "/leaderboard/get_user",
@@ -54,6 +57,11 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
         {"finished tournaments",
          [] { TournamentRepository().GetMyTournamentResults({}); },
          "/tournament/result",
+         {},
+         false},
+        {"initial tournaments",
+         [] { TournamentManagerOps().GetTournamentInitialConfig({}, {}); },
+         "/tournament/init",
          {},
          false},
         {"tournament board", [] { std::make_shared<Tournament>(RunOf(TournamentState::Running))->GetBoard({}); },
@@ -77,7 +85,15 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
         {"grant honor", [] { HonorWall::Instance().GrantHonor(8, {}, {}); }, "/honorwall/grant", {{"id", 8}}},
         {"inbox", [] { InboxManager::GetInbox(); }, "/inbox/get", {}},
         {"mark read", [] { InboxManager::MarkAsRead(3); }, "/inbox/mark_as_read", {{"id", 3}}},
-        {"suggested teams", [] { TeamManager::SuggestedTeams(); }, "/team/suggest", {{"level", 0}}, true, "[]"},
+        {"suggested teams",
+         [] {
+             publisher::MetaDataUtils::GetInstance().SetInt(publisher::MetaDataUtils::CurrentLevel, 12);
+             TeamManager::SuggestedTeams();
+         },
+         "/team/suggest",
+         {{"level", 12}},
+         true,
+         "[]"},
         {"search teams", [] { TeamManager::Search(" "); }, "/team/search", {{"search", " "}}, true, "[]"},
         {"team detail", [] { TeamManager::GetTeam("t1"); }, "/team/detail", {{"team_id", "t1"}}},
         {"join team",
@@ -137,10 +153,49 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
         const Json body = BodyOf(requests[0]);
         for (const auto& [name, value] : kind.fields.items()) EXPECT_EQ(body.value(name, Json()), value) << name;
         EXPECT_EQ(body.contains("request_id"), kind.hasRequestId);
+        EXPECT_EQ(body.value("tundrel_id", Json()), UserId) << "the SDK's user, also in the list requests";
+        EXPECT_EQ(body.value("platform", Json()), "android") << "the SDK's common fields";
         if (kind.hasRequestId) EXPECT_TRUE(body["request_id"].is_number_integer());
     }
     const Json sent = BodyOf(server.Requests("/player/save")[0]);
     for (const char* kept : {"country", "social_id", "server_id", "team"}) EXPECT_FALSE(sent.contains(kept)) << kept;
+}
+
+TEST_F(RequestTest, HealthChecksAreUnsignedGetsOfTheHost) {
+    publisher::RemoteConfig::GetInstance().Init(R"({"data":{"keys":["team_health_check_timeout"],"values":["1"]}})");
+    struct Case {
+        Reply reply;
+        bool isOnline;
+    };
+    const std::vector<Case> cases = {
+        {{.status = 200, .body = ""}, true},
+        {{.status = 204}, true},
+        {{.status = 503, .body = "down"}, false},
+        {{.body = "late", .delaySeconds = 3}, false},
+    };
+    for (const Case& test : cases) {
+        server.OnHealthCheck(test.reply);
+        EXPECT_EQ(Await(TeamManager::IsUserOnline()), test.isOnline) << test.reply.status;
+        std::optional<bool> online;
+        TournamentManager::IsOnline([&](bool answer) { online = answer; });
+        ASSERT_TRUE(AwaitRealWork([&] { return online.has_value(); }));
+        EXPECT_EQ(*online, test.isOnline || test.reply.delaySeconds > 0) << "the tournaments wait five seconds";
+    }
+    for (const Received& request : server.AllRequests()) {
+        EXPECT_EQ(request.method, "GET");
+        EXPECT_EQ(request.path, "/");
+        EXPECT_FALSE(request.HasHeader("Authorization"));
+    }
+}
+
+using NoSdkTest = EngineTest;
+
+TEST_F(NoSdkTest, WithoutTheSdksCoreNothingIsSent) {
+    std::string error;
+    HonorWall::Instance().GrantHonor(8, {}, [&](const std::string& text) { error = text; });
+    EXPECT_EQ(error, "The SDK has not started: no social request is sent");
+    EXPECT_TRUE(Await(InboxManager::GetInbox()).empty());
+    EXPECT_EQ(Http::ActiveCount(), 0);
 }
 
 }  // namespace

@@ -14,9 +14,13 @@ namespace {
 
 std::atomic<std::int64_t> allocations{0};
 
-[[maybe_unused]] void* Allocate(std::size_t size) {
+[[maybe_unused]] void* TryAllocate(std::size_t size) noexcept {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+[[maybe_unused]] void* Allocate(std::size_t size) {
+    if (void* memory = TryAllocate(size)) return memory;
     throw std::bad_alloc();
 }
 
@@ -41,6 +45,24 @@ void* operator new(std::size_t size) {
 
 void* operator new[](std::size_t size) {
     return Allocate(size);
+}
+
+// Libraries such as the software GL driver allocate without exceptions and free through the plain delete: both sides
+// must be ours.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return TryAllocate(size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return TryAllocate(size);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
 }
 
 void operator delete(void* memory) noexcept {

@@ -6,8 +6,9 @@ namespace test {
 
 PublisherBackend::PublisherBackend(std::string gameId, std::string gameSecret)
     : _gameId(std::move(gameId)), _gameSecret(std::move(gameSecret)) {
-    for (const std::string path : {"/v3/open", "/v4/user", "/v3/event", "/v3/ad_event", "/v3/transaction",
-                                   "/v3/session", "/v3/monitoring", "/health_check"})
+    for (const std::string path :
+         {"/v3/open", "/v4/user", "/v3/event", "/v3/ad_event", "/v3/transaction", "/v3/session", "/v3/monitoring",
+          "/health_check", "/v3/event/retrieve", "/api/v1/register"})
         _server.On("POST", path, [this](const Received& request) { return Answer(request); });
 }
 

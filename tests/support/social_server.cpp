@@ -15,11 +15,19 @@ bool SocialServer::IsSigned(const Received& request) const {
            request.Header("Content-Type") == "application/json";
 }
 
-void SocialServer::On(const std::string& path, LoopbackServer::Handler handler) {
-    _server.On("POST", std::string(ApiBase) + path, [this, handler](const Received& request) {
-        if (!IsSigned(request)) return Reply{.status = 401, .body = R"({"error_code":401,"msg":"bad signature"})"};
-        return handler(request);
-    });
+Reply SocialServer::Answer(const Received& request, const PlainHttpServer::Handler& handler) {
+    {
+        const std::scoped_lock lock(_mutex);
+        _requests.push_back(request);
+    }
+    if (request.method == "POST" && !IsSigned(request))
+        return Reply{.status = 401, .body = R"({"error_code":401,"msg":"bad signature"})"};
+    return handler(request);
+}
+
+void SocialServer::On(const std::string& path, PlainHttpServer::Handler handler) {
+    _server.On("POST", std::string(ApiBase) + path,
+               [this, handler](const Received& request) { return Answer(request, handler); });
 }
 
 void SocialServer::On(const std::string& path, Reply reply) {
@@ -27,11 +35,18 @@ void SocialServer::On(const std::string& path, Reply reply) {
 }
 
 void SocialServer::OnHealthCheck(Reply reply) {
-    _server.On("GET", "/", std::move(reply));
+    _server.On("GET", "/", [this, reply](const Received& request) {
+        return Answer(request, [reply](const Received&) { return reply; });
+    });
+}
+
+std::vector<Received> SocialServer::AllRequests() const {
+    const std::scoped_lock lock(_mutex);
+    return _requests;
 }
 
 std::vector<Received> SocialServer::Requests(const std::string& path) const {
-    auto requests = _server.Requests();
+    auto requests = AllRequests();
     std::erase_if(requests, [&](const Received& request) {
         return request.path != std::string(ApiBase) + path || !IsSigned(request);
     });
@@ -39,7 +54,7 @@ std::vector<Received> SocialServer::Requests(const std::string& path) const {
 }
 
 int SocialServer::BadSignatures() const {
-    const auto requests = _server.Requests();
+    const auto requests = AllRequests();
     return static_cast<int>(std::ranges::count_if(
         requests, [&](const Received& request) { return request.method == "POST" && !IsSigned(request); }));
 }

@@ -1,6 +1,8 @@
 #include "support/social_test.h"
 
+#include "platform/local/local_native_controller.h"
 #include "platform/settings.h"
+#include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 
 namespace test {
@@ -13,6 +15,16 @@ SocialTest::SocialTest() {
     settings.hosts.social_dev = devServer.Host();
     platform::Settings::Use(settings);
     publisher::TundrelLog::UpdateLogLevel(publisher::TundrelLogLevel::Debug);
+    platform::InstallNativeController(std::make_unique<platform::LocalNativeController>());
+    auto& core = GameObject::Create("sdk").Add<publisher::TundrelCore>();
+    core.userId = UserId;
+    core.gameID = GameId;
+    core.gameSecret = GameSecret;
+    Step();
+}
+
+SocialTest::~SocialTest() {
+    platform::InstallNativeController(nullptr);
 }
 
 void SocialTest::TearDown() {

@@ -18,7 +18,11 @@ protected:
     static constexpr std::string_view GameId = "game-7";
     static constexpr std::string_view GameSecret = "5f0c8a3e9b7d41c2a6e8f0b3d5c7a9e1f2b4d6c8e0a2c4e6f8a0b2c4d6e8f0a2";
 
+    static constexpr std::string_view UserId = "user-3";
+
+    /// With the SDK's core in place, not started.
     SocialTest();
+    ~SocialTest() override;
     void TearDown() override;
 
     /// Steps until every transfer has ended and been handed on.

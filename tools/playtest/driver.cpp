@@ -18,6 +18,7 @@
 #include "framework/state/game_state.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/rails/player_physic_handler.h"
+#include "platform/quit_signals.h"
 
 #include <fmt/format.h>
 
@@ -162,6 +163,7 @@ Json Driver::Shot(std::string_view file) {
 
 Json Driver::Step(int frames) {
     for (int i = 0; i < frames && !engine::FrameLoop::IsQuitRequested(); ++i) RunFrame();
+    if (engine::FrameLoop::IsQuitRequested()) return Quit();
     return Success();
 }
 
@@ -181,6 +183,7 @@ Json Driver::Quit() {
 }
 
 void Driver::RunFrame() {
+    if (platform::IsQuitSignalled()) engine::FrameLoop::RequestQuit();
     engine::FrameLoop::RunFrame(_frameSeconds);
 }
 

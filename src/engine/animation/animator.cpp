@@ -61,6 +61,7 @@ bool Animator::IsInTransition() const {
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
+    Rebind();
     const AnimatorState* state = controller ? controller->FindState(stateName) : nullptr;
     if (!state) return Log::Warning("The animator of {} has no state {}", Object().name, stateName);
     _layers.clear();
@@ -69,6 +70,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 }
 
 void Animator::CrossFade(std::string_view stateName, float seconds) {
+    Rebind();
     if (seconds <= 0 || _layers.empty()) return Play(stateName);
     const AnimatorState* state = controller ? controller->FindState(stateName) : nullptr;
     if (!state) return Log::Warning("The animator of {} has no state {}", Object().name, stateName);
@@ -125,6 +127,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::Advance() {
+    Rebind();
     if (_layers.empty()) EnterDefaultState();
     const float seconds = (useRealTime ? Time::RealDelta() : Time::Delta()) * speed;
     if (_fadeSeconds > 0) {
@@ -182,6 +185,13 @@ void Animator::Apply() {
         if (channel.property == AnimatedProperty::Rotation) object->SetLocalRotation(rotation);
         if (channel.property == AnimatedProperty::Scale) object->SetLocalScale(blended);
     }
+}
+
+void Animator::Rebind() {
+    if (_playing == controller) return;
+    _layers.clear();
+    _fadeSeconds = 0;
+    _playing = controller;
 }
 
 void Animator::StartLayer(const AnimatorState& state, float normalizedTime) {

@@ -54,6 +54,8 @@ private:
     void OnDisable() override;
     /// Also on the first frame of an animator that was given its controller after it was enabled.
     void EnterDefaultState();
+    /// Drops what plays when the controller was replaced since.
+    void Rebind();
     void Advance();
     void AdvanceLayers(float seconds);
     void Apply();
@@ -72,6 +74,8 @@ private:
         float rest;
     };
 
+    /// The controller whose states the layers play; it stays alive until they go, should another replace it.
+    std::shared_ptr<const AnimatorController> _playing;
     std::vector<Layer> _layers;  ///< The newest last.
     std::vector<Channel> _channels;
     std::vector<Override> _overrides;

@@ -6,12 +6,14 @@ namespace engine {
 
 void AudioSource::Play() {
     Mixer::Stop(_voice);
+    if (!IsActiveAndEnabled()) return;
     _voice = Mixer::Start(clip, Settings(1, _isLooping));
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
     std::erase_if(_oneShots, [](const OneShot& playing) { return !Mixer::IsPlaying(playing.voice); });
-    if (oneShot) _oneShots.push_back({Mixer::Start(std::move(oneShot), Settings(volumeScale, false)), volumeScale});
+    if (oneShot && IsActiveAndEnabled())
+        _oneShots.push_back({Mixer::Start(std::move(oneShot), Settings(volumeScale, false)), volumeScale});
 }
 
 void AudioSource::Stop() {

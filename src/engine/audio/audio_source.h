@@ -10,16 +10,13 @@
 
 namespace engine {
 
-/// Plays clips, one of its own and any number of one-shots over it. It falls silent when disabled.
+/// Plays clips, one of its own and any number of one-shots over it, while it is enabled on an active object: it
+/// falls silent when disabled, and plays nothing until enabled again.
 class AudioSource : public Component {
 public:
     std::shared_ptr<const AudioClip> clip;
     AudioChannel channel = AudioChannel::Sound;
     bool playOnEnable = false;
-
-    AudioSource() = default;
-    /// Also silences what it was told to play while it was never enabled.
-    ~AudioSource() override { Stop(); }
 
     /// Its clip from the start, in place of the one that `Play` started before.
     void Play();

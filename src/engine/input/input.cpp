@@ -151,9 +151,12 @@ void State::Update() {
     for (const Change& change : changes) Apply(change);
 }
 
+/// Window points from the top left to game pixels from the bottom left, which differ on a dense screen.
 Vec2 FromWindow(Vec2 window) {
     const auto [origin, size] = S().gameArea.value_or(std::pair{glm::ivec2(0), glm::ivec2(Screen::Size())});
-    return {window.x - static_cast<float>(origin.x), static_cast<float>(origin.y + size.y) - window.y};
+    const Vec2 pixelsPerPoint = Screen::Size() / glm::max(Vec2(size), Vec2(1));
+    return Vec2(window.x - static_cast<float>(origin.x), static_cast<float>(origin.y + size.y) - window.y) *
+           pixelsPerPoint;
 }
 
 Vec2 FromTouch(const SDL_TouchFingerEvent& touch) {

@@ -36,7 +36,8 @@ public:
 
     /// Queues what SDL reports. Events that do not concern input are ignored.
     static void Handle(const SDL_Event& event);
-    /// The part of the window that the game fills, in window pixels from the top left. By default all of it.
+    /// The part of the window that the game fills, in window points from the top left; `Screen` has its size in
+    /// pixels. By default all of it, at one pixel a point.
     static void SetGameArea(glm::ivec2 origin, glm::ivec2 size);
 
     /// What a driver does with a finger, in game pixels from the bottom left. Applied in the next frame's input.

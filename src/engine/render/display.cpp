@@ -12,6 +12,16 @@ namespace {
 
 Display* current = nullptr;
 
+/// Once up, video stays up for the process: shutting it down unloads the GL driver, which then leaves its memory
+/// behind, and a later display would load it again.
+void StartVideo() {
+    static bool isStarted = false;
+    if (isStarted) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw DisplayError(fmt::format("No display to draw on: {}", SDL_GetError()));
+    isStarted = true;
+}
+
 /// Closing the display unloads the GL driver, whose own allocations would then look like leaks to the sanitizers, and
 /// the next display would load it all again. One extra load, with the video subsystem kept up, keeps it for the life
 /// of the process.
@@ -33,8 +43,7 @@ void CheckGl(std::string_view what) {
 
 Display::Display(Options options) : _options(std::move(options)) {
     if (current) throw DisplayError("A display is already open");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw DisplayError(fmt::format("No display to draw on: {}", SDL_GetError()));
+    StartVideo();
     KeepGlDriverLoaded();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -49,7 +58,6 @@ Display::Display(Options options) : _options(std::move(options)) {
     if (!_context) {
         const std::string why = SDL_GetError();
         if (_window) SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DisplayError(fmt::format("Cannot open a GL ES 3.0 context: {}", why));
     }
     current = this;

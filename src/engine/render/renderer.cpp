@@ -26,11 +26,6 @@ Vec3 Scaled(Color color, float factor) {
 
 }  // namespace
 
-RenderSettings& RenderSettings::Current() {
-    static RenderSettings settings;
-    return settings;
-}
-
 Renderer::Renderer(Display& display) : _display(display) {
     if (current) throw DisplayError("A renderer is already running");
     _white = std::make_unique<Texture>(Image(1, 1, White), TextureOptions{TextureFilter::Nearest, TextureWrap::Repeat});

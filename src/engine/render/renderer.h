@@ -48,6 +48,7 @@ public:
     /// the place for world-space text. The hook must leave blending on and depth writes as it found them.
     Event<const Camera&>& OnWorldPass() { return _onWorldPass; }
     /// After every camera, with the frame bound and the viewport over the game's area: the interface draws here.
+    /// Blending is on for straight alpha; depth testing and culling are off.
     Event<>& OnAfterScene() { return _onAfterScene; }
 
     /// Of the last frame drawn, so far as this frame has gone.

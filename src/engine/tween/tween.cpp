@@ -147,17 +147,22 @@ private:
 
     void Drive(Record& record, float progress) { Call(record, false, record.Eased(progress)); }
 
-    /// A drive that throws is reported once and its tween dropped.
+    /// A drive that throws is reported once and its tween dropped. The drive is held outside the record while it runs,
+    /// since it may kill its own tween.
     bool Call(Record& record, bool begin, float progress) {
         const std::uint32_t generation = record.generation;
+        const auto isSame = [&record, generation] { return record.isInUse && record.generation == generation; };
+        TweenDrive drive = std::move(record.drive);
         try {
-            record.drive(begin, progress);
-            return true;
+            drive(begin, progress);
         } catch (...) {
             Errors::Report(record.target.OwnerType(), std::current_exception());
-            if (record.isInUse && record.generation == generation) Release(record);
+            if (isSame()) Release(record);
             return false;
         }
+        if (!isSame()) return false;
+        record.drive = std::move(drive);
+        return true;
     }
 
     void Release(Record& record) {

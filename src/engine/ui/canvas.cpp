@@ -29,8 +29,9 @@ Vec2 Canvas::Size() const {
     return Screen::Size() / ScaleFactor();
 }
 
-std::vector<Canvas*> Canvas::All() {
-    std::vector<Canvas*> all = Canvases().enabled;
+const std::vector<Canvas*>& Canvas::All() {
+    // Sorted on every call: a sort order may change at any time, and the list is short.
+    std::vector<Canvas*>& all = Canvases().enabled;
     std::ranges::sort(all, {}, [](const Canvas* canvas) { return std::pair(canvas->sortOrder, canvas->_sequence); });
     return all;
 }

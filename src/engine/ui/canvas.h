@@ -21,8 +21,9 @@ public:
     Vec2 Size() const;
     Rect LocalRect() const { return {{0, 0}, Size()}; }
 
-    /// Those enabled, in drawing order: by sort order, then by when they were enabled.
-    static std::vector<Canvas*> All();
+    /// Those enabled, in drawing order: by sort order, then by when they were enabled. Valid until one is enabled or
+    /// disabled.
+    static const std::vector<Canvas*>& All();
 
 private:
     void OnEnable() override;

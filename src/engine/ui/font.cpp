@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/immortal.h"
+#include "engine/core/log.h"
 #include "engine/ui/glyph_atlas.h"
 
 #include <ft2build.h>
@@ -105,6 +106,9 @@ const Glyph& Font::GlyphOf(char32_t character) {
                 glyph.texels = Rect::FromSize(*at, size);
                 glyph.quadSize = size;
                 glyph.quadMin = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top - size.y)};
+            } else {
+                Log::Warning("The glyph atlas is full: U+{:04X} of {} is left blank",
+                             static_cast<std::uint32_t>(character), _name);
             }
         }
     }

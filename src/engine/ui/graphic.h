@@ -13,7 +13,7 @@ class UiBatch;
 struct GraphicPlace {
     Rect rect;           ///< Its own rectangle in its own units.
     Placement toScreen;  ///< Its own units onto screen pixels.
-    float alpha = 1;     ///< Of the groups around it.
+    Color tint = White;  ///< Of the groups and disabled buttons around it: it multiplies the element's colours.
 };
 
 /// An element that draws and that a finger can hit. It needs a `RectNode` on its object.

@@ -1,5 +1,6 @@
 #include "engine/ui/interface.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/immortal.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
@@ -28,13 +29,15 @@ void Visit(GameObject& object, InterfaceElement element, std::vector<InterfaceEl
     if (RectNode* node = object.Get<RectNode>(); node && !object.Get<Canvas>()) {
         element.node = node;
         const Rect rect = node->RectWithin(element.rect);
-        element.toScreen = element.toScreen * node->ScaleAboutPivot(rect);
+        element.toScreen = element.toScreen * node->PoseWithin(rect);
         element.rect = rect;
     } else {
         element.node = node;
     }
+    if (const Selectable* selectable = Enabled<Selectable>(object); selectable && !selectable->interactable)
+        element.tint = element.tint * selectable->disabledColor;
     if (const Group* group = Enabled<Group>(object)) {
-        element.alpha *= Clamp01(group->alpha);
+        element.tint.a *= Clamp01(group->alpha);
         element.interactable = element.interactable && group->interactable;
         element.blocksTouches = element.blocksTouches && group->blocksTouches;
     }
@@ -44,6 +47,8 @@ void Visit(GameObject& object, InterfaceElement element, std::vector<InterfaceEl
         if (child->IsActiveSelf() && !child->IsAwaitingDestruction() && !Enabled<Canvas>(*child))
             Visit(*child, element, out);
 }
+
+struct LayoutWalk : std::vector<InterfaceElement> {};
 
 bool HitsGraphic(const InterfaceElement& element, Vec2 pixel) {
     if (!element.blocksTouches || (element.clip && !element.clip->Contains(pixel))) return false;
@@ -78,7 +83,7 @@ std::vector<PressableButton> Interface::PressableButtons() {
     std::vector<std::pair<Selectable*, Rect>> candidates;
     for (const InterfaceElement& element : Elements()) {
         Selectable* selectable = Enabled<Selectable>(*element.object);
-        if (!selectable || !selectable->interactable || !element.interactable) continue;
+        if (!selectable || !selectable->interactable || !element.interactable || element.tint.a <= 0) continue;
         if (const Rect visible = element.VisibleRect(); !visible.IsEmpty())
             candidates.emplace_back(selectable, visible);
     }
@@ -97,14 +102,16 @@ std::vector<std::string> Interface::ShownTexts() {
     std::vector<std::string> texts;
     for (const InterfaceElement& element : Elements()) {
         const Text* text = Enabled<Text>(*element.object);
-        if (!text || element.alpha <= 0 || text->color.a <= 0 || element.VisibleRect().IsEmpty()) continue;
+        if (!text || element.tint.a <= 0 || text->color.a <= 0 || element.VisibleRect().IsEmpty()) continue;
         if (std::string plain = text->PlainText(); !plain.empty()) texts.push_back(std::move(plain));
     }
     return texts;
 }
 
 void Interface::Layout() {
-    const std::vector<InterfaceElement> elements = Elements();
+    // A copy, kept from frame to frame: a layout may measure texts, and nothing promises that those leave the walk be.
+    auto& elements = Immortal<LayoutWalk>();
+    elements.assign(Elements().begin(), Elements().end());
     for (auto element = elements.rbegin(); element != elements.rend(); ++element)
         for (const auto& component : element->object->Components())
             if (auto* layout = dynamic_cast<LayoutController*>(component.get());
@@ -115,9 +122,10 @@ void Interface::Layout() {
 void Interface::Fill(UiBatch& batch) {
     for (const InterfaceElement& element : Elements()) {
         Graphic* graphic = Enabled<Graphic>(*element.object);
-        if (!graphic || element.alpha <= 0) continue;
+        if (!graphic || element.tint.a <= 0) continue;
         batch.SetScissor(element.clip);
-        graphic->Fill(batch, {element.rect, element.toScreen, element.alpha});
+        // A broken element is reported and left out; the rest of the interface still draws.
+        Guarded(typeid(*graphic), [&] { graphic->Fill(batch, {element.rect, element.toScreen, element.tint}); });
     }
 }
 

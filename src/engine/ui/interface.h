@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/ui/rect.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ struct InterfaceElement {
     Rect rect;                 ///< In its own units.
     Placement toScreen;
     std::optional<Rect> clip;  ///< Screen pixels.
-    float alpha = 1;
+    Color tint = White;        ///< Multiplies its colours: group alpha and the look of a disabled button.
     bool interactable = true;
     bool blocksTouches = true;
 

@@ -77,22 +77,23 @@ PairKerning::PairKerning(std::vector<std::uint8_t> table) : _table(std::move(tab
         for (const std::uint16_t index : used) {
             const std::size_t lookup = lookups + r.U16(lookups + 2 + 2 * std::size_t{index});
             const std::uint16_t type = r.U16(lookup);
+            std::vector<std::size_t>& subtables = _lookups.emplace_back();
             for (std::size_t s = 0, n = r.U16(lookup + 4); s < n; ++s) {
                 std::size_t subtable = lookup + r.U16(lookup + 6 + 2 * s);
                 if (type == Extension && r.U16(subtable + 2) == PairAdjustment)
                     subtable += r.U32(subtable + 4);
                 else if (type != PairAdjustment)
                     continue;
-                _subtables.push_back(subtable);
+                subtables.push_back(subtable);
             }
         }
     } catch (const std::out_of_range&) {
-        _subtables.clear();
+        _lookups.clear();
     }
 }
 
 int PairKerning::Adjustment(std::uint32_t leftGlyph, std::uint32_t rightGlyph) const {
-    if (_subtables.empty()) return 0;
+    if (_lookups.empty()) return 0;
     const std::uint64_t key = std::uint64_t{leftGlyph} << 32 | rightGlyph;
     if (const auto found = _cache.find(key); found != _cache.end()) return found->second;
     int adjustment = 0;
@@ -104,29 +105,31 @@ int PairKerning::Adjustment(std::uint32_t leftGlyph, std::uint32_t rightGlyph) c
 }
 
 int PairKerning::Look(std::uint32_t left, std::uint32_t right) const {
-    // The first subtable that covers the left glyph decides.
-    for (const std::size_t subtable : _subtables) {
-        const Reader r{_table};
-        if (CoverageIndex(r, subtable + r.U16(subtable + 2), left) < 0) continue;
-        return FromSubtable(subtable, left, right);
-    }
-    return 0;
+    int total = 0;
+    for (const std::vector<std::size_t>& subtables : _lookups)
+        for (const std::size_t subtable : subtables)
+            if (const auto adjustment = FromSubtable(subtable, left, right)) {
+                total += *adjustment;
+                break;
+            }
+    return total;
 }
 
-int PairKerning::FromSubtable(std::size_t at, std::uint32_t left, std::uint32_t right) const {
+std::optional<int> PairKerning::FromSubtable(std::size_t at, std::uint32_t left, std::uint32_t right) const {
     const Reader r{_table};
     const std::uint16_t format = r.U16(at), format1 = r.U16(at + 4), format2 = r.U16(at + 6);
     const std::size_t recordSize = ValueSize(format1) + ValueSize(format2);
+    const int coverage = CoverageIndex(r, at + r.U16(at + 2), left);
+    if (coverage < 0) return std::nullopt;
     if (format == 1) {
-        const int coverage = CoverageIndex(r, at + r.U16(at + 2), left);
         const std::size_t set = at + r.U16(at + 10 + 2 * static_cast<std::size_t>(coverage));
         for (std::size_t i = 0, count = r.U16(set); i < count; ++i) {
             const std::size_t record = set + 2 + i * (2 + recordSize);
             if (r.U16(record) == right) return XAdvanceOf(r, record + 2, format1);
         }
-        return 0;
+        return std::nullopt;
     }
-    if (format != 2) return 0;
+    if (format != 2) return std::nullopt;
     const int class1 = ClassOf(r, at + r.U16(at + 8), left);
     const int class2 = ClassOf(r, at + r.U16(at + 10), right);
     const std::size_t class1Count = r.U16(at + 12), class2Count = r.U16(at + 14);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -20,10 +21,12 @@ public:
 
 private:
     int Look(std::uint32_t left, std::uint32_t right) const;
-    int FromSubtable(std::size_t at, std::uint32_t left, std::uint32_t right) const;
+    /// Nothing when the subtable does not apply to the pair, so that the next one is tried.
+    std::optional<int> FromSubtable(std::size_t at, std::uint32_t left, std::uint32_t right) const;
 
     std::vector<std::uint8_t> _table;
-    std::vector<std::size_t> _subtables;  ///< Offsets of the pair subtables, in lookup order.
+    /// Offsets of the pair subtables of each lookup, in lookup order. Each lookup adds its own adjustment.
+    std::vector<std::vector<std::size_t>> _lookups;
     mutable std::unordered_map<std::uint64_t, int> _cache;
 };
 

@@ -10,13 +10,18 @@ namespace {
 
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
 
-std::vector<RectNode*> ShownChildren(const GameObject& object) {
-    std::vector<RectNode*> nodes;
-    for (GameObject* child : object.Children())
-        if (RectNode* node =
-                child->IsActiveSelf() && !child->IsAwaitingDestruction() ? child->Get<RectNode>() : nullptr)
-            nodes.push_back(node);
-    return nodes;
+/// Calls `visit` with each shown child's node, in order, and gives how many there were. Layouts run every frame, so
+/// this keeps no list.
+template <class Visit>
+int ForShownChildren(const GameObject& object, Visit&& visit) {
+    int count = 0;
+    for (GameObject* child : object.Children()) {
+        RectNode* node = child->IsActiveSelf() && !child->IsAwaitingDestruction() ? child->Get<RectNode>() : nullptr;
+        if (!node) continue;
+        visit(*node);
+        ++count;
+    }
+    return count;
 }
 
 /// What a child would like: its own layout's or text's choice, else its rectangle's size.
@@ -44,14 +49,13 @@ void PlaceChild(RectNode& child, const RectNode& parent, Vec2 bottomLeft, Vec2 s
 Vec2 RowLayout::PreferredSize(float maxWidth) const {
     const int main = vertical ? 1 : 0, cross = 1 - main;
     Vec2 total{0};
-    const auto children = ShownChildren(Object());
     const float inner = maxWidth - padding.left - padding.right;
-    for (const RectNode* child : children) {
-        const Vec2 size = SizeOf(*child, vertical ? inner : Unbounded);
+    const int count = ForShownChildren(Object(), [&](const RectNode& child) {
+        const Vec2 size = SizeOf(child, vertical ? inner : Unbounded);
         total[main] += size[main];
         total[cross] = std::max(total[cross], size[cross]);
-    }
-    if (!children.empty()) total[main] += spacing * static_cast<float>(children.size() - 1);
+    });
+    if (count > 0) total[main] += spacing * static_cast<float>(count - 1);
     return total + Vec2(padding.left + padding.right, padding.bottom + padding.top);
 }
 
@@ -68,15 +72,15 @@ void RowLayout::ApplyLayout() {
     const float slack = inner.Size()[main] - content;
     // Rows run left to right, columns top to bottom.
     float cursor = vertical ? inner.max.y - slack * (1 - alignment.y) : inner.min.x + slack * alignment.x;
-    for (RectNode* child : ShownChildren(Object())) {
-        Vec2 size = SizeOf(*child, vertical ? innerWidth : Unbounded);
+    ForShownChildren(Object(), [&](RectNode& child) {
+        Vec2 size = SizeOf(child, vertical ? innerWidth : Unbounded);
         if (stretchAcross) size[cross] = inner.Size()[cross];
         Vec2 at;
         at[cross] = inner.min[cross] + (inner.Size()[cross] - size[cross]) * alignment[cross];
         at[main] = vertical ? cursor - size.y : cursor;
-        PlaceChild(*child, *node, at, size);
+        PlaceChild(child, *node, at, size);
         cursor += (vertical ? -1.0f : 1.0f) * (size[main] + spacing);
-    }
+    });
 }
 
 int GridLayout::ColumnsFor(float width) const {
@@ -86,7 +90,7 @@ int GridLayout::ColumnsFor(float width) const {
 }
 
 Vec2 GridLayout::PreferredSize(float maxWidth) const {
-    const int count = static_cast<int>(ShownChildren(Object()).size());
+    const int count = ForShownChildren(Object(), [](const RectNode&) {});
     const int perRow = ColumnsFor(std::isfinite(maxWidth) ? maxWidth : Unbounded);
     const int used = std::min(perRow, count), rows = (count + perRow - 1) / perRow;
     const auto span = [](int cells, float cell, float gap) {
@@ -107,14 +111,14 @@ void GridLayout::ApplyLayout() {
     const float left =
         area.min.x + padding.left + (area.Width() - padding.left - padding.right - blockWidth) * alignment;
     int index = 0;
-    for (RectNode* child : ShownChildren(Object())) {
+    ForShownChildren(Object(), [&](RectNode& child) {
         const int row = index / perRow, column = index % perRow;
         const Vec2 at{left + static_cast<float>(column) * (cellSize.x + spacing.x),
                       area.max.y - padding.top - static_cast<float>(row + 1) * cellSize.y -
                           static_cast<float>(row) * spacing.y};
-        PlaceChild(*child, *node, at, cellSize);
+        PlaceChild(child, *node, at, cellSize);
         ++index;
-    }
+    });
 }
 
 void ContentFit::ApplyLayout() {

@@ -62,10 +62,10 @@ Rect RectNode::RectWithin(const Rect& parent) const {
     return {low + OffsetMin(), high + OffsetMax()};
 }
 
-Placement RectNode::ScaleAboutPivot(const Rect& rect) const {
+Placement RectNode::PoseWithin(const Rect& rect) const {
     const Vec2 pivotPoint = rect.min + rect.Size() * pivot;
     const Vec2 scale = Object().LocalScale();
-    return {scale, pivotPoint - pivotPoint * scale};
+    return {scale, pivotPoint - pivotPoint * scale + Vec2(Object().LocalPosition())};
 }
 
 Placement RectNode::ToScreen() const {
@@ -76,7 +76,7 @@ Placement RectNode::ToScreen() const {
         above.scale = Vec2(canvas->ScaleFactor());
     }
     if (Object().Get<Canvas>()) return above;
-    return above * ScaleAboutPivot(LocalRect());
+    return above * PoseWithin(LocalRect());
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@ namespace engine {
 
 class Canvas;
 
-/// Where an interface element sits in its parent's rectangle, in canvas units. The object's local scale scales it and
-/// its children about its pivot (popups spring open that way); its local position is not used.
+/// Where an interface element sits in its parent's rectangle, in canvas units. On top of that, the object's local scale
+/// scales it and its children about its pivot, and its local x and y shift them in the parent's units, so that the
+/// tweens that move and scale objects move and scale interface elements too. Layouts see neither.
 class RectNode : public Component {
 public:
     Vec2 anchorMin{0.5f};  ///< Fractions of the parent's rectangle.
@@ -42,8 +43,8 @@ public:
 
     /// `LocalRect` for a parent of that rectangle.
     Rect RectWithin(const Rect& parent) const;
-    /// Its own units onto its parent's: the object's scale about the pivot of `rect`.
-    Placement ScaleAboutPivot(const Rect& rect) const;
+    /// Its own units onto its parent's: the object's scale about the pivot of `rect`, then its shift.
+    Placement PoseWithin(const Rect& rect) const;
 };
 
 }  // namespace engine

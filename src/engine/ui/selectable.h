@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
@@ -16,6 +17,8 @@ public:
     float pressedScale = 0.94f;  ///< Of its object while a finger holds it.
     Ref<RectNode> face;          ///< Sinks by `faceDrop` units while held, onto the button's lip.
     float faceDrop = 0;
+    /// Multiplies the colours of everything it draws while not interactable. White leaves it as it is.
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.6f};
 
     bool IsPressed() const { return _isPressed; }
     /// Also false when a group above it is not interactable.

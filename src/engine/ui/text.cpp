@@ -35,18 +35,11 @@ float Text::ShownFontSize() const {
 }
 
 const TextLayout& Text::Layout() const {
-    const Rect rect = Node().LocalRect();
-    const std::vector<float> key{fontSize,
-                                 minFontSize,
-                                 lineSpacing,
-                                 static_cast<float>(horizontal),
-                                 static_cast<float>(vertical),
-                                 static_cast<float>(wrap),
-                                 static_cast<float>(richText),
-                                 static_cast<float>(shrinkToFit)};
-    if (_cache.text == text && _cache.font == font && _cache.rect == rect && _cache.key == key && _cache.shownSize > 0)
-        return _cache.layout;
-    const std::vector<TextRun> runs = Runs();
+    const Key key{font,       Node().LocalRect(), fontSize, minFontSize, lineSpacing,
+                  horizontal, vertical,           wrap,     richText,    shrinkToFit};
+    if (_cache.shownSize > 0 && _cache.key == key && _cache.text == text) return _cache.layout;
+    std::vector<TextRun> runs = Runs();
+    const Rect rect = key.rect;
     float size = fontSize;
     const auto fits = [&](float candidate) {
         const Vec2 needed = MeasureText(runs, Settings(candidate), rect.Width());
@@ -60,7 +53,8 @@ const TextLayout& Text::Layout() const {
         }
         size = low;
     }
-    _cache = {text, font, rect, key, LayOutText(runs, Settings(size), rect), size};
+    TextLayout layout = LayOutText(runs, Settings(size), rect);
+    _cache = {text, key, std::move(runs), std::move(layout), size};
     return _cache.layout;
 }
 
@@ -73,12 +67,12 @@ std::optional<std::string> Text::LinkAt(Vec2 pixel) const {
 
 void Text::Fill(UiBatch& batch, const GraphicPlace& place) {
     const TextLayout& layout = Layout();
-    const std::vector<TextRun> runs = Runs();
+    const std::vector<TextRun>& runs = _cache.runs;
     const float pixelsPerUnit = place.toScreen.scale.y;
-    const Color outline = outlineColor.WithAlpha(outlineColor.a * color.a * place.alpha);
+    const Color outline = outlineColor.WithAlpha(outlineColor.a * color.a) * place.tint;
     const auto colorOf = [&](int run) {
         const Color base = runs[run].style.color.value_or(color);
-        return base.WithAlpha(base.a * color.a * place.alpha);
+        return base.WithAlpha(base.a * color.a) * place.tint;
     };
     batch.SetTexture(AtlasTexture);
     for (const PlacedGlyph& glyph : layout.glyphs) {

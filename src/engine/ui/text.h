@@ -28,6 +28,7 @@ public:
     float outlineWidth = 0;  ///< Canvas units around each glyph.
     Color outlineColor = Black;
 
+    /// Takes no touches unless told to: labels sit on the buttons and panels that do.
     Text() { raycastTarget = false; }
 
     /// Without the markup.
@@ -46,11 +47,21 @@ private:
     std::vector<TextRun> Runs() const;
     TextSettings Settings(float size) const;
 
-    struct Cache {
-        std::string text;
+    /// What the layout depends on besides the text.
+    struct Key {
         const Font* font = nullptr;
         Rect rect;
-        std::vector<float> key;
+        float fontSize = 0, minFontSize = 0, lineSpacing = 0;
+        HorizontalAlign horizontal{};
+        VerticalAlign vertical{};
+        bool wrap = false, richText = false, shrinkToFit = false;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Cache {
+        std::string text;
+        Key key;
+        std::vector<TextRun> runs;
         TextLayout layout;
         float shownSize = 0;
     };

@@ -82,7 +82,7 @@ void UiImage::LoadIcon(Vec2 pixels) {
 }
 
 void UiImage::Fill(UiBatch& batch, const GraphicPlace& place) {
-    const Color tint = color.WithAlpha(color.a * place.alpha);
+    const Color tint = color * place.tint;
     if (!icon.empty()) LoadIcon(place.toScreen.Apply(place.rect).Size());
     if (type == ImageType::Sliced && sprite.texture) return FillSliced(batch, place, tint);
     if ((preserveAspect || !icon.empty()) && sprite.texture) {
@@ -104,7 +104,7 @@ void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) co
                           isShape ? Vec4(static_cast<float>(UiShade::RoundedRect), half.x, half.y, radius)
                                   : Vec4(static_cast<float>(UiShade::Texture), 0, 0, 0),
                           outlineColor.WithAlpha(outlineColor.a * tint.a),
-                          {outlineWidth * pixels, 1},
+                          {outlineWidth * pixels, std::max(softness * pixels, 1.0f)},
                           isShape};
     batch.SetTexture(NameOf(sprite));
     const float amount = type == ImageType::Filled ? Clamp01(fillAmount) : 1;
@@ -117,6 +117,9 @@ void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) co
             part.min[axis] = part.max[axis] - length * amount;
         else
             part.max[axis] = part.min[axis] + length * amount;
+        // A soft edge fades out beyond the shape as much as within it.
+        if (isShape && softness > 0 && amount >= 1)
+            part = {part.min - Vec2(softness / 2), part.max + Vec2(softness / 2)};
         return corners.Quad(batch, part);
     }
     // A fan from the centre, clockwise from twelve o'clock, through the corners that the fill passes.
@@ -125,12 +128,13 @@ void UiImage::FillPart(UiBatch& batch, const GraphicPlace& place, Color tint) co
     const std::array<float, 4> cornerAngles{cornerAngle, Pi - cornerAngle, Pi + cornerAngle, 2 * Pi - cornerAngle};
     const float end = amount * 2 * Pi;
     const float sign = fillFromEnd ? -1.0f : 1.0f;
-    std::vector<UiVertex> fan{corners.At(rect.Center()), corners.At(EdgePoint(rect, 0))};
+    std::array<UiVertex, 7> fan{corners.At(rect.Center()), corners.At(EdgePoint(rect, 0))};
+    std::size_t count = 2;
     for (const float angle : cornerAngles)
-        if (angle < end) fan.push_back(corners.At(EdgePoint(rect, sign * angle)));
-    fan.push_back(corners.At(EdgePoint(rect, sign * end)));
-    if (fillFromEnd) std::reverse(fan.begin() + 1, fan.end());
-    batch.Fan(fan);
+        if (angle < end) fan[count++] = corners.At(EdgePoint(rect, sign * angle));
+    fan[count++] = corners.At(EdgePoint(rect, sign * end));
+    if (fillFromEnd) std::reverse(fan.begin() + 1, fan.begin() + static_cast<std::ptrdiff_t>(count));
+    batch.Fan(std::span(fan).first(count));
 }
 
 void UiImage::FillSliced(UiBatch& batch, const GraphicPlace& place, Color tint) const {

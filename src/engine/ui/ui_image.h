@@ -34,6 +34,7 @@ public:
     bool fillFromEnd = false;  ///< From the right, the top, or anticlockwise.
     float cornerRadius = 0;    ///< Canvas units, for a shape.
     float outlineWidth = 0;    ///< Canvas units inside a shape's edge.
+    float softness = 0;        ///< Canvas units over which a shape's edge fades: a soft shadow. Never under a pixel.
     Color outlineColor = Black;
     float texelsPerUnit = 1;  ///< How big a sliced sprite's borders are.
     /// An SVG file under `assets/` (or a whole path) drawn as the sprite at the size that the image shows at, and drawn

@@ -10,14 +10,15 @@ const TextLayout& WorldText::Layout() const {
     if (_cache.size > 0 && _cache.text == text && _cache.font == font && _cache.size == size &&
         _cache.lineSpacing == lineSpacing)
         return _cache.layout;
-    const std::vector<TextRun> runs = ParseRichText(text);
+    std::vector<TextRun> runs = ParseRichText(text);
     const TextSettings settings{.font = font ? font : &Font::Heavy(),
                                 .size = size,
                                 .horizontal = HorizontalAlign::Center,
                                 .vertical = VerticalAlign::Middle,
                                 .wrap = false,
                                 .lineSpacing = lineSpacing};
-    _cache = {text, font, size, lineSpacing, LayOutText(runs, settings, {Vec2(0), Vec2(0)})};
+    TextLayout layout = LayOutText(runs, settings, {Vec2(0), Vec2(0)});
+    _cache = {text, font, size, lineSpacing, std::move(runs), std::move(layout)};
     return _cache.layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "engine/ui/rich_text.h"
 #include "engine/ui/text_layout.h"
 
 #include <string>
@@ -26,6 +27,8 @@ public:
 
     /// In metres on its plane, centred on the origin, and kept until the text or its settings change.
     const TextLayout& Layout() const;
+    /// The runs of its markup, as `Layout` last read them.
+    const std::vector<TextRun>& Runs() const { return _cache.runs; }
 
     /// Those enabled, in order of enabling.
     static const std::vector<WorldText*>& All();
@@ -39,6 +42,7 @@ private:
         const Font* font = nullptr;
         float size = 0;
         float lineSpacing = 0;
+        std::vector<TextRun> runs;
         TextLayout layout;
     };
     mutable Cache _cache;

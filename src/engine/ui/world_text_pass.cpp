@@ -90,7 +90,7 @@ int UiRenderer::DrawWorldTexts(const Camera& camera) {
         // Screen pixels per metre of text, for edges one pixel soft.
         const float pixels = glm::length(Vec2(above) - Vec2(near));
         const TextLayout& layout = text.Layout();
-        const std::vector<TextRun> runs = ParseRichText(text.text);
+        const std::vector<TextRun>& runs = text.Runs();
         const Color outline = text.outlineColor;
         for (const PlacedGlyph& glyph : layout.glyphs) {
             const Vec4 shape{static_cast<float>(UiShade::Text), 2 * Font::Spread * glyph.fieldScale * pixels, 0, 0};

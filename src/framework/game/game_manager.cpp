@@ -1,6 +1,7 @@
 #include "framework/game/game_manager.h"
 
 #include "framework/audio/audio_manager.h"
+#include "framework/camera/camera_manager.h"
 #include "framework/game/binders.h"
 #include "framework/game/game_manager_transitions.h"
 #include "framework/game/version_migration.h"
@@ -41,6 +42,7 @@ void GameManager::ResolveManagers() {
     if (!levelManager) throw std::invalid_argument("Level Manager cannot be null");
     uiManager = Singleton::Get<UIManager>();
     if (!uiManager) throw std::invalid_argument("UI Manager cannot be null");
+    cameraManager = Singleton::Get<CameraManager>();
     inGameSaveManager = Singleton::Get<LocalDiskSaveManager>();
 }
 

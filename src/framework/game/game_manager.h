@@ -18,6 +18,7 @@
 namespace framework {
 
 class AudioManager;
+class CameraManager;
 class HapticManager;
 class PoolManager;
 class SettingsManager;
@@ -45,6 +46,7 @@ public:
     engine::Ref<PoolManager> poolManager;
     engine::Ref<InputManager> inputManager;
     engine::Ref<AudioManager> audioManager;
+    engine::Ref<CameraManager> cameraManager;
     engine::Ref<HapticManager> hapticManager;
     engine::Ref<SettingsManager> settingsManager;  ///< Resolved in the start work.
     LocalDiskSaveManager* inGameSaveManager = nullptr;

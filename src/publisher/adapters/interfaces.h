@@ -100,7 +100,16 @@ public:
 };
 
 /// The consent-management step before the game scene.
-class IConsentTundrelAdapter : public virtual ITundrelAdapter {};
+class IConsentTundrelAdapter : public virtual ITundrelAdapter {
+public:
+    /// `onInitialized` is told whether the step is ready and whether consent must be collected; `onLoadGame` is
+    /// called when the step's own dialog is done.
+    virtual void InitializeCmp(bool isEnabled, bool isEea, bool isForced, bool isAutoDeny, bool isDelayedStart,
+                               std::function<void(bool isInitialized, bool shouldCollectConsent)> onInitialized,
+                               std::function<void()> onAttributionConsent, std::function<void()> onLoadGame) = 0;
+    virtual bool IsAttributionConsentSet() const = 0;
+    virtual bool AttributionConsentStatus() const = 0;
+};
 
 enum class QVAdFormat { Unknown = 0, Banner = 1, Interstitial = 2, Rewarded = 3 };
 

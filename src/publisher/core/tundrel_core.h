@@ -134,6 +134,7 @@ public:
     // Sessions and focus.
     void StartNewSession();
     void EndSession(bool isQuitting);
+    void FinishPostsAndSave();
     void HandleFocusGained();
 
 private:

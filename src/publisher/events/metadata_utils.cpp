@@ -4,6 +4,7 @@
 #include "engine/core/stored_settings.h"
 #include "engine/core/time.h"
 #include "publisher/core/tundrel_log.h"
+#include "publisher/events/offer_history.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +41,7 @@ MetaDataUtils& MetaDataUtils::GetInstance() {
 
 MetaDataUtils::MetaDataUtils() {
     FlushSession();
+    OfferHistory::GetInstance();
     IncrementByOne(TotalSessionCount);
     IncrementDailySessionCount();
 }

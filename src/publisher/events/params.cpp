@@ -61,11 +61,16 @@ Params& Params::CustomString(std::string text) {
 }
 
 std::string Params::ToString() const {
+    // The push token and the PIN travel as parameters, but never reach a log.
+    const auto shown = [](std::string_view key, const std::string& value) {
+        return key == "device_token" || key == "pin" ? std::string("(not logged)") : value;
+    };
     std::vector<std::string> parts;
-    for (const auto& [key, value] : stringVals) parts.push_back(fmt::format("{}: {}", key, value));
+    for (const auto& [key, value] : stringVals) parts.push_back(fmt::format("{}: {}", key, shown(key, value)));
     for (const auto& [key, value] : intVals) parts.push_back(fmt::format("{}: {}", key, value));
     for (const auto& [key, value] : doubleVals) parts.push_back(fmt::format("{}: {}", key, value));
-    if (!customData.empty()) parts.push_back("customData: " + customData);
+    // Custom data may carry a whole open response, ad-network keys included: only its size is shown.
+    if (!customData.empty()) parts.push_back(fmt::format("customData: {} bytes", customData.size()));
     return parts.empty() ? "no parameters" : fmt::format("{}", fmt::join(parts, ", "));
 }
 

@@ -1,11 +1,13 @@
 // Sessions of the core: one starts with the open request and at every return of focus, and ends, reported, at every
 // loss of focus and when the program ends.
 #include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "publisher/bridge/tundrel_android.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/ltv_manager.h"
 #include "publisher/events/metadata_utils.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/session/monitoring.h"
@@ -30,6 +32,7 @@ void TundrelCore::EndSession(bool isQuitting) {
     const std::int64_t now = Utils::Timestamp();
     const std::int64_t total = SaturatingAdd(SaturatingSubtract(now, session.start_time), timeSpend);
     Utils::SaveToFile(TundrelConstants::TimeSpend, std::to_string(total));
+    PentraxEventUtils::GetInstance().SendTimeSpendEvents(total / 60'000);
     MonitoringUtils::GetInstance().LogBatteryLevel("sessionEnd");
     focusLostTime = Time::Real();
     processQueues = false;
@@ -39,15 +42,17 @@ void TundrelCore::EndSession(bool isQuitting) {
     AddToQueue(TundrelRequest(TundrelConstants::ApiUrl(TundrelConstants::MonitoringPath),
                               MonitoringData::CreateMonitoringData()));
     ProcessQueues(true);
-    if (isQuitting) {
-        // No frame follows: the posts get a short while, and what does not get through is kept for the next run.
-        if (platform::NativeController* controller = TundrelAndroid::Controller()) {
-            for (int frame = 0; frame < 2; ++frame) ProcessQueues(true);
-            controller->FinishPosts(QuitPostSeconds);
-        }
-    }
-    SaveQueues();
+    if (isQuitting)
+        FinishPostsAndSave();
+    else
+        SaveQueues();
     TundrelLog::Log("APP STATE", "Focus Lost Flow End");
+}
+
+void TundrelCore::FinishPostsAndSave() {
+    // No frame follows: the posts get a short while, and what does not get through is kept for the next run.
+    if (platform::NativeController* controller = TundrelAndroid::Controller()) controller->FinishPosts(QuitPostSeconds);
+    SaveQueues();
 }
 
 void TundrelCore::HandleFocusGained() {
@@ -73,7 +78,11 @@ void TundrelCore::HandleFocusGained() {
 void TundrelCore::OnQuit() {
     if (Instance() != this || _hasEndedForQuit) return;
     _hasEndedForQuit = true;
-    EndSession(true);
+    // Quitting loses focus first, which has ended and reported the session already.
+    if (FrameLoop::HasFocus())
+        EndSession(true);
+    else
+        FinishPostsAndSave();
 }
 
 }  // namespace publisher

@@ -5,6 +5,7 @@
 #include "publisher/core/constants.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/ltv_manager.h"
 
 #include <unistd.h>
 
@@ -37,6 +38,7 @@ MonitoringUtils::MonitoringUtils() {
 void MonitoringUtils::SetCurrentLevel(int level, std::string originalLevel) {
     _currentLevel = {level, std::move(originalLevel), Utils::Timestamp()};
     StoredSettings::SetString(TundrelConstants::CurrentLevelKey, ToJsonText(_currentLevel));
+    PentraxEventUtils::GetInstance().SendLevelEvents(level);
 }
 
 void MonitoringUtils::LogBatteryLevel(std::string_view kind) {

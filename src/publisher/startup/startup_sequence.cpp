@@ -9,6 +9,7 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/ltv_manager.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/net/generic_network_manager.h"
 #include "publisher/startup/new_user_request.h"
@@ -143,6 +144,8 @@ Task<> TundrelCore::StartupSequence() {
         Tundrel::Event("previous_offline_session", -1, &session);
         Utils::SaveToFile(TundrelConstants::OFFLINE_FLAG, "");
     }
+    if (openResponse.internal_config.dynamic_events_enabled)
+        PentraxEventUtils::GetInstance().FetchTokenLogicsFromEndpoint(this);
     sdkIsReady = true;
     onRemoteConfigLoaded().Raise();
 }

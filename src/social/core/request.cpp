@@ -32,7 +32,7 @@ std::string ErrorText(const TournamentErrorResponse& error) {
 Task<bool> CheckServerHealth(std::string tag, int timeoutSeconds) {
     const engine::HttpResponse response = co_await sdk::GetPlain(CurrentEndpoints().HealthCheckEp, timeoutSeconds);
     if (response.IsTransportError() || response.IsHttpError()) {
-        const std::string error = response.IsTransportError() ? response.error : *detail::StatusError(response.status);
+        const std::string error = response.IsTransportError() ? response.error : detail::StatusError(response.status);
         SocialLog::Error(tag, "Server health check failed: " + error);
         co_return false;
     }
@@ -42,12 +42,7 @@ Task<bool> CheckServerHealth(std::string tag, int timeoutSeconds) {
 
 namespace detail {
 
-Task<engine::HttpResponse> Transfer(std::string url, std::string body, int timeoutSeconds) {
-    return sdk::PostSigned(std::move(url), std::move(body), timeoutSeconds);
-}
-
-std::optional<std::string> StatusError(int status) {
-    if (status >= 200 && status < 300) return std::nullopt;
+std::string StatusError(int status) {
     return fmt::format("HTTP status {}", status);
 }
 

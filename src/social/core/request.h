@@ -4,7 +4,9 @@
 #include "engine/core/json.h"
 #include "engine/core/task.h"
 #include "engine/net/http.h"
+#include "publisher/net/generic_network_manager.h"
 #include "social/core/endpoints.h"
+#include "social/core/sdk_link.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,13 +37,9 @@ struct TournamentErrorResponse {
     void Fields(JsonFields& field) { field("error_code", ErrorCode)("msg", Message); }
 };
 
-/// A transfer that completed without an HTTP error status.
+/// A transfer that completed without an HTTP error status, its body read as `T`.
 template <class T>
-struct GenericResponse {
-    std::int64_t responseCode = 0;
-    std::optional<std::string> errorMessage;  ///< Set for a status outside 200 to 299.
-    std::optional<T> data;                    ///< Absent for an empty body.
-};
+using GenericResponse = publisher::GenericResponse<T>;
 
 /// A finished request whose status was an HTTP error; its body stays readable.
 using FailedRequest = engine::HttpResponse;
@@ -76,33 +74,27 @@ void CallHost(const Callback& callback, Args&&... args) {
 Task<bool> CheckServerHealth(std::string tag, int timeoutSeconds);
 
 namespace detail {
-Task<engine::HttpResponse> Transfer(std::string url, std::string body, int timeoutSeconds);
-std::optional<std::string> StatusError(int status);
+inline constexpr std::string_view NoCore = "The SDK has not started: no social request is sent";
+std::string StatusError(int status);
 }  // namespace detail
 
-/// The reply body read as `T`; absent for an empty body. Throws `JsonError` for one that does not fit.
+/// Posts the signed body through the SDK's sender, on its core, and when the transfer ends calls exactly one of the
+/// callbacks (or none, when that one is unset): `onError` for a transport failure or a reply that cannot be read as
+/// `T`, `onFailedResponse` for an HTTP error status, else `onResponse`. Without the SDK's core `onError` hears so at
+/// once.
 template <class T>
-GenericResponse<T> ReadResponse(const engine::HttpResponse& response) {
-    GenericResponse<T> read{.responseCode = response.status, .errorMessage = detail::StatusError(response.status)};
-    if (!response.body.empty()) read.data = engine::FromJsonText<T>(response.body);
-    return read;
-}
-
-/// Posts the signed body and, when the transfer ends, calls exactly one of the callbacks (or none, when that one is
-/// unset): `onError` for a transport failure or a reply that cannot be read as `T`, `onFailedResponse` for an HTTP
-/// error status, else `onResponse`.
-template <class T>
-Task<> PostWithResponseSocial(std::string url, std::string body, SenderCallbacks<T> callbacks, int timeoutSeconds) {
-    const engine::HttpResponse response = co_await detail::Transfer(std::move(url), std::move(body), timeoutSeconds);
-    if (response.IsTransportError()) co_return CallHost(callbacks.onError, response.error);
-    if (response.IsHttpError()) co_return CallHost(callbacks.onFailedResponse, response);
-    std::optional<GenericResponse<T>> read;
-    try {
-        read = ReadResponse<T>(response);
-    } catch (const std::exception& error) {
-        co_return CallHost(callbacks.onError, std::string(error.what()));
-    }
-    CallHost(callbacks.onResponse, std::move(*read));
+void PostWithResponseSocial(std::string url, std::string body, SenderCallbacks<T> callbacks, int timeoutSeconds) {
+    if (!sdk::HasCore()) return CallHost(callbacks.onError, std::string(detail::NoCore));
+    publisher::GenericNetworkManager<T>().PostWithResponseSocial(
+        sdk::RequestOwner(), std::move(url), std::move(body),
+        [onResponse = std::move(callbacks.onResponse)](const GenericResponse<T>& response) {
+            CallHost(onResponse, response);
+        },
+        [onError = std::move(callbacks.onError)](const std::string& error) { CallHost(onError, error); },
+        timeoutSeconds, false,
+        [onFailed = std::move(callbacks.onFailedResponse)](const FailedRequest& request) {
+            CallHost(onFailed, request);
+        });
 }
 
 /// The status check of the callback features: 200 hands on the data, 201 nothing, any other status the error text.
@@ -137,12 +129,22 @@ SenderCallbacks<T> CheckedCallbacks(std::function<void(GenericResponse<T>)> onRe
 /// `std::runtime_error` with the transport text, the reply's error text or "Error {code}: {message}".
 template <class T>
 Task<std::optional<T>> MakeRequestAsync(std::string url, std::string body, int timeoutSeconds) {
-    const engine::HttpResponse response = co_await detail::Transfer(std::move(url), std::move(body), timeoutSeconds);
-    if (response.IsTransportError()) throw std::runtime_error(response.error);
-    if (response.IsHttpError()) throw std::runtime_error(ErrorText(GetTournamentErrorResponse(response)));
-    GenericResponse<T> read = ReadResponse<T>(response);
-    if (read.responseCode != 200 && read.responseCode != 201) throw std::runtime_error(read.errorMessage.value_or(""));
-    co_return std::move(read.data);
+    const engine::CompletionSource<std::optional<T>> source;
+    SenderCallbacks<T> callbacks{
+        .onResponse =
+            [source](GenericResponse<T> response) {
+                if (response.responseCode == 200 || response.responseCode == 201)
+                    return source.SetResult(std::move(response.data));
+                source.SetError(std::runtime_error(response.errorMessage.value_or("")));
+            },
+        .onError = [source](std::string error) { source.SetError(std::runtime_error(error)); },
+        .onFailedResponse =
+            [source](FailedRequest request) {
+                source.SetError(std::runtime_error(ErrorText(GetTournamentErrorResponse(request))));
+            },
+    };
+    PostWithResponseSocial<T>(std::move(url), std::move(body), std::move(callbacks), timeoutSeconds);
+    co_return co_await source.GetTask();
 }
 
 }  // namespace social

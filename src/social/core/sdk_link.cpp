@@ -2,7 +2,8 @@
 
 #include "platform/settings.h"
 #include "publisher/core/remote_config.h"
-#include "publisher/core/utils.h"
+#include "publisher/core/tundrel_core.h"
+#include "publisher/events/metadata_utils.h"
 
 namespace social::sdk {
 
@@ -11,17 +12,12 @@ SocialHosts Hosts(bool isDevelopment) {
     return isDevelopment ? SocialHosts{hosts.social_dev, hosts.chat_dev} : SocialHosts{hosts.social, hosts.chat};
 }
 
-engine::Task<engine::HttpResponse> PostSigned(std::string url, std::string body, int timeoutSeconds) {
-    const platform::Settings& settings = platform::Settings::Current();
-    const std::string signature = publisher::Utils::SignString(body, settings.game_secret);
-    engine::HttpRequest request{
-        .method = "POST",
-        .url = std::move(url),
-        .headers = {{"Content-Type", "application/json"}, {"Authorization", signature}, {"GameID", settings.game_id}},
-        .body = std::move(body),
-        .timeoutSeconds = static_cast<double>(timeoutSeconds),
-    };
-    return engine::Http::Send(std::move(request));
+bool HasCore() {
+    return publisher::TundrelCore::Instance() != nullptr;
+}
+
+engine::Lifetime RequestOwner() {
+    return publisher::TundrelCore::Instance();
 }
 
 engine::Task<engine::HttpResponse> GetPlain(std::string url, int timeoutSeconds) {
@@ -29,15 +25,20 @@ engine::Task<engine::HttpResponse> GetPlain(std::string url, int timeoutSeconds)
 }
 
 engine::Json CommonFields() {
-    return engine::Json::object();
+    publisher::TundrelCore* core = publisher::TundrelCore::Instance();
+    if (!core) return engine::Json::object();
+    publisher::BaseData data;
+    data.FillBaseData(core->GetCurrentSession().GetSessionID());
+    return engine::ToJson(data);
 }
 
 std::string UserId() {
-    return "";
+    const publisher::TundrelCore* core = publisher::TundrelCore::Instance();
+    return core ? core->userId : "";
 }
 
 int CurrentLevel() {
-    return 0;
+    return publisher::MetaDataUtils::GetInstance().GetCurrentLevel();
 }
 
 int RemoteInt(std::string_view key, int fallback) {

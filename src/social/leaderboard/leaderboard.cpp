@@ -77,9 +77,12 @@ void Leaderboard::Init(std::function<void()> onResponse, OnError onError) {
             self->_leaderboardContainerCache = cache;
             // One outcome for the caller: an error, or the board of the first fetch that succeeds.
             const auto isReported = std::make_shared<bool>(false);
+            // Weak: this callback may wait in the cache, which the leaderboard owns, past a failed fetch.
             cache->GetData(
-                [self, cache, isReported, onResponse](std::shared_ptr<LeaderboardContainer> board) {
-                    if (self->_leaderboardContainerCache != cache || !board) return;
+                [weak, asked = cache.get(), isReported, onResponse](std::shared_ptr<LeaderboardContainer> board) {
+                    const auto self = weak.lock();
+                    // A later start replaced the cache: what waited on this one is dropped.
+                    if (!self || self->_leaderboardContainerCache.get() != asked || !board) return;
                     SocialLog::Info(Tag, "Global Leaderboard cached");
                     self->nextUnixSeconds = board->global->next;
                     self->_isInitializeRequested = true;
@@ -97,7 +100,7 @@ void Leaderboard::Init(std::function<void()> onResponse, OnError onError) {
 void Leaderboard::FetchBoard(std::function<void(std::shared_ptr<LeaderboardContainer>)> onData, OnError onError) {
     Post<LeaderboardContainer>(
         CurrentEndpoints().BoardEp, LeaderboardRequest(leaderboardId),
-        [onData, onError](std::optional<LeaderboardContainer> board) {
+        [self = shared_from_this(), onData, onError](std::optional<LeaderboardContainer> board) {
             // Checked before it is cached: a board without both sections is an error.
             if (!board || !board->global || !board->local)
                 return onError("The reply holds no board with a global and a local section");

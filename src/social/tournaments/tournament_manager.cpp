@@ -38,7 +38,7 @@ void TournamentManagerService::Init(std::function<void()> onInitialized) {
     FetchTournamentData(true, [this, onInitialized] {
         _tournamentManagerState.IsInitialized = true;
         CallHost(onInitialized);
-        UpdateTournamentsRoutine(this);
+        UpdateTournamentsRoutine(sdk::RequestOwner(), this);
     });
 }
 
@@ -88,7 +88,7 @@ float TournamentManagerService::GetUpdateInterval() const {
     return isEndingSoon ? _config.EndingSoonInterval : _config.CheckInterval;
 }
 
-engine::Task<> TournamentManagerService::UpdateTournamentsRoutine(TournamentManagerService* service) {
+engine::Task<> TournamentManagerService::UpdateTournamentsRoutine(engine::Lifetime, TournamentManagerService* service) {
     while (service->_tournamentManagerState.IsInitialized) {
         service->FetchTournamentData(false, nullptr);
         // Waits a frame at the least, whatever the interval.

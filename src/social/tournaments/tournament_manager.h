@@ -56,7 +56,8 @@ private:
     void SetServerTime(std::int64_t time);
     void HandleTournamentClaimed();
     void HandleTournamentJoined();
-    static engine::Task<> UpdateTournamentsRoutine(TournamentManagerService* service);
+    /// Belongs to the SDK's core and ends with it.
+    static engine::Task<> UpdateTournamentsRoutine(engine::Lifetime owner, TournamentManagerService* service);
 
     TournamentRepository _tournamentRepository;
     TournamentManagerState _tournamentManagerState;

@@ -140,6 +140,20 @@ void TournamentOps::AddScores(int tournamentId, int scheduleId, std::vector<Play
         timeout);
 }
 
+void TournamentManagerOps::GetTournamentInitialConfig(TournamentOps::OnResponse<TournamentInitResponse> onResponse,
+                                                      TournamentOps::OnError onError) {
+    SenderCallbacks<TournamentInitResponse> callbacks{
+        .onResponse = std::move(onResponse),
+        .onError = onError,
+        .onFailedResponse =
+            [onError](FailedRequest request) {
+                CallHost(onError, GetTournamentErrorResponse(request).Message.value_or(""));
+            },
+    };
+    PostWithResponseSocial<TournamentInitResponse>(
+        CurrentEndpoints().TournamentInit, PrepareBodyJson(GeneralTournamentRequest()), std::move(callbacks), 0);
+}
+
 void TournamentOps::TournamentHealthCheck(std::function<void()> onSuccess, std::function<void()> onError) {
     CheckHealth(sdk::RemoteInt("tournament_health_check_timeout", HealthCheckTimeoutSeconds), std::move(onSuccess),
                 std::move(onError));

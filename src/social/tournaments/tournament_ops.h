@@ -65,6 +65,21 @@ public:
     void MakeRequest(std::string url, const Record& data, OnResponse<T> onResponse, OnError onError, int timeout = 30);
 };
 
+/// The backend's first tournament picture. Its two lists are kept as they came: nothing reads them yet.
+struct TournamentInitResponse {
+    Json tournaments;
+    Json playerTournaments;
+
+    void Fields(JsonFields& field) { field("tournaments", tournaments)("player_tournaments", playerTournaments); }
+};
+
+class TournamentManagerOps {
+public:
+    /// Without a time limit. An HTTP error status gives the error body's message.
+    void GetTournamentInitialConfig(TournamentOps::OnResponse<TournamentInitResponse> onResponse,
+                                    TournamentOps::OnError onError);
+};
+
 int TournamentBaseTimeout();
 
 template <class T, class Record>

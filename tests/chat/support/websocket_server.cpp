@@ -55,6 +55,7 @@ struct WebSocketServer::State {
     Responder responder;
     bool isSilent = false;
     int dropsAfterOpening = 0;
+    bool isDeafAfterOpening = false;
     int connections = 0;
     std::vector<Handshake> handshakes;
     std::vector<std::string> received;
@@ -192,6 +193,10 @@ asio::awaitable<void> WebSocketServer::State::Serve(std::shared_ptr<websocket::s
             beast::get_lowest_layer(*socket).socket().close(error);
             co_return;
         }
+        if (isDeafAfterOpening) {
+            silenced.push_back(socket);
+            co_return;
+        }
         handshakes.push_back(std::move(handshake));
         latest = std::make_shared<PeerOn<Stream>>(socket);
     }
@@ -249,6 +254,11 @@ void WebSocketServer::SetResponder(Responder responder) {
 void WebSocketServer::SetSilent(bool isSilent) {
     const std::scoped_lock lock(_state->mutex);
     _state->isSilent = isSilent;
+}
+
+void WebSocketServer::SetDeafAfterOpening(bool isDeaf) {
+    const std::scoped_lock lock(_state->mutex);
+    _state->isDeafAfterOpening = isDeaf;
 }
 
 void WebSocketServer::DropAfterOpening(int count) {

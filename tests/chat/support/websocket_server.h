@@ -43,6 +43,8 @@ public:
     void SetResponder(Responder responder);
     /// Takes connections but never answers their handshake.
     void SetSilent(bool isSilent);
+    /// Opens connections but never reads from them, so that a closing handshake is never answered.
+    void SetDeafAfterOpening(bool isDeaf);
     /// Ends that many of the next connections right after their opening handshake.
     void DropAfterOpening(int connections);
 

@@ -246,6 +246,17 @@ TEST_F(TransportTest, OpeningHasARealTimeLimit) {
     EXPECT_THAT(events, ElementsAre("error: Connection Failed: The opening handshake timed out"));
 }
 
+TEST_F(TransportTest, UnansweredCloseEndsAfterItsRealTimeLimit) {
+    WebSocketServer server;
+    server.SetDeafAfterOpening(true);
+    Make({.closeSeconds = 0.3});
+    Connect(server.Url());
+    Await(client->CloseAsync());
+    EXPECT_EQ(client->State(), WebSocketState::Closed);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_THAT(events[1], StartsWith("error: Close Error: "));
+}
+
 TEST(WebSocketAddressTest, SplitsTheUrlForTheRequest) {
     const struct {
         const char* url;

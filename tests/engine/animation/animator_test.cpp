@@ -85,6 +85,10 @@ TEST_F(AnimatorTest, OverrideReplacesAClipByNameEvenWhilePlaying) {
     Step();
     EXPECT_NEAR(ball.model.LocalPosition().x, 10, Near);
     EXPECT_EQ(ball.model.LocalScale(), Vec3(3)) << "what no playing clip animates is left alone";
+
+    ball.animator.controller = std::make_shared<AnimatorController>(AnimatorController{.states = {{"Other"}}});
+    Step();
+    EXPECT_EQ(ball.animator.StateName(), "Other") << "a new controller starts from its default state";
 }
 
 TEST_F(AnimatorTest, FloatsGoToTheirSettersAndADisabledAnimatorWritesNothing) {

@@ -40,6 +40,8 @@ void AudioSourceTest::PlaysForTheClipsLengthAtItsPitch() {
     source.PlayOneShot(Beep(1));
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying()) << "a disabled source falls silent";
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying()) << "and plays nothing";
     EXPECT_EQ(Mixer::PlayingCount(), 0);
 }
 

@@ -35,6 +35,15 @@ SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, bool repeat = false) {
     return event;
 }
 
+SDL_Event Touch(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
 class InputTest : public EngineTest {
 protected:
     InputTest() {
@@ -100,6 +109,20 @@ TEST_F(InputTest, MouseEventsThatATouchScreenMakesUpAreIgnored) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(InputTest, TouchScreenFingersAreTrackedByTheirOwnIds) {
+    // SDL gives touch positions as fractions of the window from the top left.
+    Input::Handle(Touch(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+    Input::Handle(Touch(SDL_FINGERDOWN, 12, 0.1f, 0.5f));
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 2);
+    Input::Handle(Touch(SDL_FINGERMOTION, 12, 0.2f, 0.5f));
+    Input::Handle(Touch(SDL_FINGERUP, 77, 0.5f, 0.25f));
+    Step();
+    EXPECT_THAT(calls, ElementsAre("down 0 270,720", "down 1 54,480", "move 1 108,480", "up 0 270,720"));
+    EXPECT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::FindFinger(1)->delta, Vec2(54, 0));
+}
+
 TEST_F(InputTest, FingersTakeTheLowestFreeIndex) {
     Input::Press(0, {1, 1});
     Input::Press(1, {2, 2});
@@ -113,11 +136,14 @@ TEST_F(InputTest, FingersTakeTheLowestFreeIndex) {
     EXPECT_EQ(Input::TouchCount(), 2);
 }
 
-TEST_F(InputTest, GameAreaBetweenSideBarsMapsWindowPixels) {
-    Input::SetGameArea({100, 0}, {540, 960});  // a 740 pixel wide window
+TEST_F(InputTest, GameAreaBetweenSideBarsMapsWindowPointsToGamePixels) {
+    Input::SetGameArea({100, 0}, {540, 960});  // a 740 point wide window
     Input::Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 150, 960));
+    Input::Handle(MouseButton(SDL_MOUSEBUTTONUP, 150, 960));
+    Input::SetGameArea({50, 0}, {270, 480});  // two pixels a point
+    Input::Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 60, 470));
     Step();
-    EXPECT_THAT(calls, ElementsAre("down 0 50,0"));
+    EXPECT_THAT(calls, ElementsAre("down 0 50,0", "up 0 50,0", "down 0 20,20"));
 }
 
 TEST_F(InputTest, KeysArePressedHeldAndReleasedPerFrameIgnoringRepeats) {

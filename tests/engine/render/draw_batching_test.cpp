@@ -1,3 +1,5 @@
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "support/allocations.h"
 #include "support/render_test.h"
@@ -66,10 +68,28 @@ TEST_F(DrawBatchingTest, FrameInWhichNothingSpawnsAllocatesNothing) {
     materials[1]->MakeTransparent();
     for (int i = 0; i < 50; ++i) AddRenderer("ball", sphere, materials[i % 2], {i % 7, i / 7, 15});
     AddCamera({0, 0, 0}, {0, 0, 1});
+    // Effects that keep emitting and moving: particles come and go, the trail grows and ages.
+    GameObject& effects = GameObject::Create("effects");
+    ParticleSystem& stream = effects.Add<ParticleSystem>();
+    stream.isLooping = true;
+    stream.rateOverTime = 120;
+    stream.startLifetime = Vec2(0.05f);
+    TrailRenderer& trail = effects.Add<TrailRenderer>();
+    trail.time = 0.05f;
+    trail.minVertexDistance = 0;
+    effects.SetPosition({0, 0, 10});
     renderer->SetDrawing(true);
-    Step(3);
+    for (int frame = 0; frame < 10; ++frame) {
+        effects.SetPosition({frame * 0.1f, 0, 10});
+        Step();
+    }
+    ASSERT_GT(stream.ParticleCount(), 0);
+    ASSERT_GT(trail.Points().size(), 1u);
     const auto before = Allocations::Count();
-    Step(5);
+    for (int frame = 10; frame < 15; ++frame) {
+        effects.SetPosition({frame * 0.1f, 0, 10});
+        Step();
+    }
     EXPECT_EQ(Allocations::Count() - before, 0);
     AddRenderer("spawned", sphere, materials[0]);
     EXPECT_GT(Allocations::Count() - before, 0) << "the count works";

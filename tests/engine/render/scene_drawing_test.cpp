@@ -21,7 +21,7 @@ std::shared_ptr<Texture> Bands(Color light, Color dark, int bands) {
 
 class SceneDrawingTest : public RenderTest {
 protected:
-    SceneDrawingTest() : RenderTest(270, 480) {}
+    SceneDrawingTest() : RenderTest(540, 960) {}
 };
 
 TEST_F(SceneDrawingTest, DemoBallOnARoadUnderSkyWithFogAndShadow) {
@@ -60,7 +60,7 @@ TEST_F(SceneDrawingTest, DemoBallOnARoadUnderSkyWithFogAndShadow) {
         const Vec3 screen = camera.WorldToScreenPoint(world);
         return image.At(RoundToInt(screen.x), RoundToInt(screen.y));
     };
-    EXPECT_GT(image.At(135, 470).b, image.At(135, 470).r + 0.2f);
+    EXPECT_GT(image.At(270, 940).b, image.At(270, 940).r + 0.2f);
     const Color ballColor = at({-0.2f, 0.6f, 3.6f});
     EXPECT_GT(ballColor.g, ballColor.r + 0.3f);
     const auto brightness = [](Color c) { return c.r + c.g + c.b; };

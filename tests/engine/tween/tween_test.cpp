@@ -110,6 +110,23 @@ TEST_F(TweenTest, KillStopsWhereItIsUnlessAskedToComplete) {
     }
 }
 
+TEST_F(TweenTest, SetterMayKillItsOwnTween) {
+    std::vector<float> values;
+    int kills = 0;
+    Tween tween;
+    tween = TweenValue<float>(this, 0, 1, 1,
+                              [&](float value) {
+                                  values.push_back(value);
+                                  if (value > 0.5f) tween.Kill();
+                              })
+                .SetEase(Ease::Linear)
+                .OnKill([&] { ++kills; });
+    StepSeconds(2);
+    EXPECT_GT(values.back(), 0.5f);
+    EXPECT_LT(values.back(), 0.6f);
+    EXPECT_EQ(kills, 1);
+}
+
 struct Holder : Component {};
 
 TEST_F(TweenTest, TweenWhoseOwnerOrTargetDiesTouchesNothing) {

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using NestingTest = InterfaceTest;
 
-TEST_F(NestingTest, AScaledParentShrinksItsChildrenAboutItsPivot) {
+TEST_F(NestingTest, AScaledOrMovedParentTakesItsChildrenAlong) {
     GameObject& canvas = MakeCanvas();
     GameObject& popup = canvas.AddChild("popup");
     popup.Add<RectNode>().Anchor({0.5f, 0.5f}, {800, 600});
@@ -72,6 +72,12 @@ TEST_F(NestingTest, AScaledParentShrinksItsChildrenAboutItsPivot) {
     // The popup is centred at (270, 480); its top right corner moves halfway in.
     EXPECT_EQ(popup.Get<RectNode>()->ScreenRect(), (Rect{{170, 405}, {370, 555}}));
     EXPECT_EQ(close.Get<RectNode>()->ScreenRect(), (Rect{{345, 530}, {370, 555}}));
+
+    // A move of the object, as a tween makes it, shifts it and its children on top of their layout.
+    popup.SetLocalPosition({100, -40, 0});
+    EXPECT_EQ(popup.Get<RectNode>()->ScreenRect(), (Rect{{220, 385}, {420, 535}}));
+    EXPECT_EQ(close.Get<RectNode>()->ScreenRect(), (Rect{{395, 510}, {420, 535}}));
+    EXPECT_EQ(popup.Get<RectNode>()->LocalRect(), (Rect{{140, 660}, {940, 1260}})) << "layouts see no shift";
 }
 
 TEST_F(NestingTest, OffsetsRoundTripThroughPositionAndSize) {

@@ -4,6 +4,7 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_batch.h"
 #include "engine/ui/ui_image.h"
 #include "support/interface_fixture.h"
 
@@ -108,6 +109,14 @@ TEST_F(HitTestTest, TapClicksAButtonAndPressingOffItDoesNot) {
     button.interactable = false;
     Tap({50, 25});
     EXPECT_EQ(clicks, 1);
+    UiBatch batch;
+    Interface::Fill(batch);
+    ASSERT_FALSE(batch.Vertices().empty());
+    EXPECT_EQ(batch.Vertices().front().color, button.disabledColor) << "a button that cannot be pressed looks it";
+    button.disabledColor = White;
+    batch.Clear();
+    Interface::Fill(batch);
+    EXPECT_EQ(batch.Vertices().front().color, White);
 }
 
 TEST_F(HitTestTest, AButtonDipsWhileHeldAndComesBack) {

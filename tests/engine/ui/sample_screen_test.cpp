@@ -52,6 +52,10 @@ Button& ChunkyButton(GameObject& parent, std::string name, std::string text, Vec
     GameObject& object = parent.AddChild(std::move(name));
     object.Add<RectNode>().Anchor({0.5f, 0}, size, at);
     object.Add<UiImage>().color = Transparent;
+    GameObject& shadow = Shape(object, "shadow", Color::Hex(0x000000, 0.18f), 40);
+    Node(shadow).Stretch(-6, -14, -6, 20);
+    shadow.Get<UiImage>()->softness = 18;
+    shadow.Get<UiImage>()->raycastTarget = false;
     GameObject& lip = Shape(object, "lip", GreenLip, 36);
     Node(lip).Stretch(0, 0, 0, 14);
     lip.Get<UiImage>()->raycastTarget = false;
@@ -71,6 +75,10 @@ void BuildSampleScreen() {
     canvas.Add<RectNode>();
     Node(Shape(canvas, "sky", Sky, 0)).Stretch();
 
+    GameObject& shadow = Shape(canvas, "shadow", Color::Hex(0x1A3A6A, 0.35f), 64);
+    Node(shadow).Anchor({0.5f, 0.5f}, {930, 1330}, {0, -24});
+    shadow.Get<UiImage>()->softness = 40;
+    shadow.Get<UiImage>()->raycastTarget = false;
     GameObject& panel = Shape(canvas, "panel", Panel, 48);
     Node(panel).Anchor({0.5f, 0.5f}, {900, 1300});
     panel.Get<UiImage>()->outlineWidth = 8;

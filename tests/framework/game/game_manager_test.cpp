@@ -1,5 +1,6 @@
 #include "engine/core/stored_settings.h"
 #include "framework/game/version_migration.h"
+#include "framework/settings/haptic_manager.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -83,6 +84,43 @@ TEST_F(GameManagerTest, FailSavesTheScoreAndRestartReloadsTheSameLevel) {
     EXPECT_NE(scene.levels->CurrentLevel(), failed);
     EXPECT_EQ(scene.CurrentLevelName(), "d0");
     EXPECT_EQ(scene.score->GameScore(), 40);
+}
+
+TEST_F(GameManagerTest, ForcedLevelLeavesTheRecordAloneAndIsReloadedEachTime) {
+    GameScene scene = GameScene::Build({.withGameManager = false});
+    scene.levels->playSpecificLevel = true;
+    scene.levels->levelToPlay = 2;
+    World::Get().Build([&] { scene.game = &GameObject::Create("game").Add<framework::GameManager>(); });
+    Step();
+    EXPECT_EQ(scene.CurrentLevelName(), "d2");
+    scene.game->ExecuteWinCaseSaveActions();
+    scene.ui->ShowFailCase();
+    EXPECT_EQ(scene.game->Record().levelNumber, 0);
+    scene.ui->NextLevelButtonAction();
+    StepSeconds(0.6);
+    EXPECT_EQ(scene.CurrentLevelName(), "d2");
+    EXPECT_EQ(framework::LocalDiskSaveManager().Load<ActiveSaveData>()->levelIndex, 0);
+}
+
+TEST_F(GameManagerTest, HapticButtonFlipsTheSwitchIntoTheRecordAndGreysItself) {
+    GameScene scene = GameScene::Build({.withGameManager = false});
+    World::Get().Build([&] {
+        GameObject& canvas = *scene.ui->InGameUI->Parent();
+        GameObject& button = canvas.AddChild("haptic");
+        button.Add<UiImage>();
+        scene.ui->hapticButton = button.Add<Button>();
+        canvas.AddChild("haptics").Add<framework::HapticManager>();
+        scene.game = &canvas.AddChild("game").Add<framework::GameManager>();
+    });
+    Step();
+    const auto tint = [&] { return scene.ui->hapticButton->Object().Get<UiImage>()->color.r; };
+    scene.ui->SwitchHaptic();
+    EXPECT_TRUE(scene.game->hapticManager->IsDisable);
+    EXPECT_TRUE(scene.game->Record().hapticDisabled);
+    EXPECT_EQ(tint(), 0.5f);
+    scene.ui->SwitchHaptic();
+    EXPECT_FALSE(scene.game->Record().hapticDisabled);
+    EXPECT_EQ(tint(), 1);
 }
 
 TEST_F(GameManagerTest, TruncatedRecordIsSetAsideAndTheGameStartsOnANewOne) {

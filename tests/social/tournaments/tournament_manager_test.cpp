@@ -1,6 +1,7 @@
 #include "support/social_test.h"
 
 #include "publisher/core/remote_config.h"
+#include "publisher/core/tundrel_core.h"
 #include "social/tournaments/tournament_manager.h"
 
 #include <fmt/format.h>
@@ -85,6 +86,19 @@ TEST_F(TournamentPolls, ChangedRunsKeepTheirObjectsAndVanishedOnesComplete) {
     EXPECT_GE(serverTime, 2000);
     StepSeconds(10.7);  // no poll meanwhile: the next is 30 seconds away
     EXPECT_NEAR(TournamentManager::GetServerTime() - serverTime, 10.7, 1);
+}
+
+TEST_F(TournamentPolls, AnIntervalOfZeroOrLessStillWaitsAFrame) {
+    publisher::RemoteConfig::GetInstance().Init(R"({"data":{"keys":["tournament_update_interval"],"values":["-1"]}})");
+    Start(List(1000, {}));
+    const std::size_t before = Polls();
+    const std::int64_t firstFrame = Time::Frame();
+    EXPECT_FALSE(AwaitRealWork([] { return false; }, 1));
+    const std::size_t polls = Polls() - before;
+    EXPECT_GT(polls, 10u) << "the polls go on";
+    EXPECT_LE(polls, static_cast<std::size_t>(Time::Frame() - firstFrame + 1)) << "one poll a frame at the most";
+    publisher::TundrelCore::Instance()->Object().Destroy();  // the polls end with the SDK's core
+    Step();
 }
 
 TEST_F(TournamentManagerTest, LookupsBeforeTheFirstPollLogAndGiveNothing) {

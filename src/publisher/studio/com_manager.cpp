@@ -1,0 +1,86 @@
+#include "publisher/studio/com_manager.h"
+
+#include "engine/core/crypto.h"
+#include "engine/core/immortal.h"
+#include "engine/core/stored_settings.h"
+#include "engine/core/strings.h"
+#include "engine/net/http.h"
+#include "platform/settings.h"
+#include "publisher/core/remote_config.h"
+#include "publisher/studio/halvex_event_tracker.h"
+
+namespace publisher {
+namespace {
+
+Ref<ComManager>& TheInstance() {
+    return Immortal<Ref<ComManager>>();
+}
+
+}  // namespace
+
+void SendData::Fields(JsonFields& field) {
+    field("app_id", app_id)("player_id", player_id)("milli_seconds", milli_seconds)("os_type", os_type);
+    field("version", version);
+}
+
+ComManager::~ComManager() {
+    EndLifetime();
+}
+
+ComManager* ComManager::Instance() {
+    return TheInstance().Get();
+}
+
+void ComManager::Init(std::string appID, std::string authorizationKey) {
+    if (Instance() && Instance() != this) {
+        Destroy();
+        return;
+    }
+    TheInstance() = Ref<ComManager>(this);
+    _appID = std::move(appID);
+    _authorizationKey = std::move(authorizationKey);
+    _sendData = SendData{};
+    _startedReal = Time::Real();
+    _sendData.app_id = _appID;
+    _sendData.os_type = OsTypeAndroid;
+    _sendData.version = std::string(platform::AppVersion());
+    if (StoredSettings::GetString(PlayerIdKey).empty()) {
+        StoredSettings::SetString(PlayerIdKey, NewGuid());
+        // A run that ends now still keeps the id that its reports carried.
+        StoredSettings::Flush();
+    }
+    _sendData.player_id = StoredSettings::GetString(PlayerIdKey);
+    Object().KeepAcrossLoads();
+}
+
+void ComManager::OnFocusChanged(bool hasFocus) {
+    if (Instance() != this || !RemoteConfig::GetInstance().GetBool("mt_enable_com_manager", true)) return;
+    if (hasFocus) {
+        _startedReal = Time::Real();
+        return;
+    }
+    _sendData.milli_seconds = std::to_string(static_cast<std::int64_t>((Time::Real() - _startedReal) * 1000));
+    Send();
+}
+
+void ComManager::Send() {
+    Http::Send({.method = "POST",
+                .url = platform::Settings::Url(platform::Settings::Current().hosts.studio, PlayTimePath),
+                .headers = {{"Authorization", "Basic " + _authorizationKey},
+                            {"Content-Type", "application/json"},
+                            {"Accept", "*/*"}},
+                .body = ToJsonText(_sendData),
+                .timeoutSeconds = 30});
+}
+
+void HalvexPlatformManager::OnCreate() {
+    const platform::StudioSettings& studio = platform::Settings::Current().studio;
+    if (IsBlank(studio.app_id)) Log::Warning("Platform settings AppID is null or whitespace");
+    if (IsBlank(studio.auth_key)) Log::Warning("Platform settings AuthorizationKey is null or whitespace");
+    AppID = studio.app_id;
+    AuthorizationKey = studio.auth_key;
+    if (canAddComManager) Object().Add<ComManager>().Init(AppID, AuthorizationKey);
+    if (canAddAnalytics) Object().Add<HalvexAnalyticsManager>().Init(AppID, AuthorizationKey);
+}
+
+}  // namespace publisher

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/json.h"
+#include "engine/engine.h"
+
+#include <string>
+
+namespace publisher {
+
+using namespace engine;
+
+/// The play-time report's body.
+struct SendData {
+    std::string app_id;
+    std::string player_id;
+    std::string milli_seconds;
+    std::string os_type;
+    std::string version;
+
+    void Fields(JsonFields& field);
+};
+
+/// Gives the installation a player id and reports, at every loss of focus, how long the game had it.
+class ComManager final : public Component {
+public:
+    static constexpr std::string_view OsTypeAndroid = "android";
+    static constexpr std::string_view PlayTimePath = "/api/installations/player_play_time";
+    static constexpr std::string_view PlayerIdKey = "ID";
+
+    ~ComManager() override;
+    static ComManager* Instance();
+
+    void Init(std::string appID, std::string authorizationKey);
+    void Send();
+    void SetOsType() { _sendData.os_type = OsTypeAndroid; }
+    const SendData& Body() const { return _sendData; }
+
+private:
+    void OnFocusChanged(bool hasFocus) override;
+
+    SendData _sendData;
+    std::string _appID;
+    std::string _authorizationKey;  ///< Never logged.
+    double _startedReal = 0;        ///< Real seconds: a change of the wall clock does not stretch a report.
+};
+
+/// Starts the studio's telemetry from the settings file: the play-time reporter and the event tracker's loop.
+class HalvexPlatformManager final : public Component {
+public:
+    std::string AppID;
+    std::string AuthorizationKey;
+    bool canAddComManager = true;
+    bool canAddAnalytics = true;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace publisher
