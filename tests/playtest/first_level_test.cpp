@@ -17,6 +17,9 @@ TEST_F(FirstLevelTest, BallSteeredByTouchesReachesTheEndOfTheFirstLevel) {
         return answer;
     };
     ASSERT_TRUE(StepUntil([&] { return driver.State()["game_state"] == "Init"; }, 10));
+    // Touches count once the loading screen's flag has dropped, a moment after the game scene shows.
+    ASSERT_TRUE(StepUntil([&] { return !driver.State()["loading"].get<bool>(); }, 2));
+    run("step 30");
     run("down 270 800");
     run("move 150 800");
     int startNumber = 0;

@@ -54,13 +54,19 @@ void Autopilot::Steer(Vec2 screen) {
     if (!isRunning) return Release();
 
     const Vec2 middle{screen.x / 2, screen.y * 0.3f};
+    // Before the run it taps until a touch counts: the first ones may fall while the loading screen's flag is up.
+    if (state->CurrentState() == framework::GameState::Init) {
+        if (_finger) return Release();
+        _finger = middle;
+        engine::Input::Press(Finger, *_finger);
+        return;
+    }
     if (!_finger || _finger->x < screen.x * EdgeShare || _finger->x > screen.x * (1 - EdgeShare)) {
         Release();
         _finger = middle;
         engine::Input::Press(Finger, *_finger);
         return;
     }
-    if (state->CurrentState() != framework::GameState::InGame) return;
     const float error = BestLane() - ball->Object().LocalPosition().x;
     _finger->x += error * Gain * screen.x * PixelsPerMetreShare * 2;
     engine::Input::Move(Finger, *_finger);
