@@ -10,6 +10,10 @@
 
 namespace metagame {
 
+class IPopupOffer;
+class OfferChoicePopup;
+class SpecialOfferPopup;
+
 /// A popup template with the kind it is registered under.
 struct PopupTemplate {
     PopupType popupType = PopupType::PopupClaim;
@@ -41,6 +45,13 @@ public:
         return dynamic_cast<T*>(&LoadPopup(popupType, {}, {}, {}, spawnTransform));
     }
 
+    OfferChoicePopup* OpenOfferChoice(bool ignoreLevelCheck);
+    SpecialOfferPopup* OpenOfferPopupCentered(IPopupOffer& offer) { return OpenOffer(PopupType::OfferCentered, offer); }
+    SpecialOfferPopup* OpenOfferPopupCentered2(IPopupOffer& offer) {
+        return OpenOffer(PopupType::OfferCentered2, offer);
+    }
+    SpecialOfferPopup* OpenSpecialOfferPopup(IPopupOffer& offer) { return OpenOffer(PopupType::Offer, offer); }
+
     /// False while the player has not reached the level at which the level-end offer choice first shows.
     bool IsOfferChoiceLevelReached() const;
     int OfferChoicePopupShowLevelNumber() const;
@@ -60,6 +71,7 @@ public:
     const std::vector<PopupTemplate>& PopupBaseList() const { return popupBaseList; }
 
 private:
+    SpecialOfferPopup* OpenOffer(PopupType popupType, IPopupOffer& offer);
     void OnCreate() override;
     void OnDestroy() override;
 
