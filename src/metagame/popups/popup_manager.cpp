@@ -4,6 +4,7 @@
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
+#include "metagame/popups/mini_offer_popup.h"
 #include "metagame/popups/offer_popups.h"
 
 #include <fmt/format.h>
@@ -64,6 +65,12 @@ OfferChoicePopup* PopupManager::OpenOfferChoice(bool ignoreLevelCheck) {
 SpecialOfferPopup* PopupManager::OpenOffer(PopupType popupType, IPopupOffer& offer) {
     SpecialOfferPopup* popup = Open<SpecialOfferPopup>(popupType);
     if (popup) popup->SetUpgrade(offer);
+    return popup;
+}
+
+MiniOfferPopup* PopupManager::OpenMiniOfferPopup(IPopupOffer& offer) {
+    MiniOfferPopup* popup = Open<MiniOfferPopup>(PopupType::MiniOffer, miniOfferSpawnTransform.Get());
+    if (popup) popup->SetOffer(offer);
     return popup;
 }
 

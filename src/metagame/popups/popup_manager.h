@@ -11,6 +11,7 @@
 namespace metagame {
 
 class IPopupOffer;
+class MiniOfferPopup;
 class OfferChoicePopup;
 class SpecialOfferPopup;
 
@@ -51,6 +52,8 @@ public:
         return OpenOffer(PopupType::OfferCentered2, offer);
     }
     SpecialOfferPopup* OpenSpecialOfferPopup(IPopupOffer& offer) { return OpenOffer(PopupType::Offer, offer); }
+    /// Under the mini offer's own parent, clear of the steering area.
+    MiniOfferPopup* OpenMiniOfferPopup(IPopupOffer& offer);
 
     /// False while the player has not reached the level at which the level-end offer choice first shows.
     bool IsOfferChoiceLevelReached() const;

@@ -1,5 +1,6 @@
 #include "framework/score/score_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
+#include "metagame/popups/mini_offer_popup.h"
 #include "metagame/popups/offer_popups.h"
 #include "metagame/popups/popup_manager.h"
 #include "support/game_scene.h"
@@ -12,18 +13,20 @@ using Purchase = metagame::RewardedPopupButtonPurchaseType;
 
 struct PricedOffer : metagame::IPopupOffer {
     int price = 50;
+    Purchase purchase = Purchase::None;
+    bool hasPrice = true;
     std::vector<std::string> steps;
     std::string GetOfferName() const override { return "Shield"; }
     std::string GetOfferSprite() const override { return "shield"; }
     std::function<void()> OnOfferDeclinedAction() const override { return Step("declined"); }
     std::function<void()> OnOfferClaimedAction() const override { return Step("claimed"); }
-    std::function<void()> OnOfferRewardedFinishedAction() const override { return {}; }
+    std::function<void()> OnOfferRewardedFinishedAction() const override { return Step("rewarded"); }
     std::function<void()> OnOfferUnlockRewardedEndAction() const override { return {}; }
     GameObject* GetMySceneObject() const override { return nullptr; }
     int GetDuration() const override { return 0; }
-    Purchase GetRewardedPopupPurchaseType() const override { return Purchase::None; }
+    Purchase GetRewardedPopupPurchaseType() const override { return purchase; }
     int GetRewardedCountToUnlock() const override { return 0; }
-    bool CanPurchaseWithMoney() const override { return true; }
+    bool CanPurchaseWithMoney() const override { return hasPrice; }
     int GetPurchaseMoneyAmount() const override { return price; }
 
     std::function<void()> Step(std::string name) const {
@@ -47,6 +50,29 @@ engine::Template<metagame::PopupBase> OfferTemplate() {
             offerCard.priceButton->button = price.Add<Button>();
             return offerCard;
         };
+        return popup;
+    };
+}
+
+template <class T>
+Ref<T> AddWrapper(GameObject& parent, std::string name) {
+    GameObject& object = parent.AddChild(std::move(name));
+    auto& wrapper = object.Add<T>();
+    wrapper.button = object.Add<Button>();
+    return wrapper;
+}
+
+engine::Template<metagame::PopupBase> MiniTemplate() {
+    return [](GameObject& root) -> metagame::PopupBase& {
+        auto& popup = root.Add<metagame::MiniOfferPopup>();
+        popup.openingDuration = 0;
+        popup.hasCloseButton = true;
+        popup.midGroundImage = root.AddChild("panel");
+        popup.closeButton = popup.midGroundImage->AddChild("close").Add<Button>();
+        popup.rewardedButton = AddWrapper<metagame::RewardedButtonBase>(root, "rewarded");
+        popup.unlockRewardButton = AddWrapper<metagame::UnlockRewardButton>(root, "unlock");
+        popup.priceButton = AddWrapper<metagame::DefaultPopupButton>(root, "price");
+        popup.normalButton = AddWrapper<metagame::DefaultPopupButton>(root, "normal");
         return popup;
     };
 }
@@ -78,7 +104,9 @@ protected:
         World::Get().Build([&] {
             manager = &GameObject::Create("popups").Add<metagame::PopupManager>();
             manager->popupBaseList = {{PopupType::OfferCentered, OfferTemplate()},
-                                      {PopupType::OfferChoice, ChoiceTemplate()}};
+                                      {PopupType::OfferChoice, ChoiceTemplate()},
+                                      {PopupType::MiniOffer, MiniTemplate()}};
+            manager->miniOfferSpawnTransform = GameObject::Create("mini offers");
         });
     }
 
@@ -105,6 +133,39 @@ TEST_F(OfferPopupsTest, CloseButtonDeclinesAfterClosingAndAClaimNeverDeclines) {
     EXPECT_EQ(bought.steps, (std::vector<std::string>{"claimed"}));
     EXPECT_FALSE(second->IsOpen());
     EXPECT_EQ(scene.score->GameScore(), 0);
+}
+
+TEST_F(OfferPopupsTest, MiniOfferSellsItsOfferAndDeclinesOnlyOnClose) {
+    PricedOffer special;
+    special.purchase = Purchase::Single;
+    special.hasPrice = false;
+    metagame::MiniOfferPopup* popup = manager->OpenMiniOfferPopup(special);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Object().Parent()->name, "mini offers");
+    EXPECT_TRUE(popup->rewardedButton->Object().IsActiveSelf());
+    EXPECT_FALSE(popup->unlockRewardButton->Object().IsActiveSelf());
+    EXPECT_FALSE(popup->priceButton->Object().IsActiveSelf());
+    EXPECT_FALSE(popup->normalButton->Object().IsActiveSelf());
+    popup->rewardedButton->button->OnClick.Raise();
+    EXPECT_EQ(special.steps, (std::vector<std::string>{"rewarded", "claimed"}));
+    EXPECT_FALSE(popup->IsOpen());
+
+    PricedOffer priced;
+    metagame::MiniOfferPopup* second = manager->OpenMiniOfferPopup(priced);
+    int balanceAtClaim = -1;
+    second->OnOfferClaimed.Subscribe(this, [&] { balanceAtClaim = scene.score->GameScore(); });
+    second->OnNormalPurchase();
+    EXPECT_TRUE(priced.steps.empty());
+    scene.score->IncreaseScore(60);
+    EXPECT_TRUE(second->priceButton->button->interactable);
+    second->priceButton->button->OnClick.Raise();
+    EXPECT_EQ(balanceAtClaim, 10);
+
+    PricedOffer declined;
+    metagame::MiniOfferPopup* third = manager->OpenMiniOfferPopup(declined);
+    third->closeButton->OnClick.Raise();
+    third->OnCloseButtonClicked();
+    EXPECT_EQ(declined.steps, (std::vector<std::string>{"declined"}));
 }
 
 TEST_F(OfferPopupsTest, OfferChoiceBuildsItsButtonsFromItsLevelOn) {
