@@ -8,6 +8,7 @@
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/score/score_manager.h"
+#include "metagame/offers/special_offers.h"
 #include "metagame/popups/offer_popups.h"
 #include "metagame/popups/popup_manager.h"
 #include "metagame/upgrades/start_upgrade_button.h"
@@ -108,8 +109,12 @@ void GenericOfferController::OfferStartWithScore(int targetValue) {
     Show(
         GenericOfferTypes::StartWithScore, settings,
         fmt::format("{}{}", DescriptionOf(GenericOfferTypes::StartWithScore), settings.amount),
-        [this, value = settings.amount, self = engine::Ref<GenericOfferController>(this)] {
-            if (self && startWithScore) startWithScore(value);
+        [value = settings.amount] {
+            PopupManager* popups = PopupManager::Instance.Get();
+            if (OneTimeSpecialOffer* special = popups ? popups->oneTimeSpecialOffer.Get() : nullptr) {
+                special->Trigger(value);
+                special->ClosePopup();
+            }
         },
         "start_with_score");
 }

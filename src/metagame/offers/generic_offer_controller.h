@@ -63,8 +63,6 @@ private:
 class GenericOfferController : public engine::Component {
 public:
     std::vector<GenericOfferBundle> offerBundleList;
-    /// Grants extra start levels for one run; set by the one-time special offer.
-    std::function<void(int value)> startWithScore;
 
     int ShownOfferCount() const { return _shownOfferCount; }
 

@@ -12,6 +12,7 @@ namespace metagame {
 
 class IPopupOffer;
 class MiniOfferPopup;
+class OneTimeSpecialOffer;
 class OfferChoicePopup;
 class SpecialOfferPopup;
 
@@ -30,6 +31,8 @@ public:
     std::vector<PopupTemplate> popupBaseList;
     engine::Ref<engine::GameObject> cooldownSpawnTransform;
     engine::Ref<engine::GameObject> miniOfferSpawnTransform;
+    /// The scene's pre-run offer; the level hooks and the generic offers reach it here.
+    engine::Ref<OneTimeSpecialOffer> oneTimeSpecialOffer;
 
     /// Every close raises it; it loads the first queued popup.
     engine::Event<> LoadNextPopup;

@@ -1,5 +1,7 @@
 #include "framework/score/score_manager.h"
+#include "gameplay/upgrades/upgrade_values.h"
 #include "metagame/offers/generic_offer_controller.h"
+#include "metagame/offers/special_offers.h"
 #include "metagame/popups/offer_popups.h"
 #include "metagame/popups/popup_manager.h"
 #include "publisher/core/remote_config.h"
@@ -53,8 +55,8 @@ protected:
 
 TEST_F(GenericOfferTest, FirstThrottledOfferIsSwallowedAndLaterOnesShow) {
     Start();
-    std::vector<int> granted;
-    offers->startWithScore = [&](int value) { granted.push_back(value); };
+    metagame::PopupManager::Instance->oneTimeSpecialOffer =
+        GameObject::Create("special").Add<metagame::OneTimeSpecialOffer>();
     offers->OfferStartWithScore(5);
     EXPECT_TRUE(OpenOffers().empty());
     offers->OfferStartWithScore(7);
@@ -64,7 +66,7 @@ TEST_F(GenericOfferTest, FirstThrottledOfferIsSwallowedAndLaterOnesShow) {
     EXPECT_EQ(card.descriptionTextField->text, "Start at +7");
     // Rewarded means a free claim for generic offers.
     card.directButton->button->OnClick.Raise();
-    EXPECT_EQ(granted, std::vector<int>{7});
+    EXPECT_EQ(gameplay::UpgradeValues::CurrentExtraStartLevelValue(), 7);
 }
 
 TEST_F(GenericOfferTest, BonusMultipliesTheLevelCoinsAndSaturates) {
