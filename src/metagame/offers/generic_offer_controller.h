@@ -31,7 +31,7 @@ struct GenericOfferBundle {
 };
 
 /// A remotely configured offer with no price: `isRewarded` means a free claim, otherwise one advertisement.
-class GenericOffer : public IPopupOffer {
+class GenericOffer : public UnpricedOffer {
 public:
     GenericOffer(std::string name, std::string sprite, std::function<void()> claim, bool isRewarded)
         : _name(std::move(name)), _sprite(std::move(sprite)), _claim(std::move(claim)), _isRewarded(isRewarded) {}
@@ -43,13 +43,9 @@ public:
     std::function<void()> OnOfferRewardedFinishedAction() const override { return {}; }
     std::function<void()> OnOfferUnlockRewardedEndAction() const override { return {}; }
     engine::GameObject* GetMySceneObject() const override { return nullptr; }
-    int GetDuration() const override { return 0; }
     RewardedPopupButtonPurchaseType GetRewardedPopupPurchaseType() const override {
         return _isRewarded ? RewardedPopupButtonPurchaseType::None : RewardedPopupButtonPurchaseType::Single;
     }
-    int GetRewardedCountToUnlock() const override { return 0; }
-    bool CanPurchaseWithMoney() const override { return false; }
-    int GetPurchaseMoneyAmount() const override { return 0; }
 
 private:
     std::string _name;

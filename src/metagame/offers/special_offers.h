@@ -26,7 +26,7 @@ public:
 };
 
 /// Extra start levels for one run, offered for one rewarded advertisement in the mini offer popup before the run.
-class OneTimeSpecialOffer : public engine::Component, public IPopupOffer {
+class OneTimeSpecialOffer : public engine::Component, public UnpricedOffer {
 public:
     std::int64_t value = 0;  ///< Extra start levels; scaled once at the start.
     std::string offerSprite = "level_up";
@@ -53,13 +53,6 @@ public:
     std::function<void()> OnOfferRewardedFinishedAction() const override { return OnRewardedFinishedAction; }
     std::function<void()> OnOfferUnlockRewardedEndAction() const override { return OnUnlockedAction; }
     engine::GameObject* GetMySceneObject() const override { return &Object(); }
-    int GetDuration() const override { return 0; }
-    RewardedPopupButtonPurchaseType GetRewardedPopupPurchaseType() const override {
-        return RewardedPopupButtonPurchaseType::Single;
-    }
-    int GetRewardedCountToUnlock() const override { return 0; }
-    bool CanPurchaseWithMoney() const override { return false; }
-    int GetPurchaseMoneyAmount() const override { return 0; }
 
 private:
     void OnStart() override;
@@ -69,7 +62,7 @@ private:
 };
 
 /// One cosmetic item, offered for one rewarded advertisement. The item must outlive the offer.
-class CosmeticOffer : public IPopupOffer {
+class CosmeticOffer : public UnpricedOffer {
 public:
     explicit CosmeticOffer(const CosmeticData* item, engine::GameObject* spawned = nullptr)
         : _item(item), _spawned(spawned) {}
@@ -86,13 +79,6 @@ public:
     std::function<void()> OnOfferRewardedFinishedAction() const override { return OnRewardedFinishedAction; }
     std::function<void()> OnOfferUnlockRewardedEndAction() const override { return OnOfferUnlockedAction; }
     engine::GameObject* GetMySceneObject() const override { return _spawned.Get(); }
-    int GetDuration() const override { return 0; }
-    RewardedPopupButtonPurchaseType GetRewardedPopupPurchaseType() const override {
-        return RewardedPopupButtonPurchaseType::Single;
-    }
-    int GetRewardedCountToUnlock() const override { return 0; }
-    bool CanPurchaseWithMoney() const override { return false; }
-    int GetPurchaseMoneyAmount() const override { return 0; }
 
 private:
     const CosmeticData* _item;
