@@ -85,6 +85,11 @@ int CosmeticManager::LevelNumber() const {
 void CosmeticManager::Initialize(framework::GameManager* gameManager, CosmeticResources resources) {
     _gameManager = gameManager;
     _cosmeticResources = std::move(resources);
+    // A second start-up builds the state afresh rather than on top of the first.
+    _costumeDataDict.clear();
+    _accessoryDataDict.clear();
+    _rewardDataDict.clear();
+    _currentEndRewarded = nullptr;
     _saveData = _saveManager.Load().value_or(CosmeticSaveData{});
 
     const CostumeContainer& costumes = _cosmeticResources.costumeContainer;

@@ -38,4 +38,16 @@ public:
     virtual int GetPurchaseMoneyAmount() const = 0;
 };
 
+/// An offer for one rewarded advertisement, with no price and no duration.
+class UnpricedOffer : public IPopupOffer {
+public:
+    int GetDuration() const override { return 0; }
+    RewardedPopupButtonPurchaseType GetRewardedPopupPurchaseType() const override {
+        return RewardedPopupButtonPurchaseType::Single;
+    }
+    int GetRewardedCountToUnlock() const override { return 0; }
+    bool CanPurchaseWithMoney() const override { return false; }
+    int GetPurchaseMoneyAmount() const override { return 0; }
+};
+
 }  // namespace metagame

@@ -8,7 +8,7 @@
 
 namespace metagame {
 
-framework::GameManager* PopupBase::GameManager() {
+framework::GameManager* PopupBase::GameManagerOfScene() {
     return framework::Singleton::Get<framework::GameManager>();
 }
 

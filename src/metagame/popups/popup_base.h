@@ -50,6 +50,8 @@ public:
     bool IsBuilt() const { return _isBuilt; }
     /// Between an open and the close that follows it.
     bool IsOpen() const { return _isOpen; }
+    /// The scene's game manager, through the registry; null in a scene without one.
+    static framework::GameManager* GameManagerOfScene();
 
     virtual void RegisterEvents();
     virtual void UnregisterEvents();
@@ -75,7 +77,7 @@ protected:
     void DelayedCloseOpen();
 
     framework::AudioManager* AudioManager() const { return _audioManager.Get(); }
-    static framework::GameManager* GameManager();
+    static framework::GameManager* GameManager() { return GameManagerOfScene(); }
 
     void OnDisable() override;
 

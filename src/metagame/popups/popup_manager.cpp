@@ -4,6 +4,8 @@
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
+#include "metagame/popups/mini_offer_popup.h"
+#include "metagame/popups/offer_popups.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -51,6 +53,25 @@ PopupBase& PopupManager::LoadPopup(PopupType popupType, Callback onBuilt, Callba
     popup->OnPopupOpened();
     if (popup->isPersistent && !_persistentPopupDict.contains(popupType)) _persistentPopupDict[popupType] = popup;
     return *popup;
+}
+
+OfferChoicePopup* PopupManager::OpenOfferChoice(bool ignoreLevelCheck) {
+    if (!ignoreLevelCheck && !IsOfferChoiceLevelReached()) return nullptr;
+    OfferChoicePopup* popup = Open<OfferChoicePopup>(PopupType::OfferChoice);
+    if (popup) popup->SetUpgrade();
+    return popup;
+}
+
+SpecialOfferPopup* PopupManager::OpenOffer(PopupType popupType, IPopupOffer& offer) {
+    SpecialOfferPopup* popup = Open<SpecialOfferPopup>(popupType);
+    if (popup) popup->SetUpgrade(offer);
+    return popup;
+}
+
+MiniOfferPopup* PopupManager::OpenMiniOfferPopup(IPopupOffer& offer) {
+    MiniOfferPopup* popup = Open<MiniOfferPopup>(PopupType::MiniOffer, miniOfferSpawnTransform.Get());
+    if (popup) popup->SetOffer(offer);
+    return popup;
 }
 
 int PopupManager::OfferChoicePopupShowLevelNumber() const {

@@ -10,6 +10,12 @@
 
 namespace metagame {
 
+class IPopupOffer;
+class MiniOfferPopup;
+class OneTimeSpecialOffer;
+class OfferChoicePopup;
+class SpecialOfferPopup;
+
 /// A popup template with the kind it is registered under.
 struct PopupTemplate {
     PopupType popupType = PopupType::PopupClaim;
@@ -25,6 +31,8 @@ public:
     std::vector<PopupTemplate> popupBaseList;
     engine::Ref<engine::GameObject> cooldownSpawnTransform;
     engine::Ref<engine::GameObject> miniOfferSpawnTransform;
+    /// The scene's pre-run offer; the level hooks and the generic offers reach it here.
+    engine::Ref<OneTimeSpecialOffer> oneTimeSpecialOffer;
 
     /// Every close raises it; it loads the first queued popup.
     engine::Event<> LoadNextPopup;
@@ -40,6 +48,15 @@ public:
     T* Open(PopupType popupType, engine::GameObject* spawnTransform = nullptr) {
         return dynamic_cast<T*>(&LoadPopup(popupType, {}, {}, {}, spawnTransform));
     }
+
+    OfferChoicePopup* OpenOfferChoice(bool ignoreLevelCheck);
+    SpecialOfferPopup* OpenOfferPopupCentered(IPopupOffer& offer) { return OpenOffer(PopupType::OfferCentered, offer); }
+    SpecialOfferPopup* OpenOfferPopupCentered2(IPopupOffer& offer) {
+        return OpenOffer(PopupType::OfferCentered2, offer);
+    }
+    SpecialOfferPopup* OpenSpecialOfferPopup(IPopupOffer& offer) { return OpenOffer(PopupType::Offer, offer); }
+    /// Under the mini offer's own parent, clear of the steering area.
+    MiniOfferPopup* OpenMiniOfferPopup(IPopupOffer& offer);
 
     /// False while the player has not reached the level at which the level-end offer choice first shows.
     bool IsOfferChoiceLevelReached() const;
@@ -60,6 +77,7 @@ public:
     const std::vector<PopupTemplate>& PopupBaseList() const { return popupBaseList; }
 
 private:
+    SpecialOfferPopup* OpenOffer(PopupType popupType, IPopupOffer& offer);
     void OnCreate() override;
     void OnDestroy() override;
 

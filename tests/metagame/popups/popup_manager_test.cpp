@@ -185,10 +185,10 @@ TEST_F(PopupManagerTest, ConfigurationFaultsAreRefused) {
     EXPECT_THROW(manager.CloseLessonPopup(), std::logic_error);
     EXPECT_TRUE(manager.Object().GetAllInChildren<PopupBase>().empty());
 
-    PopupManager& second = BuildManager(PopupLook{});
+    const Ref<PopupManager> second = &BuildManager(PopupLook{});
     Step();
     EXPECT_EQ(PopupManager::Instance.Get(), &manager);
-    EXPECT_TRUE(second.Object().IsAwaitingDestruction() || !Ref<PopupManager>(&second));
+    EXPECT_FALSE(second);
 
     expectedErrors = 1;
     PopupManager::Instance = {};
