@@ -176,18 +176,20 @@ GameObject& Row(BasePopup& popup, std::string name, float height, bool isBody = 
 
 BasePopup& BuildFrame(GameObject& root, BasePopup& popup) {
     root.Add<RectNode>().Stretch();
-    GameObject& shadowHolder = root.AddChild("panel holder");
-    shadowHolder.Add<RectNode>().Stretch();
-    GameObject& panelObject = Shape(shadowHolder, "panel", PanelColor, 56, true);
-    auto& panelNode = *panelObject.Get<RectNode>();
+    // The panel itself is a bare rectangle: its shadow and face are its first children, so that they draw under
+    // the rows and spring open with them.
+    GameObject& panelObject = root.AddChild("panel");
+    auto& panelNode = panelObject.Add<RectNode>();
     panelNode.Anchor({0.5f, 0.5f}, {PanelWidth, 900});
-    auto& background = *panelObject.Get<UiImage>();
-    background.outlineWidth = 8;
-    background.outlineColor = Ink;
+    panelObject.Add<UiImage>().color = Transparent;
     GameObject& shadow = Shape(panelObject, "shadow", Color::Hex(0x1A1030, 0.35f), 64);
     shadow.Get<RectNode>()->Stretch(-16, -34, -16, -6);
     shadow.Get<UiImage>()->softness = 36;
-    shadow.SetSiblingIndex(0);
+    GameObject& face = Shape(panelObject, "face", PanelColor, 56, true);
+    face.Get<RectNode>()->Stretch();
+    auto& background = *face.Get<UiImage>();
+    background.outlineWidth = 8;
+    background.outlineColor = Ink;
     popup.panel = panelNode;
     popup.popupBackgroundImage = background;
 
