@@ -113,11 +113,30 @@ TEST_F(ComplianceTest, TheNativeTermsDialogHoldsTheGameUntilItsAnswer) {
     Native().Choose("UserConsentAction", "NOT_AN_ACTION");
     StepSeconds(3);
     EXPECT_EQ(gameLoads, 0);
-    Native().Choose("UserConsentAction", "TOS_ACCEPT");
+    // The local layer draws the phone's dialog, and its button answers as the phone would.
+    ASSERT_THAT(ButtonNames(), testing::ElementsAre("accept"));
+    Tap("accept");
+    EXPECT_TRUE(ButtonNames().empty());
     ASSERT_TRUE(StepUntil([&] { return gameLoads > 0; }, 5));
     ASSERT_TRUE(Posted("/v3/tos/accept", 1));
     StepSeconds(1);
     EXPECT_EQ(backend.Signed("/v3/tos/accept").size(), 1u);
+}
+
+TEST_F(ComplianceTest, GoingBackFromTheNativePersonalDataNoticeAcceptsNothing) {
+    StartWith({{"compliance", TermsRequired},
+               {"remote_config_json", RemoteConfigWith("popup_ui_config", R"({"ccpa":true})")}});
+    backend.On("/v3/gdpr/pin", Reply{.body = R"({"content":"Your PIN is 1234","data_request_text":"Request"})"});
+    consent_actions::PinRequest();
+    ASSERT_TRUE(AwaitRealWork([&] {
+        Step();
+        return !Native().Shown().empty() && Native().Shown().back().texts[1] == "Your PIN is 1234";
+    }));
+    ASSERT_THAT(ButtonNames(), testing::ElementsAre("dialog_close"));
+    Tap("dialog_close");
+    StepSeconds(4);
+    EXPECT_TRUE(backend.Signed("/v3/tos/accept").empty());
+    EXPECT_EQ(gameLoads, 0);
 }
 
 TEST_F(ComplianceTest, ANullComplianceSectionLetsTheGameStart) {

@@ -1,3 +1,4 @@
+#include "publisher/bridge/tundrel_android.h"
 #include "publisher/popups/compliance_popups.h"
 #include "publisher/popups/popup_manager.h"
 
@@ -93,6 +94,28 @@ TEST_P(PopupScreensTest, EveryPopupFitsTheScreenWithItsButtonsPressable) {
     const auto buttons = Interface::PressableButtons();
     ASSERT_FALSE(buttons.empty());
     for (const PressableButton& button : buttons) EXPECT_TRUE(panel.Contains(button.center)) << button.name;
+}
+
+TEST_F(PublisherTest, TheNativeConsentDialogFitsTheScreenAboveTheSdkPopups) {
+    engine::Screen::Resize(540, 960);
+    Display display({.width = 540, .height = 960});
+    UiRenderer renderer;
+    ASSERT_TRUE(Start());
+    Screens[1].open();
+    TundrelAndroid::ShowCcpaDialog({"CCPA", "Personalised ads", "Do you allow personalised ads?", "Privacy Policy",
+                                    "https://e.com/p", "Decline", "Agree", "Back"});
+    Step(30);
+    display.BeginFrame();
+    glClearColor(0.35f, 0.77f, 0.96f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer.DrawInterface();
+    display.EndFrame();
+    display.SaveFrame("/tmp/native_dialog_ccpa.png");
+    // Only the dialog on top can be pressed; the SDK popup under it stays open.
+    std::vector<std::string> names;
+    for (const PressableButton& button : Interface::PressableButtons()) names.push_back(button.name);
+    EXPECT_THAT(names, testing::ElementsAre("accept", "decline", "dialog_close"));
+    EXPECT_NE(TundrelPopupManager::Instance().CurrentPopup(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupScreensTest, testing::ValuesIn(Screens),
