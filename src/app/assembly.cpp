@@ -3,9 +3,15 @@
 #include "chat/team/team_chat_manager.h"
 #include "content/scenes.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "platform/local/local_native_controller.h"
+#include "platform/quit_signals.h"
+#include "platform/settings.h"
+#include "publisher/adapters/local_adapters.h"
+#include "publisher/core/remote_config.h"
 
 #include <SDL.h>
 
@@ -22,15 +28,42 @@ engine::Path PreferenceFolder() {
     return path;
 }
 
+/// In the form of the backend's configuration, so that the store reads them as it reads its own.
+void PutRemoteValues(const std::vector<std::pair<std::string, std::string>>& values) {
+    if (values.empty()) return;
+    engine::Json keys = engine::Json::array();
+    engine::Json texts = engine::Json::array();
+    for (const auto& [key, value] : values) {
+        keys.push_back(key);
+        texts.push_back(value);
+    }
+    publisher::RemoteConfig::GetInstance().Init(
+        engine::DumpJson({{"tag", "command line"}, {"data", {{"keys", keys}, {"values", texts}}}}));
+}
+
+/// The SDK's adapters register with its core after the first scene is built and before it starts.
+void LoadAdaptersWithTheFirstScene() {
+    auto connection = std::make_shared<engine::Connection>();
+    *connection = engine::Scenes::OnLoaded().Subscribe(engine::Lifetime::Process(), [connection] {
+        connection->Disconnect();
+        publisher::LoadLocalAdapters();
+    });
+}
+
 }  // namespace
 
 void Assemble(const LaunchOptions& options) {
+    platform::WatchQuitSignals();
+    if (options.settingsFile) platform::Settings::Use(platform::Settings::Read(*options.settingsFile));
     engine::SetDataFolder(options.dataFolder ? *options.dataFolder : PreferenceFolder());
     engine::Random::Shared() = engine::Random(options.seed);
     engine::Time::SetTargetFrameRate(options.framesPerSecond);
+    platform::InstallNativeController(std::make_unique<platform::LocalNativeController>());
+    PutRemoteValues(options.remoteValues);
     // The social client is carried but not started by the game; when something starts it, the chat follows.
     chat::TeamChatManager::RegisterWithSocial();
     content::RegisterScenes();
+    LoadAdaptersWithTheFirstScene();
     engine::Scenes::Load(0);
 }
 

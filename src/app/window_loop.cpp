@@ -5,12 +5,11 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
+#include "platform/quit_signals.h"
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 namespace app {
@@ -20,12 +19,6 @@ using Clock = std::chrono::steady_clock;
 
 /// While minimised the game still advances, slowly, so that timers and sockets are served.
 constexpr double MinimisedFrameSeconds = 0.1;
-
-std::atomic<bool> isTerminationRequested = false;
-
-void RequestTermination(int) {
-    isTerminationRequested = true;
-}
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -63,11 +56,9 @@ double TargetFrameSeconds() {
 }  // namespace
 
 void RunWindowLoop(engine::Display& display, engine::Renderer& renderer) {
-    std::signal(SIGTERM, RequestTermination);
-    std::signal(SIGINT, RequestTermination);
     auto last = Clock::now();
     while (!engine::FrameLoop::IsQuitRequested()) {
-        if (isTerminationRequested) engine::FrameLoop::RequestQuit();
+        if (platform::IsQuitSignalled()) engine::FrameLoop::RequestQuit();
         PumpEvents();
         const bool isMinimized = display.IsMinimized();
         renderer.SetDrawing(!isMinimized);

@@ -1,6 +1,7 @@
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
+#include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
 #include "publisher/events/tundrel.h"
 
@@ -80,6 +81,13 @@ TEST_F(StartupTest, EveryFailedOpenFallsBackToTheCachedConfiguration) {
         Core().Object().Destroy();
         Step();
     }
+}
+
+TEST_F(StartupTest, ALoggingConfigurationFromTheLastRunLogsFromTheStart) {
+    Utils::SaveToFile(TundrelConstants::REMOTE_CONFIG_FILE,
+                      R"({"data":{"keys":["a","tundrel_logs_enabled"],"values":["1","true"]}})");
+    GameObject::Create("sdk").Add<TundrelCore>();
+    EXPECT_TRUE(TundrelLog::IsLoggingEnabled());
 }
 
 TEST_F(StartupTest, WithoutSettingsTheGameStartsOfflineAtOnceAndQuietly) {

@@ -1,6 +1,7 @@
 #include "support/social_test.h"
 
 #include "publisher/core/remote_config.h"
+#include "publisher/events/metadata_utils.h"
 #include "social/core/social.h"
 #include "social/honors/honor_wall.h"
 #include "social/inbox/inbox.h"
@@ -84,7 +85,15 @@ TEST_F(RequestTest, EachKindPostsItsSignedBodyToItsPath) {
         {"grant honor", [] { HonorWall::Instance().GrantHonor(8, {}, {}); }, "/honorwall/grant", {{"id", 8}}},
         {"inbox", [] { InboxManager::GetInbox(); }, "/inbox/get", {}},
         {"mark read", [] { InboxManager::MarkAsRead(3); }, "/inbox/mark_as_read", {{"id", 3}}},
-        {"suggested teams", [] { TeamManager::SuggestedTeams(); }, "/team/suggest", {{"level", 0}}, true, "[]"},
+        {"suggested teams",
+         [] {
+             publisher::MetaDataUtils::GetInstance().SetInt(publisher::MetaDataUtils::CurrentLevel, 12);
+             TeamManager::SuggestedTeams();
+         },
+         "/team/suggest",
+         {{"level", 12}},
+         true,
+         "[]"},
         {"search teams", [] { TeamManager::Search(" "); }, "/team/search", {{"search", " "}}, true, "[]"},
         {"team detail", [] { TeamManager::GetTeam("t1"); }, "/team/detail", {{"team_id", "t1"}}},
         {"join team",

@@ -14,9 +14,10 @@ SocialTest::SocialTest() {
     settings.hosts.social = server.Host();
     settings.hosts.social_dev = devServer.Host();
     platform::Settings::Use(settings);
-    publisher::TundrelLog::UpdateLogLevel(publisher::TundrelLogLevel::Debug);
     platform::InstallNativeController(std::make_unique<platform::LocalNativeController>());
     auto& core = GameObject::Create("sdk").Add<publisher::TundrelCore>();
+    // After the core, which applies the last run's level when it is made.
+    publisher::TundrelLog::UpdateLogLevel(publisher::TundrelLogLevel::Debug);
     core.userId = UserId;
     core.gameID = GameId;
     core.gameSecret = GameSecret;

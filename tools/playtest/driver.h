@@ -2,8 +2,17 @@
 
 #include "app/launch_options.h"
 #include "engine/core/json.h"
+#include "engine/core/math.h"
+#include "playtest/autopilot.h"
 
+#include <memory>
 #include <string_view>
+
+namespace engine {
+class Display;
+class Renderer;
+class UiRenderer;
+}  // namespace engine
 
 namespace playtest {
 
@@ -28,10 +37,25 @@ private:
     engine::Json Step(int frames);
     engine::Json Focus(bool hasFocus);
     engine::Json Quit();
+    /// Pixels from the top left, as in a screenshot, into screen pixels from the bottom left.
+    engine::Vec2 ScreenPoint(std::string_view x, std::string_view y) const;
+    engine::Json Finger(std::string_view command, engine::Vec2 point);
+    engine::Json Shot(std::string_view file);
+    engine::Json Tap(std::string_view name);
+    engine::Json SetAutopilot(std::string_view onOrOff);
     void RunFrame();
 
     double _frameSeconds;
+    int _width;
+    int _height;
     bool _hasQuit = false;
+    bool _isFingerDown = false;
+    bool _isAutopilotOn = false;
+    Autopilot _autopilot;
+    std::unique_ptr<engine::Display> _display;
+    std::unique_ptr<engine::Renderer> _renderer;
+    std::unique_ptr<engine::UiRenderer> _uiRenderer;
+    std::string _displayError;
 };
 
 }  // namespace playtest

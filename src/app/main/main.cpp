@@ -2,6 +2,7 @@
 #include "app/window_loop.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_renderer.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     try {
         engine::Display display({.width = options.width, .height = options.height});
         engine::Renderer renderer(display);
+        engine::UiRenderer interfaceRenderer(renderer);
         app::Assemble(options);
         app::RunWindowLoop(display, renderer);
     } catch (const std::exception& error) {

@@ -10,7 +10,8 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Lines on standard error. Main thread only.
+/// Lines on standard error: warnings and errors always, information only while TALLYBALL_VERBOSE is set. Every line
+/// is raised on `OnLine`. Main thread only.
 class Log {
 public:
     static void Write(LogLevel level, std::string_view line);

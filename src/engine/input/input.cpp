@@ -37,6 +37,7 @@ struct State {
     std::vector<Finger> fingers;  ///< What callers see: `tracked` in order of index.
     std::vector<Key> heldKeys, pressedKeys, releasedKeys;
     Vec2 hoverPosition{0};
+    bool hadFocus = true;
     bool pointerPressed = false;
     bool pointerReleased = false;
     std::optional<std::pair<glm::ivec2, glm::ivec2>> gameArea;
@@ -48,6 +49,7 @@ struct State {
     Tracked* FindTouching(Source source, std::int64_t id);
     int FreeIndex(std::optional<int> wanted) const;
     void Publish();
+    void CancelAll();
 };
 
 State& S() {
@@ -149,6 +151,20 @@ void State::Update() {
     // A handler may queue more; those wait for the next frame.
     const std::vector<Change> changes = std::exchange(queue, {});
     for (const Change& change : changes) Apply(change);
+    if (std::exchange(hadFocus, FrameLoop::HasFocus()) && !hadFocus) CancelAll();
+}
+
+void State::CancelAll() {
+    for (Tracked& entry : tracked) {
+        if (!entry.finger.IsTouching()) continue;
+        entry.finger.phase = FingerPhase::Canceled;
+        if (entry.finger.index == 0) pointerReleased = true;
+        const Finger canceled = entry.finger;
+        Publish();
+        Raise(onUp, canceled);
+    }
+    releasedKeys.insert(releasedKeys.end(), heldKeys.begin(), heldKeys.end());
+    heldKeys.clear();
 }
 
 /// Window points from the top left to game pixels from the bottom left, which differ on a dense screen.

@@ -10,8 +10,9 @@ union SDL_Event;
 
 namespace engine {
 
-/// Where a finger is in its touch. A finger is listed from the frame it goes down to the frame it comes up.
-enum class FingerPhase { Began, Moved, Stationary, Ended };
+/// Where a finger is in its touch. A finger is listed from the frame it goes down to the frame it comes up. A touch
+/// is canceled when the application loses focus: it comes up where it was, and presses nothing.
+enum class FingerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One finger on the screen. Positions are pixels of the game area from the bottom left.
 struct Finger {
@@ -22,14 +23,15 @@ struct Finger {
     Vec2 delta{0};         ///< Pixels moved this frame.
     double startTime = 0;  ///< Real seconds.
 
-    bool IsTouching() const { return phase != FingerPhase::Ended; }
+    bool IsTouching() const { return phase != FingerPhase::Ended && phase != FingerPhase::Canceled; }
 };
 
 /// An SDL key code (`SDLK_…`).
 using Key = std::int32_t;
 
 /// Fingers, the mouse and keys. Window events and the driver's presses are queued and applied in `Phase::Input`, each
-/// in turn, so a press and a release within one frame still give a down and an up.
+/// in turn, so a press and a release within one frame still give a down and an up. In the first input step without
+/// focus every finger is canceled and every key released, as a phone does.
 class Input {
 public:
     static constexpr Key BackKey = 27;  ///< Escape stands for the phone's back key.

@@ -63,17 +63,23 @@ void RowLayout::ApplyLayout() {
     auto* node = Object().Get<RectNode>();
     if (!node) return;
     const int main = vertical ? 1 : 0, cross = 1 - main;
-    const Vec2 wanted = PreferredSize(node->LocalRect().Width());
-    if (fitContent) Fit(*node, main, wanted[main]);
+    // Measured once, before this rectangle changes: a child that stretches with it would measure differently after.
+    const float offered = node->LocalRect().Width() - padding.left - padding.right;
+    _sizes.clear();
+    ForShownChildren(Object(),
+                     [&](const RectNode& child) { _sizes.push_back(SizeOf(child, vertical ? offered : Unbounded)); });
+    float content = _sizes.empty() ? 0 : spacing * static_cast<float>(_sizes.size() - 1);
+    for (const Vec2 size : _sizes) content += size[main];
+    if (fitContent)
+        Fit(*node, main, content + (vertical ? padding.bottom + padding.top : padding.left + padding.right));
     const Rect area = node->LocalRect();
     const Rect inner{area.min + Vec2(padding.left, padding.bottom), area.max - Vec2(padding.right, padding.top)};
-    const float innerWidth = inner.Width();
-    const float content = wanted[main] - (vertical ? padding.bottom + padding.top : padding.left + padding.right);
     const float slack = inner.Size()[main] - content;
     // Rows run left to right, columns top to bottom.
     float cursor = vertical ? inner.max.y - slack * (1 - alignment.y) : inner.min.x + slack * alignment.x;
+    std::size_t index = 0;
     ForShownChildren(Object(), [&](RectNode& child) {
-        Vec2 size = SizeOf(child, vertical ? innerWidth : Unbounded);
+        Vec2 size = _sizes[index++];
         if (stretchAcross) size[cross] = inner.Size()[cross];
         Vec2 at;
         at[cross] = inner.min[cross] + (inner.Size()[cross] - size[cross]) * alignment[cross];

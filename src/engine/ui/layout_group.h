@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "engine/ui/layout_element.h"
 
+#include <vector>
+
 namespace engine {
 
 class RectNode;
@@ -25,6 +27,9 @@ public:
 
     void ApplyLayout() override;
     Vec2 PreferredSize(float maxWidth) const override;
+
+private:
+    std::vector<Vec2> _sizes;  ///< Of the children in the last layout, kept so that a steady frame allocates nothing.
 };
 
 /// Cells of one size, left to right and then down.

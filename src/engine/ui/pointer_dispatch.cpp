@@ -90,6 +90,7 @@ void FingerUp(const Finger& finger) {
         if (auto* drag = press.drag.Get()) Deliver([&] { drag->OnEndDrag(event); });
         return;
     }
+    if (finger.phase == FingerPhase::Canceled) return;
     auto* click = press.click.Get();
     if (click && Held<PointerClickHandler>::Find(Interface::HitTest(finger.position)).Get() == click)
         Deliver([&] { click->OnPointerClick(event); });

@@ -16,12 +16,11 @@ constexpr float DefaultTiltDegrees = 30;
 constexpr float TiltRate = 5;  ///< Share of the way to the tilt angle per second.
 constexpr float StillDistance = 0.075f;
 
-/// Screen pixels in pixels of the reference width.
-float ReferencePixels(float pixels) {
-    return pixels * HorizontalSwerveSettings::ReferenceScreenWidth / static_cast<float>(engine::Screen::Width());
-}
-
 }  // namespace
+
+float HorizontalSwerveSettings::ToReferencePixels(float pixels) {
+    return pixels * ReferenceScreenWidth / static_cast<float>(engine::Screen::Width());
+}
 
 float HorizontalSwerveSettings::SwerveSpeed() const {
     return PublisherExtension::GetRemoteFloat(SwerveSpeedKey, swerveSpeed);
@@ -150,7 +149,7 @@ void HorizontalSwerveInputController::OnFixedUpdate() {
 void HorizontalSwerveInputController::SwerveStep(Vec2 position, float stepTime) {
     _cachedCurrentTouchPos = position;
     const Vec2 reference = _cachedOldTouchPos;
-    const float travel = ReferencePixels(glm::distance(position, reference));
+    const float travel = HorizontalSwerveSettings::ToReferencePixels(glm::distance(position, reference));
     if (travel < MinSwerveDelta()) {
         OnHoldingAndNotSwerving.Raise();
         RotateToZeroByYAxis(TiltReturnSeconds);

@@ -39,6 +39,9 @@ struct HorizontalSwerveSettings {
     /// Reference pixels of travel below which a move is not a swerve.
     float minSwerveDelta = 3;
 
+    /// Screen pixels as pixels of the reference width.
+    static float ToReferencePixels(float pixels);
+
     float SwerveSpeed() const;
     float MinDistanceToMove() const;
     float MinSwerveDelta() const;

@@ -9,6 +9,7 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
+#include "publisher/studio/halvex_event_tracker.h"
 
 namespace framework {
 namespace {
@@ -45,17 +46,21 @@ bool PassesInterstitialGate(bool isEnabled, int levelIndex) {
 void PublisherEvents::LevelStarted(int levelIndex) {
     RememberLevel(levelIndex);
     publisher::Tundrel::LevelStarted(levelIndex, std::to_string(levelIndex));
+    publisher::HalvexInGameEventManager::LevelStarted();
     CheckAttributionLevel(levelIndex);
 }
 
 void PublisherEvents::LevelCompleted(int levelIndex) {
     RememberLevel(levelIndex);
     publisher::Tundrel::LevelCompleted(levelIndex, std::to_string(levelIndex));
+    publisher::HalvexInGameEventManager::LevelCompleted();
     CheckRateUs(levelIndex);
 }
 
 void PublisherEvents::LevelFailed(int levelIndex) {
     RememberLevel(levelIndex);
+    // The studio hears of a fail before the publisher, unlike the other two reports.
+    publisher::HalvexInGameEventManager::LevelFailed();
     publisher::Tundrel::LevelFailed(levelIndex, std::to_string(levelIndex));
 }
 

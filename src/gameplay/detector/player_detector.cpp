@@ -1,6 +1,5 @@
 #include "gameplay/detector/player_detector.h"
 
-#include "engine/physics/rigidbody.h"
 #include "framework/helpers/live_objects.h"
 #include "gameplay/player/player_manager.h"
 
@@ -53,11 +52,9 @@ void PlayerDetector::FireOnFarAway() {
 }
 
 PlayerManager* PlayerDetector::BallOf(const engine::Collider& other) {
+    // Only the ball's own colliders count: its bonus collider below it is for the bonus walls alone.
     PlayerManager* ball = nullptr;
-    if (HalvexObjectHelper::TryToGetObj<PlayerManager>(other.Object().InstanceId(), ball)) return ball;
-    const engine::Rigidbody* body = other.AttachedRigidbody();
-    if (body && HalvexObjectHelper::TryToGetObj<PlayerManager>(body->Object().InstanceId(), ball)) return ball;
-    return nullptr;
+    return HalvexObjectHelper::TryToGetObj<PlayerManager>(other.Object().InstanceId(), ball) ? ball : nullptr;
 }
 
 void PlayerDetector::OnTriggerEnter(engine::Collider& other) {

@@ -35,7 +35,7 @@ private:
     void OnDisable() override { StopRoutines(); }
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-    /// The ball, when `other` belongs to it.
+    /// The ball, when `other` sits on the ball's own object.
     static PlayerManager* BallOf(const engine::Collider& other);
     double TrackedPercent() const;
 

@@ -13,6 +13,7 @@ namespace gameplay {
 
 double EnemyBase::Percent() const {
     const auto* own = Object().Get<engine::SplineFollower>();
+    if (!own) own = follower.Get();
     return own ? own->Percent() : 0;
 }
 

@@ -31,7 +31,7 @@ public:
 
     int NumberLevel() const { return numberLevel; }
     void SetNumberLevel(int value) { numberLevel = value; }
-    /// Its own follower's percent, 0 without one.
+    /// The percent of the follower on its own object, else of `follower`; 0 without either.
     double Percent() const;
     void SetStartingValues();
     void ApplyScaleValues();

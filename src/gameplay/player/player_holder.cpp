@@ -1,7 +1,5 @@
 #include "gameplay/player/player_holder.h"
 
-#include "gameplay/player/player_camera_target_setter.h"
-
 namespace gameplay {
 namespace {
 
@@ -27,11 +25,7 @@ void PlayerHolder::OnStart() {
     if (follower) ball.SetFollower(*follower);
     ball.SetFollowerParent(Object());
     ball.Init();
-    if (PlayerCameraTargetSetter* setter = ball.cameraTargetSetter.Get()) {
-        setter->copyTransformRotation = Object();
-        setter->SetPlayerManager(ball);
-        setter->Init();
-    }
+    ball.SetPlayerCameraTargetCopyTransformAndInit(Object());
     OnPlayerCreated.Raise();
 }
 

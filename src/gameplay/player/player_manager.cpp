@@ -6,6 +6,7 @@
 #include "framework/state/game_state.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_camera_target_setter.h"
+#include "gameplay/player/player_presentation.h"
 #include "gameplay/rails/player_physic_handler.h"
 #include "gameplay/upgrades/upgrade_values.h"
 
@@ -39,7 +40,8 @@ int StartingSum(int startNumberLevel) {
 }  // namespace
 
 PlayerManager* PlayerManager::Instance() {
-    if (!Cached()) Cached() = engine::FindInScene<PlayerManager>();
+    // One of the level being replaced does not count.
+    if (!Cached() || Cached()->IsAwaitingDestruction()) Cached() = engine::FindInScene<PlayerManager>();
     return Cached().Get();
 }
 
@@ -240,12 +242,14 @@ void PlayerManager::CloseShieldParticles() {
 
 void PlayerManager::OnBonusWallHit() {
     if (trailRoot) trailRoot->SetActive(false);
+    if (playerAnimation) playerAnimation->PlayHitAnimation();
     if (_isDead) return;
     OnFeedbackRequested.Raise("BallCrash");
     if (_ballManager) _ballManager->PlayFrontCrashAnimation(true);
 }
 
 void PlayerManager::OnBonusEndHit(BonusEndPodium* podium) {
+    if (trailRoot && playerAnimation) trailRoot->SetParent(&playerAnimation->Object());
     if (trailRoot) trailRoot->SetActive(false);
     OnBonusEndReached.Raise(podium);
     CloseShieldParticles();
@@ -293,6 +297,13 @@ void PlayerManager::SetNewBounds(float bound) {
 
 void PlayerManager::ChangePhysicModeStatus(bool physicEnabled) {
     if (_physicHandler) _physicHandler->ChangePhysicModeStatus(physicEnabled);
+}
+
+void PlayerManager::SetPlayerCameraTargetCopyTransformAndInit(engine::GameObject& copyTransform) {
+    if (!cameraTargetSetter) return;
+    cameraTargetSetter->copyTransformRotation = copyTransform;
+    cameraTargetSetter->SetPlayerManager(*this);
+    cameraTargetSetter->Init();
 }
 
 }  // namespace gameplay

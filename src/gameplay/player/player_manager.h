@@ -13,6 +13,7 @@
 namespace gameplay {
 
 class BonusEndPodium;
+class PlayerAnimation;
 class PlayerCameraTargetSetter;
 class PlayerPhysicHandler;
 
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::WorldText> numberLevelTextHolder;
     engine::Ref<framework::HorizontalSwerveInputController> playerController;
     engine::Ref<framework::HorizontalSwerveInputController> cameraTargetController;
+    engine::Ref<PlayerAnimation> playerAnimation;
     engine::Ref<LevelTextHolder> levelTextHolder;
     engine::Ref<engine::GameObject> trailRoot;
     engine::Ref<engine::GameObject> cameraTarget;
@@ -85,6 +87,8 @@ public:
     void PlayLevelUpParticle();
     void SetNewBounds(float bound);
     void ChangePhysicModeStatus(bool physicEnabled);
+    /// Gives the camera target the transform whose heading it copies, and starts it.
+    void SetPlayerCameraTargetCopyTransformAndInit(engine::GameObject& copyTransform);
     void DieCheck();
 
     engine::Event<int> OnNumberLevelChanged;
@@ -94,7 +98,7 @@ public:
     engine::Event<std::string_view> OnParticleRequested;
     /// A named feedback preset to play ("CollectCollectable", "BallCrash", …), for the effects to answer.
     engine::Event<std::string_view> OnFeedbackRequested;
-    /// The podium jump of the bonus end, for the presentation to play.
+    /// The bonus end, with its podium or null; the podium answers with the jump of `playerAnimation`.
     engine::Event<BonusEndPodium*> OnBonusEndReached;
     /// Raised once, when the ball dies.
     engine::Event<> OnDied;

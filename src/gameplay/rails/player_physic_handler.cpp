@@ -24,7 +24,8 @@ engine::Vec3 Flat(engine::Vec3 direction) {
 }  // namespace
 
 PlayerPhysicHandler* PlayerPhysicHandler::Instance() {
-    if (!Cached()) Cached() = engine::FindInScene<PlayerPhysicHandler>();
+    // One of the level being replaced does not count.
+    if (!Cached() || Cached()->IsAwaitingDestruction()) Cached() = engine::FindInScene<PlayerPhysicHandler>();
     return Cached().Get();
 }
 

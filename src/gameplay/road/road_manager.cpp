@@ -23,7 +23,8 @@ bool IsLive(const engine::Spline* spline) {
 }  // namespace
 
 RoadManager* RoadManager::Instance() {
-    if (!Cached()) Cached() = engine::FindInScene<RoadManager>();
+    // One of the level being replaced does not count.
+    if (!Cached() || Cached()->IsAwaitingDestruction()) Cached() = engine::FindInScene<RoadManager>();
     return Cached().Get();
 }
 
@@ -38,13 +39,23 @@ void RoadManager::TakePlayer() {
     if (!holder) return;
     _playerFollower = holder->Follower();
     _playerManager = holder->GetPlayerManager();
+    if (!_playerManager) return;
+    // The swerve input stops during a switch and goes on from the ball's new place.
+    for (const auto& controller : {_playerManager->playerController, _playerManager->cameraTargetController}) {
+        if (!controller) continue;
+        OnRoadTransitionStarted.Subscribe(controller.Get(),
+                                          [controller] { controller->DisableInputByRoadTransition(); });
+        OnRoadTransitionEnded.Subscribe(controller.Get(), [controller](engine::Vec3 position) {
+            controller->EnableInputByRoadTransition(position);
+        });
+    }
 }
 
 void RoadManager::OnStart() {
     if (!playerBallSettings) playerBallSettings = BallSettings::Find(BallSettings::PlayerAssetName);
     _transitionsEnabled = !roadTransitions.empty();
     if (_transitionsEnabled) _currentComputer = roadTransitions.front().fromComputer;
-    if (!_playerManager) TakePlayer();
+    if (!_playerManager && PlayerHolder::Instance() && PlayerHolder::Instance()->GetPlayerManager()) TakePlayer();
 }
 
 void RoadManager::OnUpdate() {

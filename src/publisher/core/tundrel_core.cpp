@@ -95,7 +95,8 @@ void TundrelCore::OnCreate() {
         return core ? core->AnalyticsTundrelAdapter : nullptr;
     });
     TundrelAndroid::Init();
-    TundrelLog::GetInstance(CachedLogLevel());
+    // Reading the file logs already, so the level is applied to the log that this made.
+    TundrelLog::UpdateLogLevel(CachedLogLevel());
     Adapters.clear();
 }
 

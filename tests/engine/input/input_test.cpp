@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/scene/frame_loop.h"
 #include "support/engine_test.h"
 
 #include <SDL2/SDL.h>
@@ -161,6 +162,26 @@ TEST_F(InputTest, KeysArePressedHeldAndReleasedPerFrameIgnoringRepeats) {
     EXPECT_FALSE(Input::IsKeyHeld(Input::BackKey));
     Step();
     EXPECT_FALSE(Input::WasKeyReleased(Input::BackKey));
+}
+
+TEST_F(InputTest, LosingFocusCancelsEveryTouchAndReleasesEveryKey) {
+    Input::Press(0, {10, 10});
+    Input::Press(1, {20, 20});
+    Input::PressKey(Input::BackKey);
+    Step();
+    std::vector<FingerPhase> phases;
+    Input::OnFingerUp().Subscribe(this, [&](const Finger& f) { phases.push_back(f.phase); });
+    FrameLoop::SetFocus(false);
+    Step();
+    EXPECT_THAT(phases, ElementsAre(FingerPhase::Canceled, FingerPhase::Canceled));
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_TRUE(Input::WasPointerReleased());
+    EXPECT_TRUE(Input::WasKeyReleased(Input::BackKey));
+    EXPECT_FALSE(Input::IsKeyHeld(Input::BackKey));
+    FrameLoop::SetFocus(true);
+    Input::Press(0, {30, 30});
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 1) << "a new touch after focus returns counts";
 }
 
 TEST_F(InputTest, AHandlerThatThrowsIsCountedAndTheOtherFingersStillArrive) {

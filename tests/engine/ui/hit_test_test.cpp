@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/interface.h"
@@ -103,6 +104,15 @@ TEST_F(HitTestTest, TapClicksAButtonAndPressingOffItDoesNot) {
     Step();
     Input::Release(0);
     Step();
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(clicks, 1);
+
+    // A press that losing focus cancels clicks nothing.
+    Input::Press(0, {50, 25});
+    Step();
+    FrameLoop::SetFocus(false);
+    Step();
+    FrameLoop::SetFocus(true);
     EXPECT_FALSE(button.IsPressed());
     EXPECT_EQ(clicks, 1);
 

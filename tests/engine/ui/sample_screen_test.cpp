@@ -4,6 +4,7 @@
 #include "engine/ui/font.h"
 #include "engine/ui/group.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
@@ -19,126 +20,39 @@ namespace {
 constexpr Color Sky = Color::Hex(0x58C4F6);
 constexpr Color Panel = Color::Hex(0xFFF7E8);
 constexpr Color Ink = Color::Hex(0x3B2A5A);
-constexpr Color Green = Color::Hex(0x4CD964);
-constexpr Color GreenLip = Color::Hex(0x2E9E48);
-
-RectNode& Node(GameObject& object) {
-    return *object.Get<RectNode>();
-}
-
-GameObject& Shape(GameObject& parent, std::string name, Color color, float radius) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>();
-    auto& image = object.Add<UiImage>();
-    image.color = color;
-    image.cornerRadius = radius;
-    return object;
-}
-
-Text& Label(GameObject& parent, std::string text, float size, Color color, float outline = 0) {
-    GameObject& object = parent.AddChild("label");
-    object.Add<RectNode>().Stretch();
-    auto& label = object.Add<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.color = color;
-    label.outlineWidth = outline;
-    label.outlineColor = Ink;
-    return label;
-}
-
-/// A chunky button: a darker lip under a face that sinks onto it while pressed.
-Button& ChunkyButton(GameObject& parent, std::string name, std::string text, Vec2 at, Vec2 size) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>().Anchor({0.5f, 0}, size, at);
-    object.Add<UiImage>().color = Transparent;
-    GameObject& shadow = Shape(object, "shadow", Color::Hex(0x000000, 0.18f), 40);
-    Node(shadow).Stretch(-6, -14, -6, 20);
-    shadow.Get<UiImage>()->softness = 18;
-    shadow.Get<UiImage>()->raycastTarget = false;
-    GameObject& lip = Shape(object, "lip", GreenLip, 36);
-    Node(lip).Stretch(0, 0, 0, 14);
-    lip.Get<UiImage>()->raycastTarget = false;
-    GameObject& face = Shape(object, "face", Green, 36);
-    Node(face).Stretch(0, 14, 0, 0);
-    face.Get<UiImage>()->raycastTarget = false;
-    Label(face, std::move(text), 64, White, 5);
-    auto& button = object.Add<Button>();
-    button.face = Node(face);
-    button.faceDrop = 10;
-    return button;
-}
 
 void BuildSampleScreen() {
-    GameObject& canvas = GameObject::Create("canvas");
-    canvas.Add<Canvas>();
-    canvas.Add<RectNode>();
-    Node(Shape(canvas, "sky", Sky, 0)).Stretch();
-
-    GameObject& shadow = Shape(canvas, "shadow", Color::Hex(0x1A3A6A, 0.35f), 64);
-    Node(shadow).Anchor({0.5f, 0.5f}, {930, 1330}, {0, -24});
-    shadow.Get<UiImage>()->softness = 40;
-    shadow.Get<UiImage>()->raycastTarget = false;
-    GameObject& panel = Shape(canvas, "panel", Panel, 48);
-    Node(panel).Anchor({0.5f, 0.5f}, {900, 1300});
-    panel.Get<UiImage>()->outlineWidth = 8;
-    panel.Get<UiImage>()->outlineColor = Ink;
-
-    GameObject& title = panel.AddChild("title");
-    title.Add<RectNode>().Anchor({0.5f, 1}, {800, 140}, {0, -30});
-    Text& heading = Label(title, "SETTINGS", 96, White, 7);
-    heading.shrinkToFit = true;
+    GameObject& canvas = Kit::Canvas("canvas");
+    Kit::Shape(canvas, "sky", Sky).Get<RectNode>()->Stretch();
+    GameObject& panel = Kit::Panel(canvas, "panel", {0.5f, 0.5f}, {900, 1300});
+    Kit::Title(panel, "SETTINGS");
 
     GameObject& row = panel.AddChild("music row");
     row.Add<RectNode>().Anchor({0.5f, 1}, {780, 110}, {0, -200});
-    Text& music = Label(row, "Music", 60, Ink);
-    music.horizontal = HorizontalAlign::Left;
-    GameObject& toggleObject = Shape(row, "music", Color::Hex(0xD8D0C4), 50);
-    Node(toggleObject).Anchor({1, 0.5f}, {170, 90});
-    GameObject& on = Shape(toggleObject, "on", Green, 45);
-    Node(on).Stretch();
-    GameObject& knob = Shape(on, "knob", White, 38);
-    Node(knob).Anchor({1, 0.5f}, {76, 76}, {-8, 0});
-    auto& toggle = toggleObject.Add<Toggle>();
-    toggle.onMark = on;
-    toggle.SetIsOn(true, false);
-
-    GameObject& viewport = Shape(panel, "list", Color::Hex(0xEFE4D2), 28);
-    Node(viewport).Anchor({0.5f, 0}, {780, 640}, {0, 240});
-    viewport.Add<Clip>();
-    GameObject& content = viewport.AddChild("content");
-    auto& contentNode = content.Add<RectNode>();
-    contentNode.anchorMin = {0, 1};
-    contentNode.anchorMax = {1, 1};
-    contentNode.pivot = {0.5f, 1};
-    contentNode.size = {0, 0};
-    auto& rows = content.Add<RowLayout>();
-    rows.vertical = true;
-    rows.spacing = 16;
-    rows.padding = {20, 20, 20, 20};
-    rows.stretchAcross = true;
-    rows.fitContent = true;
-    for (int level = 1; level <= 12; ++level) {
-        GameObject& item = Shape(content, fmt::format("level {}", level), White, 24);
-        Node(item).size = {0, 110};
-        Text& name = Label(item, fmt::format("Level {}", level), 52, Ink);
-        name.horizontal = HorizontalAlign::Left;
-        Node(name.Object()).Stretch(36, 0, 36, 0);
-        Text& number = Label(item, fmt::format("{}", level * 16), 64, Color::Hex(0xFFD23F), 5);
-        number.horizontal = HorizontalAlign::Right;
-        Node(number.Object()).Stretch(36, 0, 36, 0);
-    }
-    auto& scroll = viewport.Add<ScrollView>();
-    scroll.viewport = Node(viewport);
-    scroll.content = contentNode;
+    Kit::Label(row, "Music", 60, Ink).horizontal = HorizontalAlign::Left;
+    Kit::Switch(row, "music", {1, 0.5f}).SetIsOn(true, false);
 
     GameObject& note = panel.AddChild("note");
     note.Add<RectNode>().Anchor({0.5f, 1}, {780, 100}, {0, -330});
-    Text& link =
-        Label(note, R"(Read our <link="privacy"><color=#4A9EFF><u>privacy policy</u></color></link> first)", 40, Ink);
-    link.font = &Font::Plain();
+    Kit::Label(note, R"(Read our <link="privacy"><color=#4A9EFF><u>privacy policy</u></color></link> first)", 40, Ink,
+               0, true);
 
-    ChunkyButton(panel, "play", "PLAY", {0, 50}, {520, 160});
+    GameObject& listBack = Kit::Shape(panel, "list back", Color::Hex(0xEFE4D2), 28);
+    listBack.Get<RectNode>()->Anchor({0.5f, 0}, {780, 640}, {0, 240});
+    ScrollView& list = Kit::ScrollList(listBack, "list", true, 16, 20);
+    for (int level = 1; level <= 12; ++level) {
+        GameObject& item = Kit::Shape(list.content->Object(), fmt::format("level {}", level), White, 24);
+        item.Get<RectNode>()->size = {0, 110};
+        GameObject& name = item.AddChild("name");
+        name.Add<RectNode>().Stretch(36, 0, 36, 0);
+        Kit::Label(name, fmt::format("Level {}", level), 52, Ink).horizontal = HorizontalAlign::Left;
+        GameObject& number = item.AddChild("number");
+        number.Add<RectNode>().Stretch(36, 0, 36, 0);
+        Kit::Label(number, fmt::format("{}", level * 16), 64, Color::Hex(0xFFD23F), 5).horizontal =
+            HorizontalAlign::Right;
+    }
+
+    Kit::ChunkyButton(panel, "play", "PLAY", {0.5f, 0}, {520, 160}, {0, 50});
 }
 
 struct Size {

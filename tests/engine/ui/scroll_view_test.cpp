@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
@@ -103,6 +104,29 @@ TEST_F(ScrollViewTest, RowsOutsideTheViewportAreClippedForDrawingAndTouches) {
     EXPECT_TRUE(clicked.empty());
 }
 
+using HorizontalListTest = InterfaceTest;
+
+TEST_F(HorizontalListTest, ARowOfItemsScrollsSidewaysAndReturnsToItsLeftEnd) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& strip = MakeBox(canvas, "strip", {{0, 0}, {600, 300}});
+    ScrollView& list = Kit::ScrollList(strip, "items", false, 20);
+    for (int i = 0; i < 6; ++i) MakeBox(list.content->Object(), fmt::format("item {}", i), {{0, 0}, {200, 300}});
+    Step();
+    const auto left = [&] { return list.content->LocalRect().min.x - list.viewport->LocalRect().min.x; };
+    EXPECT_EQ(left(), 0);
+    EXPECT_EQ(list.content->LocalRect().Width(), 6 * 200 + 5 * 20);
+
+    Drag({250, 75}, {150, 75}, 4);  // 100 pixels to the left: 200 units
+    StepSeconds(3);
+    EXPECT_LT(left(), -200);
+    EXPECT_GE(left(), -(1300 - 600)) << "it stops at its right end";
+    EXPECT_GT(list.NormalizedPosition().x, 0.25f);
+    list.SetNormalizedPosition({0, 0});
+    EXPECT_EQ(left(), 0);
+    list.SetNormalizedPosition({1, 0});
+    EXPECT_EQ(left(), -700);
+}
+
 using LayoutTest = InterfaceTest;
 
 TEST_F(LayoutTest, RowSpacesAndAlignsItsChildrenAndFitsThem) {
@@ -123,6 +147,22 @@ TEST_F(LayoutTest, RowSpacesAndAlignsItsChildrenAndFitsThem) {
     row.fitContent = true;
     Interface::Layout();
     EXPECT_EQ(bar.Get<RectNode>()->LocalRect().Width(), 10 + 100 + 20 + 50 + 20 + 80 + 10);
+}
+
+TEST_F(LayoutTest, AColumnThatGrowsMeasuresItsChildrenBeforeItGrows) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& column = MakeBox(canvas, "column", {{0, 1000}, {400, 1000}});
+    auto& layout = column.Add<RowLayout>();
+    layout.vertical = true;
+    layout.fitContent = true;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = column.AddChild("row");
+        auto& node = row.Add<RectNode>().Stretch();
+        node.size.y = 110;  // as tall as the column and 110 more: the column's 0 at first
+    }
+    for (int frame = 0; frame < 3; ++frame) Interface::Layout();
+    EXPECT_EQ(column.Get<RectNode>()->LocalRect().Height(), 330);
+    for (GameObject* row : column.Children()) EXPECT_EQ(row->Get<RectNode>()->LocalRect().Height(), 110);
 }
 
 TEST_F(LayoutTest, GridFillsRowsLeftToRightAndDown) {

@@ -1,8 +1,10 @@
 #include "engine/core/screen.h"
+#include "engine/spline/spline_follower.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_image.h"
 #include "framework/input/swerve_input.h"
+#include "framework/input/swerve_offset_controller.h"
 #include "framework/registry/singleton.h"
 #include "support/engine_test.h"
 
@@ -140,6 +142,22 @@ TEST_F(SwerveTest, StoreEndsTheTouchAndLoadingScreenIgnoresTouches) {
     Drag({100, 100}, {400, 100});
     EXPECT_EQ(ball->LocalPosition().x, 0);
     framework::LoadingStateHandler::ChangeLoadingStatus(false);
+}
+
+TEST_F(TouchInputTest, SplineOffsetSwerveMovesTheFollowerSidewaysWithinItsBound) {
+    Screen::Resize(1080, 1920);
+    GameObject& ball = GameObject::Create("ball");
+    auto& follower = ball.Add<SplineFollower>();
+    auto& swerve = ball.Add<framework::HorizontalSwerveController>();
+    swerve.xBound = 1;
+    Step();
+    Drag({300, 500}, {600, 500});
+    EXPECT_GT(follower.motionOffset.x, 0.1f);
+    EXPECT_LE(follower.motionOffset.x, 1);
+    Drag({600, 500}, {1080, 500}, 40);
+    EXPECT_EQ(follower.motionOffset.x, 1);
+    Drag({600, 500}, {500, 500});
+    EXPECT_LT(follower.motionOffset.x, 1);
 }
 
 }  // namespace

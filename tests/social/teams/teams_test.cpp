@@ -119,6 +119,23 @@ TEST_F(TeamsTest, MembersAreThoseWithAMemberRole) {
     EXPECT_FALSE(team->IsMember()) << "the player has no social id";
 }
 
+TEST_F(TeamsTest, ListsKeepTheirReplyOrderAndOnlyTeamListsMayBeMissing) {
+    server.On("/team/player_join_requests", Reply{.body = R"([{"team_id":"t2"},{"team_id":"t1"},{"team_id":"t2"}])"});
+    EXPECT_THAT(Await(TeamManager::GetMyJoinRequests()), testing::ElementsAre("t2", "t1", "t2"));
+    server.On("/team/player_join_requests", Reply{.body = ""});
+    EXPECT_TRUE(Await(TeamManager::GetMyJoinRequests()).empty());
+    EXPECT_TRUE(HasLogged("<TeamService> Error getting player join requests: Response is null"));
+
+    server.On("/team/suggest", Reply{.body = ""});
+    const auto listing = TeamService::GetTeamsAsync(std::nullopt);
+    EXPECT_TRUE(Await(listing).empty()) << "no body is no team, not a failure";
+    server.On("/team/search", Reply{.body = R"([{"team_id":"b"},{"team_id":"a"}])"});
+    const auto found = Await(TeamManager::Search("x"));
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->id, "b");
+    EXPECT_TRUE(found[0]->members && found[0]->members->empty()) << "a team without a member list has an empty one";
+}
+
 TEST_F(TeamsTest, TheOwnTeamIdIsEmptyWithoutATeamAndAfterAFailure) {
     struct Case {
         Reply reply;

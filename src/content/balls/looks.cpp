@@ -1,0 +1,85 @@
+#include "content/balls/looks.h"
+
+#include <array>
+#include <cmath>
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::Mesh;
+using engine::Vec3;
+
+constexpr int BallSegments = 40;
+constexpr int BallRings = 20;
+
+}  // namespace
+
+std::shared_ptr<engine::Material> GlossyMaterial(std::string name, Color color, Shine shine) {
+    auto material = std::make_shared<engine::Material>(std::move(name));
+    material->SetMainColor(color);
+    material->SetFloat("_Smoothness", shine.smoothness);
+    material->SetFloat("_Specular", shine.specular);
+    material->SetFloat("_Rim", shine.rim);
+    material->SetColor("_RimColor", Color::Hex(0xFFFFFF));
+    return material;
+}
+
+std::shared_ptr<const Mesh> PatternedBall(Color first, Color second) {
+    Mesh mesh = engine::MakeSphere(1, BallSegments, BallRings);
+    for (engine::Vertex& vertex : mesh.vertices) {
+        const Vec3 p = vertex.position;
+        const bool odd = (p.x > 0) != (p.y > 0) != (p.z > 0);
+        vertex.color = odd ? second : first;
+    }
+    mesh.MarkChanged();
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+std::shared_ptr<const Mesh> SpikedBall(Color body, Color spikes) {
+    Mesh ball = engine::MakeSphere(1, BallSegments, BallRings);
+    ball.SetColor(body);
+    Mesh cone = engine::MakeCone(0.28f, 0.7f, 12);
+    cone.SetColor(spikes);
+    std::vector<engine::MeshPart> parts{{ball}};
+    // Fourteen spikes: the six axes and the eight diagonals.
+    std::vector<Vec3> directions{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (int i = 0; i < 8; ++i)
+        directions.push_back(glm::normalize(Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1)));
+    for (const Vec3& direction : directions) {
+        const Vec3 axis = glm::cross(engine::AxisY, direction);
+        const engine::Quat turn =
+            glm::length(axis) < 1e-4f
+                ? (direction.y > 0 ? engine::NoRotation : glm::angleAxis(engine::Pi, engine::AxisX))
+                : glm::angleAxis(std::acos(direction.y), glm::normalize(axis));
+        const engine::Mat4 place = glm::translate(engine::Mat4(1), direction * 1.05f) * glm::mat4_cast(turn);
+        parts.push_back({cone, place});
+    }
+    return std::make_shared<const Mesh>(engine::Combine(parts, false));
+}
+
+std::shared_ptr<const Mesh> GemMesh() {
+    Mesh mesh = engine::MakeSphere(0.5f, 6, 2);
+    for (engine::Vertex& vertex : mesh.vertices) vertex.position.y *= 1.4f;
+    mesh.RecalculateNormals();
+    mesh.SetColor(palette::Gem);
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+std::shared_ptr<const Mesh> ContactShadowMesh() {
+    Mesh disc = engine::MakeCylinder(1, 0.01f, 24);
+    return std::make_shared<const Mesh>(std::move(disc));
+}
+
+std::shared_ptr<engine::Material> ContactShadowMaterial() {
+    static const auto material = [] {
+        auto made = std::make_shared<engine::Material>("ContactShadow", engine::Shading::Unlit);
+        made->SetMainColor(Color::Hex(0x1B1740, 0.35f));
+        made->MakeTransparent();
+        made->receivesShadows = false;
+        return made;
+    }();
+    return material;
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace content {
+
+/// The first scene: the SDK's core and start-up screen, which stay for the life of the process, and the loader that
+/// the start-up screen shows while the session opens.
+void BuildStartupScene();
+
+/// The studio's telemetry. It comes up after the first scene, once the remote configuration is there.
+void BuildStudioPlatform();
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/engine.h"
+
+#include <functional>
+#include <string>
+
+namespace metagame {
+
+/// How an offer is paid for with advertisements.
+enum class RewardedPopupButtonPurchaseType {
+    Single = 0,    ///< One rewarded advertisement.
+    Multiple = 1,  ///< Several, with a counter.
+    None = 2,      ///< No advertisement: a price in coins, or free.
+};
+
+/// Anything a popup can present and sell. The callbacks are read when they are needed, so an offer may change them
+/// after its popup opened; an empty one is skipped.
+class IPopupOffer {
+public:
+    virtual ~IPopupOffer() = default;
+
+    virtual std::string GetOfferName() const = 0;
+    /// The icon's name under assets/icons.
+    virtual std::string GetOfferSprite() const = 0;
+    virtual std::function<void()> OnOfferDeclinedAction() const = 0;
+    /// At every claim, whatever the way of paying.
+    virtual std::function<void()> OnOfferClaimedAction() const = 0;
+    virtual std::function<void()> OnOfferRewardedFinishedAction() const = 0;
+    /// After each watched advertisement of a several-advertisement offer.
+    virtual std::function<void()> OnOfferUnlockRewardedEndAction() const = 0;
+    virtual engine::GameObject* GetMySceneObject() const = 0;
+    /// Seconds; 0 or less shows no duration.
+    virtual int GetDuration() const = 0;
+    virtual RewardedPopupButtonPurchaseType GetRewardedPopupPurchaseType() const = 0;
+    virtual int GetRewardedCountToUnlock() const = 0;
+    virtual bool CanPurchaseWithMoney() const = 0;
+    virtual int GetPurchaseMoneyAmount() const = 0;
+};
+
+}  // namespace metagame

@@ -1,0 +1,61 @@
+#include "content/bonus/bonus_stage.h"
+#include "content/levels/level_end.h"
+#include "publisher/core/remote_config.h"
+#include "support/run_scene.h"
+
+namespace test {
+namespace {
+
+using framework::GameState;
+
+/// A level whose road ends in the bonus stage, played by the ball rolling down the middle: the real contacts of its
+/// bonus collider decide every wall.
+class BonusStageRunTest : public EngineTest {
+protected:
+    /// The ball's number when it stopped, once the level has been won.
+    void PlayAndExpect(int numberAtStop);
+};
+
+void BonusStageRunTest::PlayAndExpect(int numberAtStop) {
+    RunScene scene = RunScene::Build({.name = "bonus", .startNumber = 30, .road = StraightRoad(60)});
+    for (content::LevelEnd* end : FindAllInScene<content::LevelEnd>()) end->Destroy();
+    gameplay::BonusManager* stage = nullptr;
+    World::Get().Build([&] {
+        GameObject& holderObject = GameObject::Create("Bonus", &scene.level->Object());
+        auto& place = holderObject.Add<SplinePositioner>();
+        place.spline = *FindInScene<Spline>();
+        place.SetPercent(1);
+        auto& holder = holderObject.Add<gameplay::BonusHolder>();
+        holder.bonusManagerBlueprint = [&stage](GameObject& root) -> gameplay::BonusManager& {
+            stage = &content::BonusStageTemplate()(root);
+            return *stage;
+        };
+        holder.constructPositioner = place;
+        holder.executionOrder = 30;
+    });
+    int wins = 0;
+    scene.level->OnWinAction.Subscribe(this, [&] { ++wins; });
+    Step(2);
+    ASSERT_TRUE(stage);
+    scene.Play();
+    ASSERT_TRUE(StepUntil([&] { return scene.state->CurrentState() == GameState::Finished; }, 30));
+    EXPECT_TRUE(stage->IsEntered());
+    EXPECT_EQ(scene.Ball().NumberLevel(), numberAtStop);
+    StepSeconds(5);
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(BonusStageRunTest, BlockWallsCostTheirNumbersUntilOneStopsTheBallAndTheLevelIsWonOnce) {
+    // 2, 4, 6, 8 and 10 cost their numbers; 12 stops the ball with 1 left.
+    PlayAndExpect(1);
+}
+
+TEST_F(BonusStageRunTest, CubeWallsCostAShareUntilOneAboveTheEntryNumberAndTheLevelIsWonOnce) {
+    publisher::RemoteConfig::GetInstance().Init(
+        R"({"tag":"t","data":{"keys":["v1_bonus_type_switch"],"values":["true"]}})");
+    // 30 / 11 = 2 for each of 2 … 28; 32 stops the ball with 8 left.
+    PlayAndExpect(8);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,73 @@
+#include "content/levels/level_builder.h"
+#include "support/engine_test.h"
+
+namespace test {
+namespace {
+
+class LevelFileTest : public EngineTest {
+protected:
+    Path Write(std::string_view text) {
+        const Path path = dataFolder.path / "level_99.json";
+        ReplaceFile(path, text);
+        return path;
+    }
+};
+
+constexpr std::string_view Road = R"("road": [[0, 0, 0], [0, 0, 100]])";
+
+TEST_F(LevelFileTest, BadFieldIsRefusedWithTheFileAndTheFieldNamed) {
+    struct Case {
+        std::string body;
+        std::string field;
+    };
+    const Case cases[] = {
+        {fmt::format(R"({{"name": "a", {}, "speed": 3}})", Road), "speed"},
+        {R"({"name": "a"})", "road"},
+        {R"({"name": "a", "road": [[0, 0, 0]]})", "road"},
+        {R"({"name": "a", "road": [[0, 0, 0], [60, 0, 40]]})", "road"},
+        {fmt::format(R"({{"name": "a", {}, "min_player_level": 60, "max_player_level": 60}})", Road),
+         "max_player_level"},
+        {fmt::format(R"({{"name": "a", {}, "min_player_level": 120, "max_player_level": 0}})", Road),
+         "max_player_level"},
+        {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "gem", "at": 10, "amount": 11}}]}})", Road), "amount"},
+        {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "spike", "at": 10}}]}})", Road), "kind"},
+        {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "gem", "at": 180}}]}})", Road), "things"},
+        {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "gem", "at": 10, "side": 6}}]}})", Road), "things"},
+        {fmt::format(R"({{"name": "a", {}, "side_roads": [{{"from": 10, "to": 30}}]}})", Road), "to"},
+        {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "enemy", "at": "far"}}]}})", Road), "at"},
+    };
+    for (const Case& c : cases) {
+        const Path path = Write(c.body);
+        try {
+            content::ReadLevelFile(path);
+            ADD_FAILURE() << "accepted " << c.body;
+        } catch (const JsonError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(path.string())) << c.body;
+            EXPECT_THAT(error.what(), testing::HasSubstr(c.field)) << c.body;
+        }
+    }
+}
+
+TEST_F(LevelFileTest, GoodFileReadsWithItsDefaults) {
+    const auto level = content::ReadLevelFile(
+        Write(fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "enemy", "at": 50, "number": 8}}]}})", Road)));
+    EXPECT_EQ(level.theme, "meadow");
+    ASSERT_EQ(level.things.size(), 1u);
+    EXPECT_EQ(level.things[0].number, 8);
+    EXPECT_EQ(level.things[0].damage, 3);
+}
+
+TEST_F(LevelFileTest, ShippedLevelsAndTheirThemesLoad) {
+    const auto levels = content::ReadDesignedLevels();
+    ASSERT_GE(levels.size(), 3u);
+    for (const auto& level : levels) {
+        EXPECT_NO_THROW(content::ReadTheme(level.theme)) << level.name;
+        // A run lasts from 15 to 40 seconds at the ball's 16 m/s.
+        const float seconds = content::PolylineLength(level.road) / 16;
+        EXPECT_GE(seconds, 15) << level.name;
+        EXPECT_LE(seconds, 40) << level.name;
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,44 @@
+#include "playtest/driver.h"
+#include "support/engine_test.h"
+
+namespace test {
+namespace {
+
+class FirstLevelTest : public EngineTest {};
+
+/// The ball is steered by touches alone: the finger follows the gems ahead from side to side.
+TEST_F(FirstLevelTest, BallSteeredByTouchesReachesTheEndOfTheFirstLevel) {
+    app::LaunchOptions options;
+    options.dataFolder = dataFolder.path;
+    playtest::Driver driver(options);
+    const auto run = [&](const std::string& command) {
+        const Json answer = driver.Execute(command);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << answer.dump();
+        return answer;
+    };
+    ASSERT_TRUE(StepUntil([&] { return driver.State()["game_state"] == "Init"; }, 10));
+    run("down 270 800");
+    run("move 150 800");
+    int startNumber = 0;
+    double finishedAt = -1;
+    for (int second = 0; second < 40 && finishedAt < 0; ++second) {
+        // Swing from the left row of gems to the right one and back, as a player would.
+        run(second % 2 ? "move 390 800" : "move 150 800");
+        run("step 60");
+        const Json state = driver.State();
+        if (second == 0) startNumber = state["ball"]["number"].get<int>();
+        if (state["game_state"] == "Finished") finishedAt = state["time"].get<double>();
+        ASSERT_EQ(state["errors"], 0);
+    }
+    run("up");
+    ASSERT_GE(finishedAt, 0) << "the run never finished";
+    const Json state = driver.State();
+    EXPECT_FALSE(state["ball"]["dead"].get<bool>());
+    EXPECT_GT(state["ball"]["number"].get<int>(), startNumber);
+    EXPECT_EQ(state["level"], 2);
+    run("step 90");
+    EXPECT_THAT(driver.State()["texts"].dump(), testing::HasSubstr("GREAT!"));
+}
+
+}  // namespace
+}  // namespace test
