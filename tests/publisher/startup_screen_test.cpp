@@ -45,7 +45,10 @@ TEST_F(StartupScreenTest, LoadsTheGameSceneOnceAfterTheMinimumTime) {
 }
 
 TEST_F(StartupScreenTest, RequiredTermsShowTheConsentDialogAndHoldTheGame) {
-    backend.On("/v3/open", Reply{.body = R"({"consent_required":true,"compliance":{"tos":{"content":"Agree?",
+    // The remote popup choice names no terms popup, so the native dialog asks.
+    backend.On("/v3/open",
+               Reply{.body = R"({"remote_config_json":"{\"data\":{\"keys\":[\"popup_ui_config\"],\"values\":[\"{}\"]}}",
+        "compliance":{"tos":{"required":true,"content":"Agree?",
         "terms_of_service_url":"https://example.com/terms"}}})"});
     Scenes::Load("startup");
     Step();

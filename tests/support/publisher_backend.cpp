@@ -8,7 +8,8 @@ PublisherBackend::PublisherBackend(std::string gameId, std::string gameSecret)
     : _gameId(std::move(gameId)), _gameSecret(std::move(gameSecret)) {
     for (const std::string path :
          {"/v3/open", "/v4/user", "/v3/event", "/v3/ad_event", "/v3/transaction", "/v3/session", "/v3/monitoring",
-          "/health_check", "/v3/event/retrieve", "/api/v1/register"})
+          "/health_check", "/v3/event/retrieve", "/api/v1/register", "/v3/tos/accept", "/v3/vppa/accept",
+          "/v3/ccpa/status", "/v3/gdpr/status", "/v3/gdpr/pin"})
         _server.On("POST", path, [this](const Received& request) { return Answer(request); });
 }
 

@@ -1,4 +1,5 @@
 #include "platform/local/local_native_controller.h"
+#include "platform/local/native_dialog_layer.h"
 
 #include "engine/core/crypto.h"
 #include "engine/core/files.h"
@@ -240,6 +241,8 @@ void LocalNativeController::OpenUrlInCustomTab(const std::string& url) {
 
 void LocalNativeController::Record(std::string kind, std::vector<std::string> texts) {
     _shown.push_back({std::move(kind), std::move(texts)});
+    NativeDialogLayer::Show(_shown.back(),
+                            [this](std::string_view method, const std::string& answer) { Answer(method, answer); });
 }
 
 std::string LocalNativeController::StoredValue(std::string_view file, std::string (*make)()) {

@@ -1,4 +1,5 @@
 #include "publisher/core/tundrel_core.h"
+#include "publisher/compliance/compliance_manager.h"
 
 #include "engine/core/errors.h"
 #include "engine/core/immortal.h"
@@ -184,7 +185,7 @@ void TundrelCore::Receive(std::string_view method, const std::string& text) {
     };
     if (const auto receiver = receivers.find(method); receiver != receivers.end())
         (this->*receiver->second)(text);
-    else
+    else if (!consent_actions::Receive(method, text))
         TundrelLog::Log("NATIVE", fmt::format("No receiver for {}", method));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "platform/settings.h"
 #include "publisher/bridge/tundrel_android.h"
+#include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
@@ -117,12 +118,15 @@ Task<> TundrelCore::StartupSequence() {
     isCmpEnabled = config.GetBool("cmp_enabled", true);
     if (LiveOpsTundrelAdapter) LiveOpsTundrelAdapter->RetrieveOfferAssetUrls();
     if (openResponse.internal_config.support_enabled && SupportTundrelAdapter) SupportTundrelAdapter->Init("", "");
-    if (openResponse.compliance.IsBlocked()) {
+    TundrelComplianceManager& compliance = TundrelComplianceManager::GetInstance(openResponse);
+    compliance.UpdateOpenResponse(openResponse);
+    if (compliance.CheckForceUpdate()) co_return;
+    if (compliance.ShowBlockedPopUp()) {
         TundrelLog::LogError("TUNDREL INIT", "The user is blocked");
         co_return;
     }
     if (onOpen().HasSubscribers())
-        onOpen().Raise(openResponse.consent_required, openResponse.compliance.tos);
+        compliance.ShowTosAndPp([](bool isRequired, const Json& tos) { onOpen().Raise(isRequired, tos); });
     else
         TundrelLog::Log("TUNDREL INIT", "TundrelSDK onOpen event is not handled");
 

@@ -5,11 +5,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "publisher/bridge/tundrel_android.h"
+#include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
 #include "publisher/events/tundrel.h"
+#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/popup_manager.h"
+#include "publisher/popups/popup_ui_config.h"
 
 namespace publisher {
 namespace {
@@ -42,6 +46,24 @@ GameObject* FindByName(std::string_view name) {
         if (GameObject* found = root->Find(name)) return found;
     }
     return nullptr;
+}
+
+/// The in-engine terms popup, when the remote choice allows it. False when it is not used or cannot open: the
+/// native dialog then asks instead, so the start never waits on a screen with nothing to press.
+bool ShowTermsPopup(const Json& tos) {
+    if (!PopupUIConfig::UseNewPopupSystem(PopupType::Tos)) return false;
+    TundrelLog::Log(Flow, "2. TundrelUI - ONOPEN - EDITOR - GDPR IS REQUIRED");
+    TundrelLog::Log(Flow, "ShowTos - Using New Popup System");
+    TundrelPopupManager& host = TundrelPopupManager::Instance();
+    auto* popup = host.ShowPopup<TOSPopup>(popup_paths::Tos);
+    if (!popup) return false;
+    popup->Initialize(TextOf(tos, "content"), TextOf(tos, "terms_of_service_text"), TextOf(tos, "terms_of_service_url"),
+                      TextOf(tos, "privacy_policy_text"), TextOf(tos, "privacy_policy_url"),
+                      TextOf(tos, "consent_text_action_button"), [] {
+                          if (auto* manager = TundrelComplianceManager::Existing()) manager->SendTosAccept();
+                      });
+    host.SetReopen([tos] { ShowTermsPopup(tos); });
+    return true;
 }
 
 }  // namespace
@@ -88,6 +110,7 @@ void TundrelUI::OnOpen(bool isRequired, const Json& tos) {
         LoadGameSceneWithCmp(std::nullopt);
         return;
     }
+    if (ShowTermsPopup(tos)) return;
     TundrelLog::Log(Flow, "2. TundrelUI - ONOPEN - ANDROID - GDPR IS REQUIRED");
     TundrelAndroid::ShowConsentDialogOnUiThread({
         .dialogSubviewType = "CONTENT",

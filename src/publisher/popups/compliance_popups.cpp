@@ -1,0 +1,396 @@
+#include "publisher/popups/compliance_popups.h"
+
+#include "engine/core/strings.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "platform/settings.h"
+#include "publisher/bridge/tundrel_android.h"
+#include "publisher/compliance/compliance_manager.h"
+#include "publisher/core/tundrel_core.h"
+#include "publisher/core/tundrel_log.h"
+#include "publisher/events/params.h"
+#include "publisher/events/tundrel.h"
+#include "publisher/popups/hyperlinks.h"
+#include "publisher/popups/popup_manager.h"
+#include "publisher/popups/popup_style_applier.h"
+#include "publisher/popups/popup_ui_config.h"
+
+namespace publisher {
+namespace {
+
+using namespace popup_kit;
+
+constexpr std::string_view ProductName = "Tallyball";
+constexpr std::size_t LoggedCharacters = 50;
+
+std::string Cleaned(const std::string& text, const std::vector<HyperlinkData>& links = {}) {
+    return HyperlinkUtils::CleanText(links.empty() ? text : HyperlinkUtils::ProcessHyperlinks(text, links));
+}
+
+std::string Opening(std::string_view text) {
+    return std::string(FirstCharacters(text, LoggedCharacters)) + "...";
+}
+
+/// Link taps on the body open the link's address.
+void SetUpLinkTaps(BasePopup& popup, bool logsClicks) {
+    if (!popup.contentText) return;
+    auto* handler = popup.contentText->Object().Get<LinkClickHandler>();
+    if (!handler) handler = &popup.contentText->Object().Add<LinkClickHandler>();
+    Ref<BasePopup> self(popup);
+    handler->Initialize(popup.contentText, [self, logsClicks](const std::string& url) {
+        if (!self) return;
+        if (logsClicks) TundrelLog::Log(self->LogTag(), "Link clicked: " + url);
+        HyperlinkUtils::OpenURL(url);
+    });
+}
+
+void Finish(BasePopup& popup, PopupType type) {
+    popup.ApplyStyle(type);
+    popup.Arrange(TundrelPopupManager::ReferenceResolution.y * TundrelPopupManager::maxScreenHeightRatio);
+}
+
+void SendVersionEvent(std::string type) {
+    Params params = Params::New().Set("version_seen", std::string(platform::AppVersion()));
+    Tundrel::CustomEvent(std::move(type), -1, "", 0, &params);
+}
+
+template <class Popup>
+Template<BasePopup> Frame(std::function<void(Popup&)> build) {
+    return [build](GameObject& root) -> BasePopup& {
+        auto& popup = root.Add<Popup>();
+        BuildFrame(root, popup);
+        build(popup);
+        return popup;
+    };
+}
+
+}  // namespace
+
+void RegisterCompliancePopups() {
+    const auto add = [](std::string_view path, Template<BasePopup> builder) {
+        TundrelPopupManager::RegisterTemplate(std::string(path), std::move(builder));
+    };
+    add(popup_paths::Tos,
+        Frame<TOSPopup>([](TOSPopup& p) { p.acceptButton = AddButton(p, "accept", ButtonLook::Primary); }));
+    add(popup_paths::Vppa,
+        Frame<VPPAPopup>([](VPPAPopup& p) { p.acceptButton = AddButton(p, "accept", ButtonLook::Primary); }));
+    add(popup_paths::Ccpa, Frame<CcpaPopup>([](CcpaPopup& p) {
+            p.consentCheckbox = AddCheckbox(p, "consent_toggle", "Allow personalized ads");
+            p.submitButton = AddButton(p, "accept", ButtonLook::Primary);
+        }));
+    add(popup_paths::Gdpr, Frame<GdprPopup>([](GdprPopup& p) {
+            p.agreeButton = AddButton(p, "accept", ButtonLook::Primary);
+            p.declineButton = AddButton(p, "decline", ButtonLook::Secondary);
+            p.cancelButton = AddButton(p, "dialog_close", ButtonLook::Quiet);
+        }));
+    add(popup_paths::Pin,
+        Frame<PINPopup>([](PINPopup& p) { p.backButton = AddButton(p, "dialog_close", ButtonLook::Primary); }));
+    add(popup_paths::Blocked, Frame<BlockedPopup>([](BlockedPopup& p) {
+            p.warningText = AddNote(p, "warning");
+            p.actionButton = AddButton(p, "dialog_action", ButtonLook::Primary);
+        }));
+    add(popup_paths::ForceUpdate, Frame<ForceUpdatePopup>([](ForceUpdatePopup& p) {
+            p.userIDText = AddNote(p, "user id");
+            p.userIDText->color = Color::Hex(0x8D84A0);
+            p.updateButton = AddButton(p, "dialog_action", ButtonLook::Primary);
+            p.supportButton = AddButton(p, "dialog_support", ButtonLook::Quiet);
+        }));
+    add(popup_paths::NetworkOffline, Frame<NetworkOfflinePopup>([](NetworkOfflinePopup& p) {
+            p.retryButton = AddButton(p, "dialog_action", ButtonLook::Primary);
+        }));
+    add(popup_paths::Error,
+        Frame<ErrorPopup>([](ErrorPopup& p) { p.okButton = AddButton(p, "dialog_close", ButtonLook::Primary); }));
+    add(popup_paths::Alert,
+        Frame<AlertPopup>([](AlertPopup& p) { p.okButton = AddButton(p, "dialog_close", ButtonLook::Primary); }));
+    add(popup_paths::Loading, Frame<LoadingPopup>([](LoadingPopup&) {}));
+}
+
+void TOSPopup::Initialize(const std::string& content, const std::string& tosText, const std::string& tosUrl_,
+                          const std::string& privacyText, const std::string& privacyUrl_,
+                          const std::string& acceptButtonLabel, std::function<void()> onAccept) {
+    Log("Initializing...");
+    tosUrl = tosUrl_;
+    privacyUrl = privacyUrl_;
+    _onAccept = std::move(onAccept);
+    SetTitle("");
+    SetContent(Cleaned(content, {{std::string(HyperlinkUtils::PRIVACY_MASK), privacyText, privacyUrl},
+                                 {std::string(HyperlinkUtils::TERMS_MASK), tosText, tosUrl}}));
+    Log("Content set with hyperlinks processed");
+    SetUpLinkTaps(*this, true);
+    if (!acceptButton) LogError("acceptButton is null!");
+    SetLabel(acceptButton.Get(), acceptButtonLabel);
+    Finish(*this, PopupType::Tos);
+    Bind(acceptButton.Get(), this, Guarded([this] {
+             Log("Accept clicked");
+             const auto accept = _onAccept;
+             Close();
+             if (accept) accept();
+         }));
+}
+
+void VPPAPopup::Initialize(const std::string& content, const std::string& acceptButtonLabel,
+                           std::function<void()> onAccept) {
+    Log("Initializing...");
+    std::string text = content;
+    if (!text.empty())
+        for (const std::string_view mask : {"{{name}}", "{{game_name}}", "{game_name}"})
+            text = ReplaceAll(text, mask, ProductName);
+    SetTitle("");
+    SetContent(Cleaned(text));
+    Log("Content set: " + Opening(text));
+    SetLabel(acceptButton.Get(), ToUpper(acceptButtonLabel));
+    _onAccept = std::move(onAccept);
+    Finish(*this, PopupType::Vppa);
+    Bind(acceptButton.Get(), this, Guarded([this] {
+             Log("Accept clicked");
+             const auto accept = _onAccept;
+             Close();
+             // The accept opens the next popups of the chain, which stay open.
+             if (accept) accept();
+         }));
+}
+
+void CcpaPopup::Initialize(const std::string& title, const std::string& content, const std::string& privacyPolicyText,
+                           const std::string& privacyPolicyUrl, const std::string&, const std::string&,
+                           const std::string&, std::function<void()> onAgree, std::function<void()> onDecline) {
+    Log("Initializing personalized ads popup");
+    _onAgree = std::move(onAgree);
+    _onDecline = std::move(onDecline);
+    privacyPolicyUrlValue = privacyPolicyUrl;
+    SetTitle(title);
+    SetContent(Cleaned(content, {{std::string(HyperlinkUtils::PRIVACY_MASK), privacyPolicyText, privacyPolicyUrl}}));
+    Log("Content set with hyperlinks processed");
+    if (contentText) {
+        Ref<CcpaPopup> self(this);
+        contentText->Object().Add<LinkClickHandler>().Initialize(contentText, [self](const std::string& url) {
+            if (!self) return;
+            self->Log("Privacy policy link clicked: " + url);
+            HyperlinkUtils::OpenURL(url);
+        });
+    }
+    Log("Link interaction setup complete");
+    if (consentCheckbox) {
+        consentCheckbox->SetIsOn(true, false);
+        consentCheckbox->OnValueChanged.Clear();
+        consentCheckbox->OnValueChanged.Subscribe(
+            this, [this](bool isOn) { Log(fmt::format("Checkbox changed to: {}", isOn ? "True" : "False")); });
+    } else {
+        LogError("consentCheckbox is null!");
+    }
+    if (!submitButton) LogError("submitButton is null!");
+    SetLabel(submitButton.Get(), "SAVE");
+    Finish(*this, PopupType::Ccpa);
+    Bind(submitButton.Get(), this, Guarded([this] { OnSubmitClicked(); }));
+}
+
+void CcpaPopup::OnSubmitClicked() {
+    const bool agreed = consentCheckbox && consentCheckbox->IsOn();
+    const auto action = agreed ? _onAgree : _onDecline;
+    Log(agreed ? "User AGREED to personalized ads" : "User DECLINED personalized ads");
+    // The popup closes first: the action may open the next one.
+    TundrelPopupManager::Instance().CloseCurrentPopup();
+    try {
+        if (action) action();
+    } catch (const std::exception& error) {
+        LogError(error.what());
+    }
+}
+
+void GdprPopup::Initialize(const std::string& title, const std::string& content, const std::string& privacyPolicyText,
+                           const std::string& privacyPolicyUrl, const std::string& declineButtonText,
+                           const std::string& agreeButtonText, const std::string& cancelButtonText,
+                           std::function<void()> onAgree, std::function<void()> onDecline) {
+    Log("Initializing GDPR ads consent popup");
+    _onAgree = std::move(onAgree);
+    _onDecline = std::move(onDecline);
+    SetTitle(title);
+    SetContent(Cleaned(content, {{std::string(HyperlinkUtils::PRIVACY_MASK), privacyPolicyText, privacyPolicyUrl}}));
+    SetUpLinkTaps(*this, false);
+    const auto bind = [this](Ref<Button>& button, const std::string& label, std::function<void()> handler) {
+        if (!button) return;
+        if (!label.empty()) SetLabel(button.Get(), ToUpper(label));
+        Bind(button.Get(), this, Guarded(std::move(handler)));
+    };
+    bind(agreeButton, agreeButtonText, [this] { Answer(_onAgree); });
+    bind(declineButton, declineButtonText, [this] { Answer(_onDecline); });
+    bind(cancelButton, cancelButtonText.empty() ? "Back" : cancelButtonText, [this] { Close(); });
+    Finish(*this, PopupType::Gdpr);
+    const PopupStyleData* style = PopupUIStyleConfig::GetStyle(PopupType::Gdpr);
+    if (style && style->layout && declineButton)
+        if (const auto color = PopupStyleApplier::ParseHexColor(style->layout->buttonSecondary, true))
+            if (auto* face = declineButton->face ? declineButton->face->Object().Get<UiImage>() : nullptr)
+                face->color = *color;
+}
+
+void GdprPopup::Answer(const std::function<void()>& action) {
+    const auto run = action;
+    TundrelPopupManager::Instance().CloseCurrentPopup();
+    try {
+        if (run) run();
+    } catch (const std::exception& error) {
+        LogError(error.what());
+    }
+}
+
+void PINPopup::Initialize(const Pin& pinData, const std::string& backButtonLabel, std::function<void()> onBack) {
+    Log("Initializing PIN request");
+    _onBack = std::move(onBack);
+    SetTitle("");
+    SetContent(Cleaned(
+        pinData.content,
+        {{std::string(HyperlinkUtils::PRIVACY_MASK), pinData.privacy_policy_text, pinData.privacy_policy_url},
+         {std::string(HyperlinkUtils::TERMS_MASK), pinData.terms_of_service_text, pinData.terms_of_service_url},
+         {std::string(HyperlinkUtils::DATA_REQUEST_MASK), pinData.data_request_text, pinData.data_request_url}}));
+    Log("Content set with hyperlinks processed");
+    SetUpLinkTaps(*this, true);
+    Log("Link interaction setup complete");
+    Finish(*this, PopupType::Pin);
+    if (!backButton) LogError("backButton is null!");
+    SetLabel(backButton.Get(), ToUpper(backButtonLabel));
+    Bind(backButton.Get(), this, Guarded([this] {
+             Log("Back button clicked");
+             const auto back = _onBack;
+             if (back) back();
+             if (CurrentIsThis()) Close();
+         }));
+}
+
+void BlockedPopup::Initialize(const std::string& content, const std::string& warning, const std::string& buttonLabel,
+                              std::function<void()> onAction) {
+    Log("Initializing...");
+    SetTitle("");
+    SetContent(Cleaned(content));
+    Log("Content set: " + Opening(content));
+    if (warningText) {
+        warningText->text = warning;
+        Log("Warning set: " + warning);
+    } else {
+        LogError("warningText is null!");
+    }
+    SetLabel(actionButton.Get(), ToUpper(buttonLabel));
+    _onAction = std::move(onAction);
+    Finish(*this, PopupType::Blocked);
+    Bind(actionButton.Get(), this, Guarded([this] {
+             Log("Action button clicked");
+             const auto action = _onAction;
+             // Closed first: the action shows the next step, or this notice again.
+             Close();
+             if (action) action();
+         }));
+}
+
+void ForceUpdatePopup::Initialize(const std::string& content, const std::string& buttonLabel,
+                                  const std::string& supportLabel, bool supportEnabled) {
+    Log("Initializing force update popup...");
+    SetTitle("");
+    SetContent(Cleaned(content));
+    Log("Content set: " + content);
+    SetLabel(updateButton.Get(), ToUpper(buttonLabel));
+    SetLabel(supportButton.Get(), supportLabel);
+    Bind(updateButton.Get(), this, [this] { OnUpdateClicked(); });
+    if (supportButton) {
+        supportButton->Object().SetActive(supportEnabled);
+        if (supportEnabled) Bind(supportButton.Get(), this, [this] { OnSupportClicked(); });
+    }
+    const TundrelCore* core = TundrelCore::Instance();
+    if (userIDText) userIDText->text = "UserID: " + (core ? core->userId : std::string());
+    Finish(*this, PopupType::ForceUpdate);
+    Tundrel::OnApplicationFocusTrue().Subscribe(this, [this] {
+        const auto* manager = TundrelComplianceManager::Existing();
+        if (manager && manager->IsForceUpdateNeeded()) Log("Update not completed. Keeping popup open");
+    });
+}
+
+void ForceUpdatePopup::OnUpdateClicked() {
+    Log("Update button clicked - Opening app store...");
+    SendVersionEvent("force_update_button_click");
+    const std::string id = platform::Settings::Current().bundle;
+    // The store's own scheme is not an address that may be opened here, so its web page serves.
+    const std::string page = "https://play.google.com/store/apps/details?id=" + HyperlinkUtils::EscapeUrl(id);
+    Log("Market URL failed: only web addresses are opened");
+    HyperlinkUtils::OpenURL(page);
+    Log("Opened app store in browser: " + page);
+}
+
+void ForceUpdatePopup::OnSupportClicked() {
+    Log("Support button clicked");
+    SendVersionEvent("force_update_support_click");
+    Tundrel::ShowFAQ();
+}
+
+void NetworkOfflinePopup::Initialize(const std::string& content, const std::string& buttonLabel,
+                                     std::function<void()> onRetry) {
+    Log("Initializing");
+    SetTitle("");
+    SetContent(Cleaned(content));
+    Log("Content set: " + content);
+    if (!retryButton) LogError("retryButton is null!");
+    SetLabel(retryButton.Get(), ToUpper(buttonLabel));
+    _onRetry = std::move(onRetry);
+    Finish(*this, PopupType::NetworkOffline);
+    Bind(retryButton.Get(), this, Guarded([this] {
+             Log("Retry button clicked");
+             const bool isReachable = TundrelAndroid::IsNetworkReachable();
+             const auto retry = _onRetry;
+             if (isReachable) Close();
+             if (retry) retry();
+         }));
+}
+
+void ErrorPopup::Initialize(const std::string& errorMessage, const std::string& buttonLabel,
+                            std::function<void()> onOk) {
+    Log("Initializing with error message");
+    SetTitle("");
+    SetContent(Cleaned(errorMessage));
+    Log("Error message set: " + errorMessage);
+    if (!okButton) LogError("okButton is null!");
+    SetLabel(okButton.Get(), ToUpper(buttonLabel));
+    _onOk = std::move(onOk);
+    Finish(*this, PopupType::Error);
+    Bind(okButton.Get(), this, Guarded([this] {
+             Log("OK button clicked");
+             const auto ok = _onOk;
+             if (ok) ok();
+             if (CurrentIsThis()) Close();
+         }));
+}
+
+void AlertPopup::Initialize(const std::string& title, const std::string& message) {
+    SetTitle(HyperlinkUtils::CleanText(title));
+    SetContent(HyperlinkUtils::CleanText(message));
+    if (!okButton) LogError("okButton is null!");
+    SetLabel(okButton.Get(), "OK");
+    Finish(*this, PopupType::Alert);
+    Bind(okButton.Get(), this, Guarded([] { TundrelPopupManager::Instance().CloseCurrentPopup(); }));
+}
+
+void LoadingPopup::Initialize(const std::string& message, float timeoutSeconds) {
+    Log("Showing loading");
+    SetTitle("");
+    SetContent(message);
+    if (timeoutSeconds > 0) {
+        _autoCloseRoutine.Stop();
+        _autoCloseRoutine = AutoClose(timeoutSeconds);
+    }
+    PopupStyleApplier::ApplyBackground(PopupType::Loading, popupBackgroundImage.Get());
+    Arrange(TundrelPopupManager::ReferenceResolution.y * TundrelPopupManager::maxScreenHeightRatio);
+}
+
+Task<> LoadingPopup::AutoClose(float seconds) {
+    co_await Seconds(seconds);
+    Log(fmt::format("Auto-closing after {} seconds", seconds));
+    Close();
+}
+
+void LoadingPopup::Close() {
+    _autoCloseRoutine.Stop();
+    BasePopup::Close();
+}
+
+void LoadingPopup::OnDisable() {
+    _autoCloseRoutine.Stop();
+}
+
+}  // namespace publisher

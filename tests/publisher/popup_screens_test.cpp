@@ -1,0 +1,125 @@
+#include "publisher/bridge/tundrel_android.h"
+#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/popup_manager.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/display.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_renderer.h"
+#include "support/publisher_test.h"
+
+namespace test {
+namespace {
+
+using namespace publisher;
+
+const std::string LongText =
+    "We care about your privacy. This game collects device identifiers to show ads, measure how you play and keep "
+    "the game free. You can read how we use them in our {{privacy}} and our {{terms}}.\n"
+    "Partners may use these identifiers as well. You can change your mind at any time in the settings.\n"
+    "By tapping the button below you agree to all of this, and you confirm that you are old enough to play.";
+
+struct Screen {
+    const char* name;
+    void (*open)();
+};
+
+const Screen Screens[] = {
+    {"tos",
+     [] {
+         TundrelPopupManager::Instance()
+             .ShowPopup<TOSPopup>(popup_paths::Tos)
+             ->Initialize(LongText + "\n" + LongText + "\n" + LongText, "Terms of Service", "https://e.com/t",
+                          "Privacy Policy", "https://e.com/p", "Accept and play", nullptr);
+     }},
+    {"ccpa",
+     [] {
+         TundrelPopupManager::Instance()
+             .ShowPopup<CcpaPopup>(popup_paths::Ccpa)
+             ->Initialize("Personalised ads", "Do you allow personalised ads? Read our {{privacy}}.", "Privacy Policy",
+                          "https://e.com/p", "No", "Yes", "Back", nullptr, nullptr);
+     }},
+    {"gdpr",
+     [] {
+         TundrelPopupManager::Instance()
+             .ShowPopup<GdprPopup>(popup_paths::Gdpr)
+             ->Initialize("Ads consent", "May we and our partners show you ads that fit you? {{privacy}}",
+                          "Privacy Policy", "https://e.com/p", "Decline", "Agree", "Later", nullptr, nullptr);
+     }},
+    {"blocked",
+     [] {
+         TundrelPopupManager::Instance()
+             .ShowPopup<BlockedPopup>(popup_paths::Blocked)
+             ->Initialize("Your data was deleted at your request.", "Playing on makes a new account.",
+                          "Start as new user", nullptr);
+     }},
+    {"force_update",
+     [] {
+         TundrelPopupManager::Instance()
+             .ShowPopup<ForceUpdatePopup>(popup_paths::ForceUpdate)
+             ->Initialize(ForceUpdateConfig().content, "Update", "Contact Support", true);
+     }},
+    {"offline",
+     [] {
+         TundrelPopupManager::Instance()
+             .ShowPopup<NetworkOfflinePopup>(popup_paths::NetworkOffline)
+             ->Initialize("Looks like there's no internet connection.\nPlease check your connection and try again.",
+                          "Try Again", nullptr);
+     }},
+};
+
+class PopupScreensTest : public PublisherTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(PopupScreensTest, EveryPopupFitsTheScreenWithItsButtonsPressable) {
+    engine::Screen::Resize(540, 960);
+    Display display({.width = 540, .height = 960});
+    UiRenderer renderer;
+    ASSERT_TRUE(Start());
+    GetParam().open();
+    Step(30);
+    display.BeginFrame();
+    glClearColor(0.35f, 0.77f, 0.96f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer.DrawInterface();
+    display.EndFrame();
+    display.SaveFrame(fmt::format("/tmp/sdk_popup_{}.png", GetParam().name));
+
+    BasePopup* popup = TundrelPopupManager::Instance().CurrentPopup();
+    ASSERT_NE(popup, nullptr);
+    const Rect panel = popup->panel->ScreenRect();
+    EXPECT_GE(panel.min.y, 0);
+    EXPECT_LE(panel.max.y, 960);
+    EXPECT_LE(panel.Size().y, 960 * TundrelPopupManager::maxScreenHeightRatio + 1);
+    const auto buttons = Interface::PressableButtons();
+    ASSERT_FALSE(buttons.empty());
+    for (const PressableButton& button : buttons) EXPECT_TRUE(panel.Contains(button.center)) << button.name;
+}
+
+TEST_F(PublisherTest, TheNativeConsentDialogFitsTheScreenAboveTheSdkPopups) {
+    engine::Screen::Resize(540, 960);
+    Display display({.width = 540, .height = 960});
+    UiRenderer renderer;
+    ASSERT_TRUE(Start());
+    Screens[1].open();
+    TundrelAndroid::ShowCcpaDialog({"CCPA", "Personalised ads", "Do you allow personalised ads?", "Privacy Policy",
+                                    "https://e.com/p", "Decline", "Agree", "Back"});
+    Step(30);
+    display.BeginFrame();
+    glClearColor(0.35f, 0.77f, 0.96f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer.DrawInterface();
+    display.EndFrame();
+    display.SaveFrame("/tmp/native_dialog_ccpa.png");
+    // Only the dialog on top can be pressed; the SDK popup under it stays open.
+    std::vector<std::string> names;
+    for (const PressableButton& button : Interface::PressableButtons()) names.push_back(button.name);
+    EXPECT_THAT(names, testing::ElementsAre("accept", "decline", "dialog_close"));
+    EXPECT_NE(TundrelPopupManager::Instance().CurrentPopup(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, PopupScreensTest, testing::ValuesIn(Screens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace test
