@@ -1,0 +1,450 @@
+#include "ads/wrapper/px_advertisement_manager.h"
+
+#include "ads/wrapper/pentrax_ad_network_ids.h"
+#include "engine/core/immortal.h"
+#include "publisher/core/remote_config.h"
+#include "publisher/core/tundrel_core.h"
+#include "publisher/core/tundrel_log.h"
+#include "publisher/events/params.h"
+#include "publisher/events/tundrel.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace ads {
+namespace {
+
+using platform::AdFormat;
+using platform::AdInfo;
+using publisher::RemoteConfig;
+using publisher::Tundrel;
+using publisher::TundrelCore;
+using publisher::TundrelLog;
+
+constexpr std::string_view Tag = "PXADS-EVENTS";
+
+std::unique_ptr<PXAdvertisementManager>& Slot() {
+    return Immortal<std::unique_ptr<PXAdvertisementManager>>();
+}
+
+int ParseWait(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+std::string RemoteUnit(std::string_view key, const std::string& def) {
+    std::string unit = RemoteConfig::GetInstance().Get(key, def);
+    return unit.empty() ? def : unit;
+}
+
+const publisher::OpenResponse* Response() {
+    const TundrelCore* core = TundrelCore::Instance();
+    return core ? &core->GetOpenResponse() : nullptr;
+}
+
+void NotInitialized() {
+    Log::Error("{}", PXAdvertisementManager::NotInitializedError);
+}
+
+}  // namespace
+
+#define TALLYBALL_AD_EVENT(name, ...)                                                                                  \
+    Event<__VA_ARGS__>& PXAdvertisementManager::name() {                                                               \
+        struct Holder {                                                                                                \
+            Event<__VA_ARGS__> event;                                                                                  \
+        };                                                                                                             \
+        return Immortal<Holder>().event;                                                                               \
+    }
+TALLYBALL_AD_EVENT(OnPentraxAdsSdkInitializedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsAdLoadedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsAdFailedEvent, const std::string&)
+TALLYBALL_AD_EVENT(OnPentraxAdsAdClickedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialLoadedEvent, const std::string&)
+TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialFailedEvent, const MediationCompatError&)
+TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialDismissedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialShownEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialAdShowFailedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialClickedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoLoadedEvent, const std::string&)
+TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoFailedEvent, const std::string&, const std::string&)
+TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoShownEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoClickedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoFailedToPlayEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoReceivedRewardEvent, const std::string&)
+TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoClosedEvent)
+TALLYBALL_AD_EVENT(OnImpressionPaid, std::string_view, const AdInfo&)
+#undef TALLYBALL_AD_EVENT
+
+PXAdvertisementManager& PXAdvertisementManager::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<PXAdvertisementManager>();
+    return *slot;
+}
+
+void PXAdvertisementManager::Reset() {
+    Slot().reset();
+}
+
+PXAdvertisementManager::PXAdvertisementManager() : _mediation(platform::AdMediation()) {
+    platform::AdNativeAds().Init();
+}
+
+PXAdvertisementManager::~PXAdvertisementManager() = default;
+
+void PXAdvertisementManager::init(bool) {
+    Init(std::nullopt);
+}
+
+void PXAdvertisementManager::Init(std::optional<AdInitConfig> config) {
+    _adInitConfig = config.value_or(AdInitConfig{});
+    auto parameters = publisher::Params::New()
+                          .Set("load_interstitial", _adInitConfig.loadInterstitial ? 1 : 0)
+                          .Set("load_rewarded", _adInitConfig.loadRewarded ? 1 : 0)
+                          .Set("load_banner", _adInitConfig.loadBanner ? 1 : 0);
+    Tundrel::Event("ads_init", -1, &parameters);
+    InitInternal();
+    if (_isInitialized) return;
+    _isInitialized = true;
+    PostToMainThread(this, [this] { InitMediation("consent_disabled"); });
+}
+
+void PXAdvertisementManager::InitInternal() {
+    _appKey = PentraxAdNetworkIDs::AppKey;
+    _bannerAdUnit = RemoteUnit("px_custom_banner_ad_unit_id_android", PentraxAdNetworkIDs::BannerAdUnitAndroid);
+    _interstitialAdUnit =
+        RemoteUnit("px_custom_interstitial_ad_unit_id_android", PentraxAdNetworkIDs::InterstitialAdUnitAndroid);
+    _rewardedVideoAdUnit =
+        RemoteUnit("px_custom_rewarded_ad_unit_id_android", PentraxAdNetworkIDs::RewardedAdUnitAndroid);
+    std::vector<std::string> waits = defaultTimerList;
+    if (const auto* response = Response()) waits = response->ad_config.GetList("retry_periods", defaultTimerList);
+    timers.clear();
+    for (const std::string& wait : waits) timers.push_back(ParseWait(wait));
+    if (timers.empty()) timers = {2, 4, 8, 16};
+}
+
+void PXAdvertisementManager::InitMediation(const std::string& message) {
+    if (const auto* response = Response(); response && response->internal_config.ads_disabled) {
+        TundrelLog::Log("MEDIATION", "Ads are disabled via config");
+        return;
+    }
+    if (_hasInitMediationStarted) {
+        TundrelLog::Log("MEDIATION", "Mediation initialization already started");
+        return;
+    }
+    TundrelLog::Log("MEDIATION", "Starting mediation initialization with consent: " + message);
+    _isMediationInitialized = false;
+    _hasInitMediationStarted = true;
+    _mediation.SetSdkKey(_appKey);
+    UserIdRoutine();
+    RegisterCallbacks();
+    _mediation.Initialize([this] { OnMediationInitialized(); });
+}
+
+Task<> PXAdvertisementManager::UserIdRoutine() {
+    TundrelCore* core = TundrelCore::Instance();
+    if (!core || !core->AttributionTundrelAdapter) co_return;
+    while (TundrelCore::Instance() && TundrelCore::Instance()->attributionId.empty()) co_await NextFrame();
+    if (TundrelCore* now = TundrelCore::Instance()) _mediation.SetUserId(now->userId + "|" + now->attributionId);
+}
+
+void PXAdvertisementManager::OnMediationInitialized() {
+    FirstLoad();
+    _isMediationInitialized = true;
+    _mediationInitializeTime = Time::UtcMilliseconds();
+    InitEvents();
+}
+
+Task<> PXAdvertisementManager::FirstLoad() {
+    co_await RealSeconds(1);
+    if (_adInitConfig.loadInterstitial) RequestInterstitial();
+    co_await RealSeconds(1);
+    if (_adInitConfig.loadRewarded) RequestRewardedAd();
+    if (_adInitConfig.loadBanner) loadBanner(false);
+    _bannerBackgroundColor = "#ffffff";
+}
+
+Task<> PXAdvertisementManager::InitEvents() {
+    const float timeout = RemoteConfig::GetInstance().GetFloat("attribution_adid_timeout", 1);
+    TundrelCore* core = TundrelCore::Instance();
+    if (core && core->AttributionTundrelAdapter) {
+        auto adid = std::make_shared<std::string>();
+        core->AttributionTundrelAdapter->GetAdid([adid](std::string id) {
+            *adid = id;
+            if (TundrelCore* now = TundrelCore::Instance(); now && !id.empty()) now->attributionId = id;
+        });
+        double waited = 0;
+        while (adid->empty() && waited < timeout) {
+            co_await NextFrame();
+            waited += Time::RealDelta();
+        }
+        if (adid->empty()) TundrelLog::LogError(Tag, fmt::format("ADID fetch timed out after {} seconds", timeout));
+    }
+    Tundrel::Event("OnSdkInitializedEvent", -1);
+    OnPentraxAdsSdkInitializedEvent().Raise();
+}
+
+int& PXAdvertisementManager::TimerIndex(AdFormat format) {
+    switch (format) {
+    case AdFormat::Interstitial: return interstitialRequestTimerIndex;
+    case AdFormat::Rewarded: return rewardedRequestTimerIndex;
+    case AdFormat::Banner: break;
+    }
+    return bannerRequestTimerIndex;
+}
+
+int PXAdvertisementManager::NextRetryWait(AdFormat format) const {
+    if (timers.empty()) return 0;
+    return timers[static_cast<std::size_t>(const_cast<PXAdvertisementManager*>(this)->TimerIndex(format))];
+}
+
+// Consecutive failures wait 2, 4, 8, 16, 2 … seconds of real time; even a wait of 0 lasts until a later frame.
+Task<> PXAdvertisementManager::Retry(AdFormat format) {
+    if (timers.empty()) {
+        Log::Error("PXAdvertisementManager has not been initialized!");
+        co_return;
+    }
+    int& index = TimerIndex(format);
+    const int wait = timers[static_cast<std::size_t>(index)];
+    co_await RealSeconds(wait);
+    index = index < static_cast<int>(timers.size()) - 1 ? index + 1 : 0;
+    switch (format) {
+    case AdFormat::Interstitial: RequestInterstitial(); break;
+    case AdFormat::Rewarded: RequestRewardedAd(); break;
+    case AdFormat::Banner: loadBanner(true); break;
+    }
+}
+
+Json PXAdvertisementManager::Record(const std::string& unitId, std::string_view format, int cycle,
+                                    const AdInfo* info) const {
+    Json record = {{"adUnitId", unitId}, {"adFormat", format}, {"cycleId", cycle}};
+    if (info) {
+        record["networkName"] = info->networkName;
+        record["placement"] = info->placement;
+        record["creativeId"] = info->creativeId;
+        record["revenue"] = info->revenue;
+    }
+    return record;
+}
+
+void PXAdvertisementManager::SendRecord(const std::string& type, Json record) const {
+    Tundrel::AdEventV2(type, record.dump());
+}
+
+void PXAdvertisementManager::RegisterCallbacks() {
+    const auto paid = [](std::string_view format) {
+        return [format](const std::string&, const AdInfo& info) {
+            if (!std::isfinite(info.revenue) || info.revenue < 0) return;
+            OnImpressionPaid().Raise(format, info);
+        };
+    };
+
+    platform::AdListener interstitial;
+    interstitial.loaded = [this](const std::string& unit, const AdInfo& info) {
+        TundrelLog::Log(Tag, "OnInterstitialLoadedEvent: " + info.networkName);
+        if (unit == _interstitialAdUnit) _isInterstitialReady = true;
+        interstitialRequestTimerIndex = 0;
+        SendRecord("OnInterstitialLoadedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
+        OnPentraxAdsInterstitialLoadedEvent().Raise(info.networkName);
+    };
+    interstitial.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
+        TundrelLog::Log(Tag, "OnInterstitialFailedEvent: " + error.message);
+        if (unit == _interstitialAdUnit) _isInterstitialReady = false;
+        Retry(AdFormat::Interstitial);
+        SendRecord("OnInterstitialFailedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
+        OnPentraxAdsInterstitialFailedEvent().Raise({error.mediatedNetworkErrorCode, error.message});
+    };
+    interstitial.displayed = [this](const std::string& unit, const AdInfo& info) {
+        TundrelLog::Log(Tag, "OnInterstitialShownEvent: " + info.networkName);
+        if (unit == _interstitialAdUnit) _isInterstitialReady = false;
+        SendRecord("OnInterstitialShownEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
+        OnPentraxAdsInterstitialShownEvent().Raise();
+    };
+    interstitial.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo&) {
+        TundrelLog::Log(Tag, "OnInterstitialFailedToShowEvent: " + error.message);
+        _isInterstitialReady = false;
+        RequestInterstitial();
+        SendRecord("OnInterstitialFailedToShowEvent",
+                   Json(Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr).dump()));
+        OnPentraxAdsInterstitialAdShowFailedEvent().Raise();
+    };
+    interstitial.hidden = [this](const std::string& unit, const AdInfo& info) {
+        TundrelLog::Log(Tag, "OnInterstitialDismissedEvent: " + info.networkName);
+        _isInterstitialReady = false;
+        RequestInterstitial();
+        SendRecord("OnInterstitialDismissedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
+        OnPentraxAdsInterstitialDismissedEvent().Raise();
+    };
+    interstitial.clicked = [this](const std::string& unit, const AdInfo& info) {
+        SendRecord("OnInterstitialClickedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
+        OnPentraxAdsInterstitialClickedEvent().Raise();
+    };
+    interstitial.revenuePaid = paid(PXAdFormat::Interstitial);
+    _mediation.SetListener(AdFormat::Interstitial, std::move(interstitial));
+
+    platform::AdListener rewarded;
+    rewarded.loaded = [this](const std::string& unit, const AdInfo& info) {
+        TundrelLog::Log(Tag, "OnRewardedVideoLoadedEvent: " + info.networkName);
+        rewardedRequestTimerIndex = 0;
+        SendRecord("OnRewardedVideoLoadedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
+        OnPentraxAdsRewardedVideoLoadedEvent().Raise(info.networkName);
+    };
+    rewarded.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
+        TundrelLog::Log(Tag, "OnRewardedVideoFailedEvent: " + error.message);
+        Retry(AdFormat::Rewarded);
+        SendRecord("OnRewardedVideoFailedEvent",
+                   Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr).dump()));
+        OnPentraxAdsRewardedVideoFailedEvent().Raise(unit, error.message);
+    };
+    rewarded.displayed = [this](const std::string& unit, const AdInfo& info) {
+        TundrelLog::Log(Tag, "OnRewardedVideoShownEvent: " + info.networkName);
+        _isRewardAvailable = false;
+        _isRewardedResultOwed = true;
+        SendRecord("OnRewardedVideoShownEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
+        OnPentraxAdsRewardedVideoShownEvent().Raise();
+    };
+    rewarded.rewardReceived = [this](const std::string& unit, const AdInfo& info) {
+        TundrelLog::Log(Tag, "OnRewardedVideoReceivedRewardEvent: " + info.networkName);
+        _isRewardAvailable = true;
+        SendRecord("OnRewardedVideoReceivedRewardEvent",
+                   Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
+        OnPentraxAdsRewardedVideoReceivedRewardEvent().Raise(info.networkName);
+    };
+    rewarded.hidden = [this](const std::string& unit, const AdInfo& info) {
+        TundrelLog::Log(Tag, "OnRewardedVideoClosedEvent: " + info.networkName);
+        RequestRewardedAd();
+        if (_isRewardedResultOwed) {
+            _isRewardedResultOwed = false;
+            const PXRewardedAdResult result =
+                _isRewardAvailable ? PXRewardedAdResult::Finished : PXRewardedAdResult::Skipped;
+            _isRewardAvailable = false;
+            if (rewardedAdResultCallback) rewardedAdResultCallback(result);
+        }
+        SendRecord("OnRewardedVideoClosedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
+        OnPentraxAdsRewardedVideoClosedEvent().Raise();
+    };
+    rewarded.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo&) {
+        TundrelLog::Log(Tag, "OnRewardedVideoFailedToPlayEvent: " + error.message);
+        RequestRewardedAd();
+        _isRewardedResultOwed = false;
+        if (rewardedAdResultCallback) rewardedAdResultCallback(PXRewardedAdResult::Failed);
+        SendRecord("OnRewardedVideoFailedToPlayEvent",
+                   Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr).dump()));
+        OnPentraxAdsRewardedVideoFailedToPlayEvent().Raise();
+    };
+    rewarded.clicked = [this](const std::string& unit, const AdInfo& info) {
+        SendRecord("OnRewardedVideoClickedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
+        OnPentraxAdsRewardedVideoClickedEvent().Raise();
+    };
+    rewarded.revenuePaid = paid(PXAdFormat::RewardedAd);
+    _mediation.SetListener(AdFormat::Rewarded, std::move(rewarded));
+
+    platform::AdListener banner;
+    banner.loaded = [this](const std::string& unit, const AdInfo& info) {
+        TundrelLog::Log(Tag, "OnAdLoadedEvent: " + info.networkName);
+        bannerRequestTimerIndex = 0;
+        SendRecord("OnAdLoadedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
+        OnPentraxAdsAdLoadedEvent().Raise();
+        if (_isBannerAutoShowEnabled) showBanner();
+    };
+    banner.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
+        TundrelLog::Log(Tag, "OnAdFailedEvent: " + error.message);
+        Retry(AdFormat::Banner);
+        SendRecord("OnAdFailedEvent", Json(Record(unit, PXAdFormat::Banner, bannerAdCycleId, nullptr).dump()));
+        OnPentraxAdsAdFailedEvent().Raise(error.message);
+    };
+    banner.clicked = [this](const std::string& unit, const AdInfo& info) {
+        SendRecord("OnAdClickedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
+        OnPentraxAdsAdClickedEvent().Raise();
+    };
+    banner.revenuePaid = paid(PXAdFormat::Banner);
+    _mediation.SetListener(AdFormat::Banner, std::move(banner));
+}
+
+void PXAdvertisementManager::RequestInterstitial() {
+    TundrelLog::Log(Tag, "RequestInterstitial: " + _interstitialAdUnit);
+    ++interstitialCycleId;
+    SendRecord("OnInterstitialRequested",
+               Record(_interstitialAdUnit, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
+    _mediation.Load(AdFormat::Interstitial, _interstitialAdUnit);
+}
+
+void PXAdvertisementManager::RequestRewardedAd() {
+    TundrelLog::Log(Tag, "RequestRewardedAd: " + _rewardedVideoAdUnit);
+    ++rewardedAdCycleId;
+    SendRecord("OnRewardedRequested", Record(_rewardedVideoAdUnit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr));
+    _mediation.Load(AdFormat::Rewarded, _rewardedVideoAdUnit);
+}
+
+void PXAdvertisementManager::RequestBanner() {
+    TundrelLog::Log(Tag, "RequestBanner");
+    ++bannerAdCycleId;
+    SendRecord("OnBannerRequested", Record(_bannerAdUnit, PXAdFormat::Banner, bannerAdCycleId, nullptr));
+    _mediation.Load(AdFormat::Banner, _bannerAdUnit);
+}
+
+bool PXAdvertisementManager::isInterstitialReady() {
+    const bool isReady = _isInterstitialReady;
+    SendRecord("OnInterstitialUserShowCall",
+               {{"adUnitId", _interstitialAdUnit}, {"isReadyToShow", isReady}, {"cycleId", interstitialCycleId}});
+    return isReady;
+}
+
+void PXAdvertisementManager::showInterstitial(const std::string& source) {
+    _mediation.Show(AdFormat::Interstitial, _interstitialAdUnit, source);
+}
+
+bool PXAdvertisementManager::isRewardedVideoAvailable() {
+    if (!_isMediationInitialized) {
+        NotInitialized();
+        return false;
+    }
+    return _mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit);
+}
+
+void PXAdvertisementManager::showRewardedVideo(const std::string&, const std::string& source, const std::string&) {
+    if (!_isMediationInitialized) {
+        NotInitialized();
+        return;
+    }
+    if (_mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit))
+        _mediation.Show(AdFormat::Rewarded, _rewardedVideoAdUnit, source);
+}
+
+void PXAdvertisementManager::loadBanner(bool autoShow) {
+    if (!_isMediationInitialized) {
+        NotInitialized();
+        return;
+    }
+    BannerRoutine();
+    _isBannerAutoShowEnabled = autoShow;
+}
+
+Task<> PXAdvertisementManager::BannerRoutine() {
+    if (Time::UtcMilliseconds() - _mediationInitializeTime <= 2000) co_await RealSeconds(2);
+    RequestBanner();
+}
+
+void PXAdvertisementManager::showBanner() {
+    _mediation.ShowBanner(_bannerAdUnit);
+}
+
+void PXAdvertisementManager::hideBanner() {
+    _mediation.HideBanner(_bannerAdUnit);
+}
+
+void PXAdvertisementManager::destroyBanner() {
+    _mediation.DestroyBanner(_bannerAdUnit);
+}
+
+float PXAdvertisementManager::GetBannerHeight() {
+    if (!_isMediationInitialized) {
+        NotInitialized();
+        return -1;
+    }
+    return _mediation.BannerHeight();
+}
+
+}  // namespace ads

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "ads/wrapper/prelude.h"
+#include "engine/core/json.h"
+#include "platform/mediation.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ads {
+
+enum class PXRewardedAdResult { Failed = 0, Skipped = 1, Finished = 2 };
+
+struct AdInitConfig {
+    bool loadInterstitial = true;
+    bool loadRewarded = true;
+    bool loadBanner = false;
+};
+
+struct PXAdFormat {
+    static constexpr std::string_view Interstitial = "Fullscreen";
+    static constexpr std::string_view RewardedAd = "Rewarded Video";
+    static constexpr std::string_view Banner = "Banner";
+};
+
+struct MediationCompatError {
+    int code = 0;
+    std::string description;
+};
+
+/// The publisher's ad wrapper: keeps each format loaded through the mediation, retries failed loads after growing
+/// waits, shows ads for the game's ads manager and hands rewarded results back. One instance lives for the process;
+/// main thread only.
+class PXAdvertisementManager : public Owner {
+public:
+    static PXAdvertisementManager& Instance();
+    /// Ends the instance, for tests that start over.
+    static void Reset();
+
+    static Event<>& OnPentraxAdsSdkInitializedEvent();
+    static Event<>& OnPentraxAdsAdLoadedEvent();
+    static Event<const std::string&>& OnPentraxAdsAdFailedEvent();
+    static Event<>& OnPentraxAdsAdClickedEvent();
+    static Event<const std::string&>& OnPentraxAdsInterstitialLoadedEvent();
+    static Event<const MediationCompatError&>& OnPentraxAdsInterstitialFailedEvent();
+    static Event<>& OnPentraxAdsInterstitialDismissedEvent();
+    static Event<>& OnPentraxAdsInterstitialShownEvent();
+    static Event<>& OnPentraxAdsInterstitialAdShowFailedEvent();
+    static Event<>& OnPentraxAdsInterstitialClickedEvent();
+    static Event<const std::string&>& OnPentraxAdsRewardedVideoLoadedEvent();
+    static Event<const std::string&, const std::string&>& OnPentraxAdsRewardedVideoFailedEvent();
+    static Event<>& OnPentraxAdsRewardedVideoShownEvent();
+    static Event<>& OnPentraxAdsRewardedVideoClickedEvent();
+    static Event<>& OnPentraxAdsRewardedVideoFailedToPlayEvent();
+    static Event<const std::string&>& OnPentraxAdsRewardedVideoReceivedRewardEvent();
+    static Event<>& OnPentraxAdsRewardedVideoClosedEvent();
+    /// Raised on the main thread for each paid impression: format name and the impression's information.
+    static Event<std::string_view, const platform::AdInfo&>& OnImpressionPaid();
+
+    PXAdvertisementManager();
+    ~PXAdvertisementManager();
+
+    void init(bool isDebugEnabled);
+    void Init(std::optional<AdInitConfig> config);
+    void InitInternal();
+    /// Runs on the first frame after `Init`; a second call or ads disabled by the backend changes nothing.
+    void InitMediation(const std::string& message);
+
+    std::function<void(PXRewardedAdResult)> rewardedAdResultCallback;
+
+    bool isInterstitialReady();
+    void showInterstitial(const std::string& source);
+    bool isRewardedVideoAvailable();
+    void showRewardedVideo(const std::string& category, const std::string& source, const std::string& item);
+    void loadBanner(bool autoShow);
+    void showBanner();
+    void hideBanner();
+    void destroyBanner();
+    float GetBannerHeight();
+
+    bool IsMediationInitialized() const { return _isMediationInitialized; }
+    const std::vector<int>& RetryWaits() const { return timers; }
+    /// The wait in seconds that the next failed load of the format starts.
+    int NextRetryWait(platform::AdFormat format) const;
+
+    int interstitialCycleId = 0;
+    int rewardedAdCycleId = 0;
+    int bannerAdCycleId = 0;
+
+    static constexpr std::string_view NotInitializedError =
+        "PXAdvertisementManager is not initialized properly! Please make sure that you registered "
+        "OnSdkInitializedEvent event";
+
+private:
+    void RequestInterstitial();
+    void RequestRewardedAd();
+    void RequestBanner();
+    Task<> Retry(platform::AdFormat format);
+    Task<> BannerRoutine();
+    Task<> FirstLoad();
+    Task<> UserIdRoutine();
+    Task<> InitEvents();
+    void OnMediationInitialized();
+    void RegisterCallbacks();
+    void SendRecord(const std::string& type, Json record) const;
+    Json Record(const std::string& unitId, std::string_view format, int cycle, const platform::AdInfo* info) const;
+    int& TimerIndex(platform::AdFormat format);
+
+    platform::Mediation& _mediation;
+    AdInitConfig _adInitConfig;
+    std::string _appKey;
+    std::string _interstitialAdUnit;
+    std::string _rewardedVideoAdUnit;
+    std::string _bannerAdUnit;
+    std::string _bannerBackgroundColor;
+    std::vector<int> timers;
+    const std::vector<std::string> defaultTimerList{"2", "4", "8", "16"};
+    int bannerRequestTimerIndex = 0;
+    int interstitialRequestTimerIndex = 0;
+    int rewardedRequestTimerIndex = 0;
+    bool _isInterstitialReady = false;
+    bool _isRewardAvailable = false;
+    /// A rewarded ad was displayed and its result is still owed: one show pays at most once.
+    bool _isRewardedResultOwed = false;
+    bool _isBannerAutoShowEnabled = true;
+    bool _isMediationInitialized = false;
+    bool _hasInitMediationStarted = false;
+    bool _isInitialized = false;
+    std::int64_t _mediationInitializeTime = 0;
+};
+
+}  // namespace ads

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+/// What an ad network says about one impression.
+struct AdInfo {
+    std::string adUnitId;
+    std::string networkName;
+    std::string placement;
+    std::string creativeId;
+    double revenue = 0;  ///< Dollars for this impression; the eCPM is a thousand times it.
+    std::int64_t latencyMillis = 0;
+};
+
+struct AdError {
+    int code = 0;
+    int mediatedNetworkErrorCode = 0;
+    std::string message;
+};
+
+enum class AdFormat { Interstitial, Rewarded, Banner };
+
+/// The receiver of one format's callbacks. Every call comes on the main thread, never inside a call to the mediation.
+struct AdListener {
+    std::function<void(const std::string& unitId, const AdInfo&)> loaded;
+    std::function<void(const std::string& unitId, const AdError&)> loadFailed;
+    std::function<void(const std::string& unitId, const AdInfo&)> displayed;
+    std::function<void(const std::string& unitId, const AdError&, const AdInfo&)> displayFailed;
+    std::function<void(const std::string& unitId, const AdInfo&)> clicked;
+    std::function<void(const std::string& unitId, const AdInfo&)> revenuePaid;
+    std::function<void(const std::string& unitId, const AdInfo&)> rewardReceived;  ///< Rewarded only.
+    std::function<void(const std::string& unitId, const AdInfo&)> hidden;          ///< Full-screen formats only.
+};
+
+/// The ad-mediation SDK, as narrow as the wrapper needs it: a phone build puts a network behind it.
+class Mediation {
+public:
+    virtual ~Mediation() = default;
+
+    virtual void SetSdkKey(const std::string& key) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
+    virtual void SetExtraParameter(const std::string& key, const std::string& value) = 0;
+    virtual void SetDoNotSell(bool doNotSell) = 0;
+    virtual void SetHasUserConsent(bool hasConsent) = 0;
+    /// `initialized` comes in a later frame.
+    virtual void Initialize(std::function<void()> initialized) = 0;
+    virtual void SetListener(AdFormat format, AdListener listener) = 0;
+
+    virtual void Load(AdFormat format, const std::string& unitId) = 0;
+    virtual bool IsReady(AdFormat format, const std::string& unitId) const = 0;
+    /// A show uses up the unit's readiness; the result comes through the listener.
+    virtual void Show(AdFormat format, const std::string& unitId, const std::string& placement) = 0;
+
+    /// The banner sits at the bottom centre of the screen once it loads and is shown.
+    virtual void ShowBanner(const std::string& unitId) = 0;
+    virtual void HideBanner(const std::string& unitId) = 0;
+    virtual void DestroyBanner(const std::string& unitId) = 0;
+    /// Pixels; 0 while there is no banner.
+    virtual float BannerHeight() const = 0;
+};
+
+/// The header-bidding SDK: one bid for a slot, answered later with the bid data or an error.
+class HeaderBidding {
+public:
+    virtual ~HeaderBidding() = default;
+    virtual void Initialize(const std::string& appId) = 0;
+    virtual void RequestBid(const std::string& slotId, int width, int height,
+                            std::function<void(bool isAnswer, std::string dataOrError)> done) = 0;
+};
+
+/// The native side's ads controller.
+class NativeAds {
+public:
+    virtual ~NativeAds() = default;
+    virtual void Init() = 0;
+    /// Density-independent points to pixels.
+    virtual float DpToPixels(float dp) const = 0;
+};
+
+/// The store's in-app review prompt.
+class Review {
+public:
+    virtual ~Review() = default;
+    virtual void RequestReview(std::function<void(bool isShown)> done) = 0;
+};
+
+/// The process's ad services: the local ones until others are installed.
+Mediation& AdMediation();
+HeaderBidding& AdHeaderBidding();
+NativeAds& AdNativeAds();
+Review& AppReview();
+void InstallAdMediation(std::unique_ptr<Mediation> mediation);
+
+}  // namespace platform
