@@ -7,6 +7,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "platform/local/local_mediation.h"
 #include "platform/quit_signals.h"
 
 #include <fmt/format.h>
@@ -69,11 +70,11 @@ Json Driver::Execute(std::string_view line) {
 
 Json Driver::State() const {
     const auto scene = engine::Scenes::ActiveName();
+    const std::string ad = platform::LocalAds().ShowingFullScreen();
     return {
-        {"scene", scene.empty() ? Json() : Json(scene)},
-        {"time", engine::Time::Now()},
-        {"objects", engine::World::Get().ObjectCount()},
-        {"errors", engine::Errors::Count()},
+        {"scene", scene.empty() ? Json() : Json(scene)}, {"time", engine::Time::Now()},
+        {"objects", engine::World::Get().ObjectCount()}, {"errors", engine::Errors::Count()},
+        {"ad", ad.empty() ? Json() : Json(ad)},
     };
 }
 
