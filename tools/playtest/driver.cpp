@@ -19,6 +19,7 @@
 #include "framework/state/game_state.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/rails/player_physic_handler.h"
+#include "platform/local/local_mediation.h"
 #include "platform/quit_signals.h"
 
 #include <fmt/format.h>
@@ -115,6 +116,7 @@ Json Driver::State() const {
     const auto scene = engine::Scenes::ActiveName();
     const auto* state = framework::GameStateHandler::Instance();
     const auto* game = state ? framework::Singleton::Get<framework::GameManager>() : nullptr;
+    const std::string ad = platform::LocalAds().ShowingFullScreen();
     Json buttons = Json::array();
     for (const auto& button : engine::Interface::PressableButtons())
         buttons.push_back({{"name", button.name},
@@ -132,6 +134,7 @@ Json Driver::State() const {
         {"buttons", buttons},
         {"texts", engine::Interface::ShownTexts()},
         {"objects", engine::World::Get().ObjectCount()},
+        {"ad", ad.empty() ? Json() : Json(ad)},
         {"errors", engine::Errors::Count()},
     };
 }

@@ -92,7 +92,11 @@ PXAdvertisementManager::PXAdvertisementManager() : _mediation(platform::AdMediat
     platform::AdNativeAds().Init();
 }
 
-PXAdvertisementManager::~PXAdvertisementManager() = default;
+// The mediation outlives the wrapper: it must not call back into an ended one.
+PXAdvertisementManager::~PXAdvertisementManager() {
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner})
+        _mediation.SetListener(format, {});
+}
 
 void PXAdvertisementManager::init(bool) {
     Init(std::nullopt);

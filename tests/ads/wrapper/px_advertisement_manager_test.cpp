@@ -132,5 +132,19 @@ TEST_F(PXAdvertisementManagerTest, AnInterstitialShowsUntilClosedAndRefills) {
     EXPECT_EQ(paid.size(), 1u);
 }
 
+TEST_F(PXAdvertisementManagerTest, RevenueThatIsNegativeOrNotANumberIsNotPaid) {
+    for (const double revenue : {-0.5, std::nan("")}) {
+        local.Script(PentraxAdNetworkIDs::InterstitialAdUnitAndroid, LocalAdScript{.revenue = revenue});
+        auto& wrapper = Start();
+        ASSERT_TRUE(StepUntil([&] { return wrapper.isInterstitialReady(); }, 5));
+        wrapper.showInterstitial("level_end");
+        ASSERT_TRUE(StepUntil([&] { return local.Close(); }, 1));
+        Step(3);
+        EXPECT_TRUE(paid.empty()) << revenue;
+        PXAdvertisementManager::Reset();
+        initialized = 0;
+    }
+}
+
 }  // namespace
 }  // namespace test
