@@ -2,30 +2,35 @@
 
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
-#include "content/scene/follow_camera.h"
+#include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
-#include "engine/render/camera.h"
+#include "content/sounds/effect_sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
 #include "framework/levels/level_manager.h"
+#include "framework/pool/pool_manager.h"
 #include "framework/score/score_manager.h"
+#include "framework/settings/haptic_manager.h"
 
 namespace content {
-namespace {
-
 using engine::GameObject;
 
-void AddCamera(GameObject& root) {
-    GameObject& cameraObject = root.AddChild("MainCamera", {0, 8, -10});
-    auto& camera = cameraObject.Add<engine::Camera>();
-    camera.isMain = true;
-    camera.fieldOfView = 58;
-    camera.farClip = 400;
-    cameraObject.Add<FollowCamera>();
+namespace {
+
+void AddAudio(GameObject& root) {
+    GameObject& audio = root.AddChild("Audio");
+    auto& manager = audio.Add<framework::AudioManager>();
+    manager.sFXClipList = EffectSoundClips();
+    manager.sfxAudioSource = audio.AddChild("Sfx").Add<engine::AudioSource>();
+    manager.uiAudioSource = audio.AddChild("UI").Add<engine::AudioSource>();
+    manager.soundTrackAudioSource = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    manager.continuousAudioSourceSample = audio.AddChild("Continuous").Add<engine::AudioSource>();
 }
 
 }  // namespace
@@ -41,7 +46,10 @@ void BuildGameScene() {
     levels.tutorialLevelCount = std::min<int>(3, static_cast<int>(levels.levelList.size()));
     root.AddChild("Score").Add<framework::ScoreManager>();
     root.AddChild("Input").Add<framework::InputManager>();
-    AddCamera(root);
+    AddCameraRig(root);
+    AddAudio(root);
+    root.AddChild("Haptics").Add<framework::HapticManager>();
+    root.AddChild("Pools").Add<framework::PoolManager>();
     BuildGameScreens(root.AddChild("Canvas"));
     root.AddChild("Game").Add<framework::GameManager>();
 }

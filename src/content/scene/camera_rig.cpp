@@ -1,0 +1,106 @@
+#include "content/scene/camera_rig.h"
+
+#include "engine/camera/camera_brain.h"
+#include "engine/render/camera.h"
+#include "framework/camera/camera_manager.h"
+#include "framework/registry/singleton.h"
+#include "gameplay/player/player_manager.h"
+
+#include <array>
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+using framework::CameraStateHelper;
+
+/// How one camera state frames the ball. Offsets are metres in the target's heading; damping is seconds.
+struct Framing {
+    Vec3 offset;
+    Vec3 damping;
+    Vec3 lookAhead;  ///< Metres in the target's axes that the camera looks at.
+    float fieldOfView;
+};
+
+// Short damping along the road keeps the ball at one place on screen however fast it runs; the looser sideways
+// damping lets the road swing a little under it on a swerve, which reads as speed.
+constexpr std::array<Framing, framework::CameraStateCount> Framings = {{
+    {{0, 9, -12}, {0.6f, 0.6f, 0.6f}, {0, 0, 6}, 56},          // Preparing: a calm look down the road.
+    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 5}, 54},     // Start: close behind the ball, waiting for the tap.
+    {{0, 7.5f, -10.5f}, {0.45f, 0.3f, 0.12f}, {0, 0, 7}, 58},  // Game: the run.
+    {{0, 9, -12.5f}, {0.5f, 0.4f, 0.2f}, {0, 0, 9}, 60},       // BeforeBonus: backs off to show what comes.
+    {{0, 11, -15}, {0.6f, 0.4f, 0.2f}, {0, 0, 12}, 62},        // Bonus: high and wide over the walls.
+    {{5, 4.5f, -7}, {0.8f, 0.8f, 0.8f}, {0, 1, 0}, 52},        // Finish: round to the side of the ball.
+    {{0, 2.5f, 6.5f}, {0.4f, 0.4f, 0.4f}, {0, 1, 0}, 45},      // Special1: the ball face on, for the store.
+    {{0, 10, -14}, {0.5f, 0.4f, 0.15f}, {0, 0, 10}, 62},       // Special2: the bonus stage's own track.
+    {{0, 16, -5}, {0.8f, 0.8f, 0.8f}, {0, 0, 3}, 58},          // Special3: from above.
+}};
+
+constexpr float FarClip = 400;  ///< Metres.
+
+}  // namespace
+
+void AddCameraRig(GameObject& root) {
+    GameObject& main = root.AddChild("MainCamera", {0, 8, -10});
+    auto& camera = main.Add<engine::Camera>();
+    camera.isMain = true;
+    camera.farClip = FarClip;
+    main.Add<engine::CameraBrain>().defaultBlend = {engine::BlendStyle::EaseInOut, 1};
+
+    GameObject& rig = root.AddChild("Cameras");
+    auto& group = rig.Add<engine::StateDrivenCamera>();
+    group.defaultBlend = {engine::BlendStyle::EaseInOut, 0.8f};
+    for (int i = 0; i < framework::CameraStateCount; ++i) {
+        const Framing& framing = Framings[static_cast<std::size_t>(i)];
+        GameObject& child = rig.AddChild(std::string(framework::NameOf(static_cast<CameraStateHelper>(i))));
+        auto& virtualCamera = child.Add<engine::VirtualCamera>();
+        virtualCamera.binding = engine::FollowBinding::TargetYaw;
+        virtualCamera.followOffset = framing.offset;
+        virtualCamera.followDamping = framing.damping;
+        virtualCamera.lookAtOffset = framing.lookAhead;
+        virtualCamera.lookAtDamping = 0.2f;
+        virtualCamera.lens.fieldOfView = framing.fieldOfView;
+        virtualCamera.lens.farClip = FarClip;
+    }
+    rig.Add<framework::AIController>().stateMachine = framework::CameraManager::DefaultStateGraph();
+    rig.Add<framework::CameraManager>();
+    rig.Add<CameraDirector>();
+}
+
+void CameraDirector::OnStart() {
+    if (auto* state = framework::GameStateHandler::Instance())
+        state->OnGameStateChanged.Subscribe(this, &CameraDirector::FollowGameState);
+}
+
+void CameraDirector::OnLateUpdate() {
+    const gameplay::PlayerManager* ball = gameplay::PlayerManager::Instance();
+    GameObject* target = ball ? ball->CameraTarget() : nullptr;
+    if (target == _target.Get()) return;
+    _target = target ? engine::Ref<GameObject>(*target) : engine::Ref<GameObject>();
+    auto* cameras = framework::Singleton::Get<framework::CameraManager>();
+    if (!cameras) return;
+    cameras->SetAllFollowTarget(target);
+    cameras->SetAllLookAtTarget(target);
+    if (target && cameras->CurrentCameraState == CameraStateHelper::Preparing)
+        cameras->ChangeCameraState(CameraStateHelper::Start);
+}
+
+void CameraDirector::FollowGameState(framework::GameState state) {
+    auto* cameras = framework::Singleton::Get<framework::CameraManager>();
+    if (!cameras) return;
+    switch (state) {
+    case framework::GameState::Init: cameras->ChangeCameraState(CameraStateHelper::Start); break;
+    case framework::GameState::InGame: cameras->ChangeCameraState(CameraStateHelper::Game); break;
+    case framework::GameState::Bonus:
+        // The bonus stage may have picked its own track camera just before; that one stays.
+        if (cameras->CurrentCameraState != CameraStateHelper::Special2)
+            cameras->ChangeCameraState(CameraStateHelper::Bonus);
+        break;
+    case framework::GameState::Finished: cameras->ChangeCameraState(CameraStateHelper::Finish); break;
+    case framework::GameState::Store: cameras->ChangeCameraState(CameraStateHelper::Special1); break;
+    case framework::GameState::Paused: break;
+    }
+}
+
+}  // namespace content
