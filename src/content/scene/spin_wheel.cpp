@@ -32,12 +32,6 @@ constexpr std::array<Band, 5> Bands{{{"x2", Color::Hex(0x4AA8FF)},
 constexpr Vec2 BarSize{760, 120};
 constexpr float NeedleLength = 200;  ///< Canvas units from the pivot below the bar to the tip.
 
-GameObject& Placed(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>().Anchor(anchor, size, offset);
-    return object;
-}
-
 }  // namespace
 
 void BuildSpinWheel(GameObject& holder, framework::UIManager& ui) {
@@ -55,7 +49,8 @@ void BuildSpinWheel(GameObject& holder, framework::UIManager& ui) {
     }
 
     // The needle turns about a pivot under the bar's middle, so that its tip runs along the bands.
-    GameObject& needle = Placed(holder, "needle", {0.5f, 1}, {0, 0}, {0, -10 - BarSize.y - 90});
+    GameObject& needle = holder.AddChild("needle");
+    needle.Add<RectNode>().Anchor({0.5f, 1}, {0, 0}, {0, -10 - BarSize.y - 90});
     Kit::Shape(needle, "pointer", style.ink, 8)
         .Get<RectNode>()
         ->Anchor({0.5f, 0.5f}, {18, NeedleLength}, {0, NeedleLength / 2});
