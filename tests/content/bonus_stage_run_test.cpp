@@ -1,5 +1,4 @@
 #include "content/bonus/bonus_stage.h"
-#include "content/levels/level_end.h"
 #include "publisher/core/remote_config.h"
 #include "support/run_scene.h"
 
@@ -18,7 +17,8 @@ protected:
 
 void BonusStageRunTest::PlayAndExpect(int numberAtStop) {
     RunScene scene = RunScene::Build({.name = "bonus", .startNumber = 30, .road = StraightRoad(60)});
-    for (content::LevelEnd* end : FindAllInScene<content::LevelEnd>()) end->Destroy();
+    // The level brings its own stage; this one is watched from its building on.
+    for (gameplay::BonusHolder* own : FindAllInScene<gameplay::BonusHolder>()) own->Object().Destroy();
     gameplay::BonusManager* stage = nullptr;
     World::Get().Build([&] {
         GameObject& holderObject = GameObject::Create("Bonus", &scene.level->Object());

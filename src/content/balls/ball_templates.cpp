@@ -1,12 +1,14 @@
 #include "content/balls/ball_templates.h"
 
-#include "content/balls/ball_effects.h"
+#include "content/balls/contact_shadow.h"
 #include "content/balls/looks.h"
+#include "content/effects/effect_catalogue.h"
 #include "content/scene/spin.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline_positioner.h"
 #include "gameplay/collectables/collectable_controller.h"
+#include "gameplay/effects/particle_manager.h"
 #include "gameplay/player/player_camera_target_setter.h"
 #include "gameplay/player/player_presentation.h"
 #include "gameplay/rails/player_physic_handler.h"
@@ -151,8 +153,7 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         bonus.bonusCollisionCollider = bonusSphere;
         bonus.playerManager = player;
         AddContactShadow(ball);
-        GameObject& burst = ball.AddChild("Burst", {0, 0.6f, 0});
-        ball.Add<BallEffects>().burst = AddBurstEmitter(burst);
+        ball.Add<gameplay::ParticleManager>().particleContainer = EffectCatalogue();
         return player;
     };
 }

@@ -1,9 +1,10 @@
 #include "content/levels/level_builder.h"
 
 #include "content/balls/ball_templates.h"
-#include "content/levels/level_end.h"
+#include "content/bonus/bonus_stage.h"
 #include "content/road/road_look.h"
 #include "engine/render/mesh_renderer.h"
+#include "gameplay/bonus/bonus_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_holder.h"
 #include "gameplay/road/road_manager.h"
@@ -119,11 +120,21 @@ framework::LevelTemplateBase& Build(GameObject& root, const LevelFile& file, con
     auto& holder = holderObject.Add<gameplay::PlayerHolder>();
     holder.follower = follower;
     holder.playerParentTemplate = PlayerBallTemplate(mainBound, file.startNumber);
-    holder.Object().Add<LevelEnd>().level = level;
     AddFinishArch(root.AddChild("Finish"), road, file.width, look);
-    // The level root starts first, so that the labels show its scaled numbers; then the track and the ball's holder.
+
+    // The bonus stage stands where the main road ends; the ball rides on into it and the level is won there.
+    GameObject& bonusObject = root.AddChild("BonusHolder");
+    auto& bonusPlace = bonusObject.Add<engine::SplinePositioner>();
+    bonusPlace.spline = road;
+    bonusPlace.SetPercent(1);
+    auto& bonus = bonusObject.Add<gameplay::BonusHolder>();
+    bonus.bonusManagerBlueprint = BonusStageTemplate();
+    bonus.constructPositioner = bonusPlace;
+    // The level root starts first, so that the labels show its scaled numbers; then the track and the ball's holder,
+    // and the stage last, since it listens to the ball's follower.
     level.executionOrder = -20;
     holder.executionOrder = 10;
+    bonus.executionOrder = 30;
     return level;
 }
 

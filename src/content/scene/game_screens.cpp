@@ -1,5 +1,6 @@
 #include "content/scene/game_screens.h"
 
+#include "content/scene/spin_wheel.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group.h"
@@ -110,8 +111,8 @@ void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
 
     ui.progressRoot = Holder(window, "Progress", {0.5f, 1}, {800, 420}, {0, -30});
     ui.progressRoot->SetActive(false);
-    Holder(window, "Wheel", {0.5f, 0.5f}, {800, 380}, {0, -60});
-    ui.nextLevelButton = Kit::ChunkyButton(window, "skip", "NEXT", {0.5f, 0}, {460, 150}, {0, 60}, KitTone::Primary);
+    // The wheel's own skip takes the player on, so the window has no other way out.
+    BuildSpinWheel(Holder(window, "Wheel", {0.5f, 0.5f}, {800, 680}, {0, -200}), ui);
     // With no reward schedule the win keeps its place; the cosmetics replace this with their own answer.
     ui.isRewardScheduleOver = [] { return true; };
     screen.SetActive(false);

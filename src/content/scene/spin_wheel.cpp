@@ -1,0 +1,76 @@
+#include "content/scene/spin_wheel.h"
+
+#include "engine/ui/kit.h"
+#include "engine/ui/rect_node.h"
+#include "gameplay/level_end/spin_controller.h"
+
+#include <array>
+#include <string_view>
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Kit;
+using engine::KitStyle;
+using engine::KitTone;
+using engine::RectNode;
+using engine::Vec2;
+
+struct Band {
+    std::string_view caption;
+    Color color;
+};
+
+/// Left to right, as the needle sweeps them.
+constexpr std::array<Band, 5> Bands{{{"x2", Color::Hex(0x4AA8FF)},
+                                     {"x3", Color::Hex(0x4CD964)},
+                                     {"x5", Color::Hex(0xFFC21A)},
+                                     {"x3", Color::Hex(0x4CD964)},
+                                     {"x2", Color::Hex(0x4AA8FF)}}};
+constexpr Vec2 BarSize{760, 120};
+constexpr float NeedleLength = 200;  ///< Canvas units from the pivot below the bar to the tip.
+
+}  // namespace
+
+void BuildSpinWheel(GameObject& holder, framework::UIManager& ui) {
+    const KitStyle& style = KitStyle::Current();
+    auto& spin = holder.Add<gameplay::SpinController>();
+    spin.root = holder;
+
+    GameObject& bar = Kit::Shape(holder, "bands", style.ink, 24);
+    bar.Get<RectNode>()->Anchor({0.5f, 1}, BarSize + Vec2{12, 12}, {0, -10});
+    const float bandWidth = BarSize.x / static_cast<float>(Bands.size());
+    for (std::size_t i = 0; i < Bands.size(); ++i) {
+        GameObject& band = Kit::Shape(bar, std::string(Bands[i].caption), Bands[i].color, 18);
+        band.Get<RectNode>()->Anchor({0, 0.5f}, {bandWidth - 6, BarSize.y}, {9 + bandWidth * static_cast<float>(i), 0});
+        Kit::Label(band, std::string(Bands[i].caption), 60, engine::White, 5);
+    }
+
+    // The needle turns about a pivot under the bar's middle, so that its tip runs along the bands.
+    GameObject& needle = holder.AddChild("needle");
+    needle.Add<RectNode>().Anchor({0.5f, 1}, {0, 0}, {0, -10 - BarSize.y - 90});
+    Kit::Shape(needle, "pointer", style.ink, 8)
+        .Get<RectNode>()
+        ->Anchor({0.5f, 0.5f}, {18, NeedleLength}, {0, NeedleLength / 2});
+    Kit::Shape(needle, "pivot", style.ink, 22).Get<RectNode>()->Anchor({0.5f, 0.5f}, {44, 44});
+    spin.rotateRoot = needle;
+
+    GameObject& claim = Kit::Shape(holder, "claim", style.well, 40);
+    claim.Get<RectNode>()->Anchor({0.5f, 1}, {360, 96}, {0, -310});
+    Kit::Icon(claim, "coin.svg", {0, 0.5f}, {76, 76}, {14, 0});
+    GameObject& amount = claim.AddChild("amount");
+    amount.Add<RectNode>().Stretch(96, 0, 18, 0);
+    spin.claimTextField = Kit::Label(amount, "0", 64, style.gold, 5);
+
+    spin.spinButton = Kit::ChunkyButton(holder, "spin", "SPIN", {0.5f, 1}, {420, 140}, {0, -450}, KitTone::Gold);
+    spin.skipButton = Kit::ChunkyButton(holder, "skip", "NO, THANKS", {0.5f, 1}, {360, 100}, {0, -600}, KitTone::Plain);
+
+    engine::Ref<gameplay::SpinController> wheel = spin;
+    ui.buildSpin = [wheel](int levelScore) {
+        if (wheel) wheel->Build(levelScore);
+    };
+}
+
+}  // namespace content
