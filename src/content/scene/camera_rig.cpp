@@ -81,7 +81,8 @@ void CameraDirector::OnLateUpdate() {
     auto* cameras = framework::Singleton::Get<framework::CameraManager>();
     if (!cameras) return;
     cameras->SetAllFollowTarget(target);
-    cameras->SetAllLookAtTarget(target);
+    // The ball's holder rides the road without rolling, so looking ahead of it looks down the road.
+    cameras->SetAllLookAtTarget(ball && ball->FollowerParent() ? ball->FollowerParent() : target);
     if (target && cameras->CurrentCameraState == CameraStateHelper::Preparing)
         cameras->ChangeCameraState(CameraStateHelper::Start);
 }

@@ -61,6 +61,7 @@ void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
     amount.Add<RectNode>().Stretch(110, 0, 24, 0);
     ui.gameScoreText = Kit::Label(amount, "0", 60, KitStyle::Current().gold, 5);
     ui.gameScoreText->horizontal = engine::HorizontalAlign::Left;
+    ui.gameScoreText->wrap = false;
 
     ui.settingsButton =
         Kit::IconButton(inGame, "settings", "settings.svg", {1, 1}, 120, {-Margin, -Margin - 30}, KitTone::Secondary);

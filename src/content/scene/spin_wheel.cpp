@@ -2,8 +2,10 @@
 
 #include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/ui_image.h"
 #include "gameplay/level_end/spin_controller.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -30,7 +32,25 @@ constexpr std::array<Band, 5> Bands{{{"x2", Color::Hex(0x4AA8FF)},
                                      {"x3", Color::Hex(0x4CD964)},
                                      {"x2", Color::Hex(0x4AA8FF)}}};
 constexpr Vec2 BarSize{760, 120};
-constexpr float NeedleLength = 200;  ///< Canvas units from the pivot below the bar to the tip.
+constexpr Vec2 MarkerSize{26, 170};  ///< Canvas units: the marker stands across the bar.
+
+/// The interface draws no turned elements, so the needle's turn shows as its marker riding along the bands: the
+/// wheel's widest turn either way puts it at an end of the bar.
+class NeedleMarker : public engine::Component {
+public:
+    engine::Ref<GameObject> needle;
+    float widestTurn = 12;  ///< Degrees.
+
+private:
+    void OnLateUpdate() override {
+        if (!needle) return;
+        float degrees = needle->LocalEulerAngles().z;
+        if (degrees > 180) degrees -= 360;
+        const float share = std::clamp(degrees / widestTurn, -1.0f, 1.0f);
+        // The wheel turns anticlockwise for positive angles, which carries a tip above the pivot to the left.
+        Object().SetLocalPosition({-share * (BarSize.x / 2 - MarkerSize.x), 0, 0});
+    }
+};
 
 }  // namespace
 
@@ -48,13 +68,17 @@ void BuildSpinWheel(GameObject& holder, framework::UIManager& ui) {
         Kit::Label(band, std::string(Bands[i].caption), 60, engine::White, 5);
     }
 
-    // The needle turns about a pivot under the bar's middle, so that its tip runs along the bands.
+    // The wheel turns the needle; its marker shows where the turn points on the bar.
     GameObject& needle = holder.AddChild("needle");
-    needle.Add<RectNode>().Anchor({0.5f, 1}, {0, 0}, {0, -10 - BarSize.y - 90});
-    Kit::Shape(needle, "pointer", style.ink, 8)
-        .Get<RectNode>()
-        ->Anchor({0.5f, 0.5f}, {18, NeedleLength}, {0, NeedleLength / 2});
-    Kit::Shape(needle, "pivot", style.ink, 22).Get<RectNode>()->Anchor({0.5f, 0.5f}, {44, 44});
+    needle.Add<RectNode>().Anchor({0.5f, 1}, {0, 0}, {0, -16 - BarSize.y / 2});
+    GameObject& marker = Kit::Shape(needle, "marker", engine::White, 12);
+    marker.Get<RectNode>()->Anchor({0.5f, 0.5f}, MarkerSize);
+    marker.Get<engine::UiImage>()->outlineWidth = 6;
+    marker.Get<engine::UiImage>()->outlineColor = style.ink;
+    marker.Get<engine::UiImage>()->raycastTarget = false;
+    auto& follower = marker.Add<NeedleMarker>();
+    follower.needle = needle;
+    follower.widestTurn = spin.zRotateValueMax;
     spin.rotateRoot = needle;
 
     GameObject& claim = Kit::Shape(holder, "claim", style.well, 40);
