@@ -26,6 +26,8 @@ std::pair<std::string, std::string> ParseRemoteValue(const std::string& text) {
 }  // namespace
 
 void AddLaunchOptions(CLI::App& parser, LaunchOptions& options) {
+    // A bad option ends the start with one line that names it.
+    parser.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + '\n'; });
     parser.add_option_function<std::string>(
         "--data-dir", [&options](const std::string& folder) { options.dataFolder = folder; },
         "The folder of the saved progress and stored settings");
