@@ -10,35 +10,12 @@
 #include <cstddef>
 
 namespace engine {
-namespace {
-
-const char* const VertexSource = R"(#version 300 es
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aShape;
-layout(location = 4) in vec4 aOutline;
-layout(location = 5) in vec2 aExtra;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vShape;
-out vec4 vOutline;
-out vec2 vExtra;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    vShape = aShape;
-    vOutline = aOutline;
-    vExtra = aExtra;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-}  // namespace
 
 UiRenderer::UiRenderer()
-    : _program(std::make_shared<ShaderProgram>("interface shader", VertexSource, InterfaceFragmentSource)),
+    : _program(std::make_shared<ShaderProgram>(
+          "interface shader",
+          InterfaceVertexSource("vec2", "uniform vec2 uScreen", "vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0)"),
+          InterfaceFragmentSource)),
       _vertexArray(NewGlName(glGenVertexArrays)), _vertices(NewGlName(glGenBuffers)), _indices(NewGlName(glGenBuffers)),
       _atlas(NewGlName(glGenTextures)) {
     _screenLocation = _program->Location("uScreen");

@@ -11,36 +11,13 @@
 #include <cstddef>
 
 namespace engine {
-namespace {
-
-const char* const WorldVertexSource = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aShape;
-layout(location = 4) in vec4 aOutline;
-layout(location = 5) in vec2 aExtra;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-out vec4 vShape;
-out vec4 vOutline;
-out vec2 vExtra;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    vShape = aShape;
-    vOutline = aOutline;
-    vExtra = aExtra;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-}  // namespace
 
 void UiRenderer::CreateWorldPass() {
     _world = std::make_unique<WorldPass>();
-    _world->program = std::make_shared<ShaderProgram>("world text shader", WorldVertexSource, InterfaceFragmentSource);
+    _world->program = std::make_shared<ShaderProgram>(
+        "world text shader",
+        InterfaceVertexSource("vec3", "uniform mat4 uViewProjection", "uViewProjection * vec4(aPosition, 1.0)"),
+        InterfaceFragmentSource);
     _world->viewProjection = _world->program->Location("uViewProjection");
     _world->atlasSize = _world->program->Location("uAtlasSize");
     _world->texture = _world->program->Location("uTexture");
