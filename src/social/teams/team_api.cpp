@@ -92,6 +92,18 @@ Task<> Dropped(Task<std::optional<TeamResponse>> request) {
     co_await request;
 }
 
+TeamSettingsRequest SettingsRequest(const std::string& name, const std::string& description, int capacity,
+                                    int requiredLevel, TeamType teamType, int badge) {
+    TeamSettingsRequest request;
+    request.badge = badge;
+    request.capacity = capacity;
+    request.description = description;
+    request.name = name;
+    request.requiredLevel = requiredLevel;
+    request.teamType = teamType;
+    return request;
+}
+
 }  // namespace
 
 template <class T, class Record>
@@ -126,14 +138,7 @@ Task<std::optional<TeamResponse>> TeamApi::CreateTeamAsync(const std::string& na
                                                            int capacity, int requiredLevel, TeamType teamType,
                                                            int badge) {
     return Start<TeamResponse>(_teamOps, "Error creating team: ", &Endpoints::CreateTeamEp, [&] {
-        TeamSettingsRequest request;
-        request.badge = badge;
-        request.capacity = capacity;
-        request.description = description;
-        request.name = name;
-        request.requiredLevel = requiredLevel;
-        request.teamType = teamType;
-        return request;
+        return SettingsRequest(name, description, capacity, requiredLevel, teamType, badge);
     });
 }
 
@@ -150,14 +155,7 @@ Task<std::optional<TeamResponse>> TeamApi::UpdateTeamAsync(const std::string& na
                                                            TeamType teamType, const std::string& description,
                                                            int badge) {
     return Start<TeamResponse>(_teamOps, "Error: ", &Endpoints::UpdateTeamEp, [&] {
-        TeamSettingsRequest request;
-        request.badge = badge;
-        request.capacity = capacity;
-        request.description = description;
-        request.name = name;
-        request.requiredLevel = requiredLevel;
-        request.teamType = teamType;
-        return request;
+        return SettingsRequest(name, description, capacity, requiredLevel, teamType, badge);
     });
 }
 
