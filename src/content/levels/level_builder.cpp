@@ -180,15 +180,32 @@ framework::BaseLevelManager::LevelTemplate BuildLevelTemplate(LevelFile level, T
     };
 }
 
-std::vector<LevelFile> ReadDesignedLevels() {
+std::vector<framework::BaseLevelManager::LevelTemplate> BuildLevelTemplates(std::vector<LevelFile> levels) {
+    std::vector<framework::BaseLevelManager::LevelTemplate> templates;
+    for (LevelFile& level : levels) {
+        Theme theme = ReadTheme(level.theme);
+        templates.push_back(BuildLevelTemplate(std::move(level), std::move(theme)));
+    }
+    return templates;
+}
+
+std::vector<LevelFile> ReadLevelFiles(const engine::Path& folder, std::string_view prefix) {
     std::vector<engine::Path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::AssetPath("levels")))
-        if (entry.path().extension() == ".json" && entry.path().filename().string().starts_with("level_"))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".json" && entry.path().filename().string().starts_with(prefix))
             paths.push_back(entry.path());
     std::ranges::sort(paths);
     std::vector<LevelFile> levels;
     for (const engine::Path& path : paths) levels.push_back(ReadLevelFile(path));
     return levels;
+}
+
+std::vector<LevelFile> ReadDesignedLevels() {
+    return ReadLevelFiles(engine::AssetPath("levels"), "level_");
+}
+
+std::vector<LevelFile> ReadRandomLevels() {
+    return ReadLevelFiles(engine::AssetPath("levels"), "random_");
 }
 
 }  // namespace content
