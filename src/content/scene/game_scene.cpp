@@ -67,6 +67,7 @@ void BuildGameScene() {
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
     BuildGameScreens(root.AddChild("Canvas"));
+    root.Add<ButtonSounds>();
     root.AddChild("Game").Add<framework::GameManager>();
 }
 

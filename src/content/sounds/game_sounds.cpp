@@ -11,6 +11,14 @@
 namespace content {
 namespace {
 
+void PlayUi(std::string_view name) {
+    if (auto* audio = framework::Singleton::Get<framework::AudioManager>()) audio->PlayUIAudio(name);
+}
+
+void PlayEffect(std::string_view name) {
+    if (auto* audio = framework::Singleton::Get<framework::AudioManager>()) audio->PlaySfxAudio(name);
+}
+
 std::string_view SoundOfButton(std::string_view name) {
     if (name == "music" || name == "sound" || name == "haptic") return ui_sound::Switch;
     if (name == "spin") return ui_sound::WheelSpin;
@@ -19,31 +27,28 @@ std::string_view SoundOfButton(std::string_view name) {
 
 }  // namespace
 
+void ButtonSounds::OnEnable() {
+    if (!openingSound.empty()) PlayUi(openingSound);
+}
+
+void ButtonSounds::OnStart() {
+    for (engine::Button* button : Object().GetAllInChildren<engine::Button>(engine::Include::Inactive)) {
+        const std::string_view sound = SoundOfButton(button->Object().name);
+        button->OnClick.Subscribe(this, [sound] { PlayUi(sound); });
+    }
+}
+
 void GameSounds::OnStart() {
-    _audio = framework::Singleton::Get<framework::AudioManager>();
-    ListenToButtons();
     if (auto* score = framework::Singleton::Get<framework::ScoreManager>())
         score->OnScoreIncreased.Subscribe(this, &GameSounds::OnCoins);
     if (auto* ui = framework::Singleton::Get<framework::UIManager>()) {
         ui->OnWinCase.Subscribe(this, &GameSounds::OnWin);
-        ui->OnFailCase.Subscribe(this, [this] { Play(ui_sound::Fail); });
+        ui->OnFailCase.Subscribe(this, [] { PlayUi(ui_sound::Fail); });
+        ui->OnAnotherUI.Subscribe(this, [] { PlayUi(ui_sound::Popup); });
         ui->OnLevelStarted.Subscribe(this, [this] {
             _hasCheered = false;
-            Play(ui_sound::Go);
+            PlayUi(ui_sound::Go);
         });
-    }
-}
-
-void GameSounds::Play(std::string_view name) {
-    if (_audio) _audio->PlayUIAudio(name);
-}
-
-void GameSounds::ListenToButtons() {
-    engine::GameObject* scene = &Object();
-    while (scene->Parent()) scene = scene->Parent();
-    for (engine::Button* button : scene->GetAllInChildren<engine::Button>(engine::Include::Inactive)) {
-        const std::string_view sound = SoundOfButton(button->Object().name);
-        button->OnClick.Subscribe(this, [this, sound] { Play(sound); });
     }
 }
 
@@ -51,25 +56,22 @@ void GameSounds::OnCoins() {
     const double now = engine::Time::Real();
     if (_lastCoin >= 0 && now - _lastCoin < CoinGapSeconds) return;
     _lastCoin = now;
-    Play(ui_sound::Coin);
+    PlayUi(ui_sound::Coin);
 }
 
 void GameSounds::OnWin() {
     if (_hasCheered) return;
     _hasCheered = true;
-    Play(ui_sound::Win);
+    PlayUi(ui_sound::Win);
 }
 
 void BallSounds::OnStart() {
     auto* ball = Object().Get<gameplay::PlayerManager>();
     if (!ball) return;
-    const auto play = [](std::string_view name) {
-        if (auto* audio = framework::Singleton::Get<framework::AudioManager>()) audio->PlaySfxAudio(name);
-    };
-    ball->OnParticleRequested.Subscribe(this, [play](std::string_view particle) {
-        if (particle == "EatParticle") play(EatSound);
+    ball->OnParticleRequested.Subscribe(this, [](std::string_view particle) {
+        if (particle == "EatParticle") PlayEffect(EatSound);
     });
-    ball->OnDied.Subscribe(this, [play] { play(DeathSound); });
+    ball->OnDied.Subscribe(this, [] { PlayEffect(DeathSound); });
 }
 
 }  // namespace content
