@@ -4,6 +4,7 @@
 #include "content/balls/looks.h"
 #include "content/effects/effect_catalogue.h"
 #include "content/scene/spin.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline_positioner.h"
@@ -158,6 +159,7 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         bonus.playerManager = player;
         AddContactShadow(ball);
         ball.Add<gameplay::ParticleManager>().particleContainer = EffectCatalogue();
+        ball.Add<BallSounds>();
         return player;
     };
 }

@@ -5,6 +5,8 @@
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
+#include "content/sounds/game_sounds.h"
+#include "content/sounds/music_loop.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -23,14 +25,28 @@ using engine::GameObject;
 
 namespace {
 
+/// The soundtrack plays under the effects. The settings switch starts and stops it; it starts switched off.
+engine::AudioSource& AddMusic(GameObject& audio) {
+    constexpr float MusicVolume = 0.55f;
+    auto& music = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    music.clip = MusicLoop();
+    music.SetLoop(true);
+    music.SetVolume(MusicVolume);
+    music.channel = engine::AudioChannel::Music;
+    return music;
+}
+
 void AddAudio(GameObject& root) {
     GameObject& audio = root.AddChild("Audio");
     auto& manager = audio.Add<framework::AudioManager>();
     manager.sFXClipList = EffectSoundClips();
+    manager.uiClipList = UiSoundClips();
+    manager.soundTrackClipList = {MusicLoop()};
     manager.sfxAudioSource = audio.AddChild("Sfx").Add<engine::AudioSource>();
     manager.uiAudioSource = audio.AddChild("UI").Add<engine::AudioSource>();
-    manager.soundTrackAudioSource = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    manager.soundTrackAudioSource = AddMusic(audio);
     manager.continuousAudioSourceSample = audio.AddChild("Continuous").Add<engine::AudioSource>();
+    audio.Add<GameSounds>();
 }
 
 }  // namespace
@@ -49,6 +65,7 @@ void BuildGameScene() {
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
     BuildGameScreens(root.AddChild("Canvas"));
+    root.Add<ButtonSounds>();
     root.AddChild("Game").Add<framework::GameManager>();
 }
 
