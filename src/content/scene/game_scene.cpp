@@ -1,5 +1,6 @@
 #include "content/scene/game_scene.h"
 
+#include "content/ads/game_ads.h"
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
 #include "content/scene/camera_rig.h"
@@ -52,6 +53,7 @@ void BuildGameScene() {
     root.AddChild("Pools").Add<framework::PoolManager>();
     BuildGameScreens(root.AddChild("Canvas"));
     root.AddChild("Game").Add<framework::GameManager>();
+    AddAdsManager();
 }
 
 }  // namespace content
