@@ -88,10 +88,10 @@ void LocalAdScreen::BuildFullScreen(const std::string& kind) {
     screen.Get<RectNode>()->Stretch();
     screen.Get<UiImage>()->raycastTarget = true;  // the ad takes every touch while it shows
     _fullScreen = screen;
+    AdTag(screen, {0, 1}, {150, 84}, {48, -48}, 60);
 
     GameObject& window = Kit::Panel(screen, "window", {0.5f, 0.5f}, {900, 1100}, {0, 60});
     Kit::Title(window, isRewarded ? "REWARDED AD" : "INTERSTITIAL AD");
-    AdTag(window, {0, 1}, {150, 84}, {36, -36}, 60);
     GameObject& line = Holder(window, "line", {0.5f, 1}, {780, 200}, {0, -220});
     Kit::Label(line,
                isRewarded ? "A test ad of the local ad layer. Watch it to the end for the reward."
