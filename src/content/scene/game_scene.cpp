@@ -1,5 +1,6 @@
 #include "content/scene/game_scene.h"
 
+#include "content/ads/game_ads.h"
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
 #include "content/scene/camera_rig.h"
@@ -67,6 +68,7 @@ void BuildGameScene() {
     BuildGameScreens(root.AddChild("Canvas"));
     root.Add<ButtonSounds>();
     root.AddChild("Game").Add<framework::GameManager>();
+    AddAdsManager();
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/scene/game_screens.h"
 
+#include "content/ads/game_ads.h"
 #include "content/scene/spin_wheel.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -177,11 +178,13 @@ framework::UIManager& BuildGameScreens(GameObject& canvasObject) {
     canvasObject.Add<engine::Canvas>();
     canvasObject.Add<RectNode>();
     auto& ui = canvasObject.Add<framework::UIManager>();
-    BuildRunBar(canvasObject, ui);
-    BuildHint(canvasObject, ui);
-    BuildWinScreen(canvasObject, ui);
-    BuildFailScreen(canvasObject, ui);
-    BuildSettingsWindow(canvasObject, ui);
+    GameObject& screens = Filling(canvasObject, "SafeArea");
+    KeepClearOfBanner(screens);
+    BuildRunBar(screens, ui);
+    BuildHint(screens, ui);
+    BuildWinScreen(screens, ui);
+    BuildFailScreen(screens, ui);
+    BuildSettingsWindow(screens, ui);
     BuildFader(canvasObject, ui);
     return ui;
 }
