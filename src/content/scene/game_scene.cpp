@@ -5,6 +5,7 @@
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
+#include "content/store/store_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -50,7 +51,8 @@ void BuildGameScene() {
     AddAudio(root);
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
-    BuildGameScreens(root.AddChild("Canvas"));
+    GameObject& canvas = root.AddChild("Canvas");
+    BuildStore(root, canvas, BuildGameScreens(canvas));
     root.AddChild("Game").Add<framework::GameManager>();
 }
 
