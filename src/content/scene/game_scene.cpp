@@ -8,6 +8,7 @@
 #include "content/sounds/effect_sounds.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sounds/music_loop.h"
+#include "content/store/store_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -65,7 +66,8 @@ void BuildGameScene() {
     AddAudio(root);
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
-    BuildGameScreens(root.AddChild("Canvas"));
+    GameObject& canvas = root.AddChild("Canvas");
+    BuildStore(root, canvas, BuildGameScreens(canvas));
     root.Add<ButtonSounds>();
     root.AddChild("Game").Add<framework::GameManager>();
     AddAdsManager();
