@@ -12,6 +12,7 @@
 #include "gameplay/obstacles/speed_boost_controller.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/rails/player_physic_handler.h"
+#include "gameplay/rails/railway.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,9 @@ constexpr float EdgeShare = 0.08f;  ///< A finger this near a side of the screen
 constexpr float PixelsPerMetreShare = 1.0f / 16;
 /// Off the spline the ball drifts at a speed set by each drag: this many metres per second for each metre of error.
 constexpr float DriftPerMetre = 4;
-constexpr float MostDrift = 6;  ///< Metres per second.
+constexpr float MostDrift = 6;       ///< Metres per second.
+constexpr float RailWorth = 8;       ///< Of each piece of track ahead, so that the ball lines up with a track.
+constexpr float RailMargin = 0.25f;  ///< Metres inside a track's edges that still count as on it.
 constexpr float ReferenceWidth = framework::HorizontalSwerveSettings::ReferenceScreenWidth;
 
 struct Thing {
@@ -127,14 +130,20 @@ float Autopilot::BestLane() const {
     Gather<gameplay::CollectableController>(things, *frame, [](const gameplay::CollectableController& collectable) {
         return std::pair{10.0f * static_cast<float>(collectable.Amount()), BallReach};
     });
-    Gather<gameplay::EnemyBase>(things, *frame, [ball](const gameplay::EnemyBase& enemy) {
-        return std::pair{WorthOf(*ball, enemy), BallReach};
+    Gather<gameplay::EnemyBase>(things, *frame, [ball, radius](const gameplay::EnemyBase& enemy) {
+        const auto* enemySize = enemy.Object().Get<gameplay::BallScaleHandler>();
+        const float reach = enemySize ? enemySize->CurrentScale() + radius + ObstacleMargin : BallReach;
+        return std::pair{WorthOf(*ball, enemy), std::max(reach, BallReach)};
     });
     Gather<gameplay::ObstacleBase>(things, *frame, [radius](const gameplay::ObstacleBase& obstacle) {
         return std::pair{-600.0f, HalfWidth(obstacle.Object(), 1) + radius + ObstacleMargin};
     });
     Gather<gameplay::SpeedBoostController>(things, *frame, [](const gameplay::SpeedBoostController& pad) {
         return std::pair{15.0f, HalfWidth(pad.Object(), 1.2f)};
+    });
+    // A track's top is worth riding for the gems it carries; the rails' own gems count too.
+    Gather<gameplay::Railway>(things, *frame, [](const gameplay::Railway& piece) {
+        return std::pair{RailWorth, HalfWidth(piece.Object(), 0.7f) - RailMargin};
     });
     Gather<gameplay::BreakableController>(things, *frame, [](const gameplay::BreakableController& pane) {
         return std::pair{5.0f, HalfWidth(pane.Object(), 1.5f)};

@@ -106,7 +106,9 @@ LevelResult PlayLevel(const LevelRun& run, const engine::Path& dataFolder) {
         state = driver.State();
         const engine::Json& ball = state["ball"];
         if (gameState != "Bonus" && state["game_state"] == "Bonus") result.bonusNumber = ball["number"].get<int>();
-        if (state["game_state"] == "Finished" && !ball["dead"].get<bool>()) {
+        // The plain stage's end leaves the state at Bonus; the record moving on to the next level tells the win.
+        const bool isRecorded = state["level"].is_number() && state["level"].get<int>() > run.level;
+        if ((state["game_state"] == "Finished" || isRecorded) && !ball["dead"].get<bool>()) {
             result.outcome = Outcome::Won;
             break;
         }
