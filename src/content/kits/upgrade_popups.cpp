@@ -6,6 +6,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "metagame/popups/cooldown_popup.h"
 #include "metagame/popups/popup_claim_base.h"
 #include "metagame/popups/upgrade_menu.h"
 
@@ -248,11 +249,35 @@ engine::Template<metagame::PopupBase> ClaimTemplate() {
     };
 }
 
+engine::Template<metagame::PopupBase> CooldownTemplate() {
+    return [](GameObject& root) -> metagame::PopupBase& {
+        const KitStyle& style = KitStyle::Current();
+        root.Add<RectNode>().Stretch();
+        auto& cooldown = root.Add<metagame::CooldownPopupBase>();
+        cooldown.popupType = PopupType::CooldownPopup;
+        cooldown.openingDuration = OpeningSeconds;
+        cooldown.scaleCurveX = cooldown.scaleCurveY = cooldown.scaleCurveZ = engine::Curve::Linear(0, 0.6f, 1, 1);
+        GameObject& panel = Kit::Panel(root, "cooldown", {0.5f, 1}, {700, 200}, {0, -300});
+        cooldown.midGroundImage = panel.Parent();
+        GameObject& badge = Kit::Shape(panel, "badge", style.secondary, 70);
+        badge.Get<RectNode>()->Anchor({0, 0.5f}, {140, 140}, {30, 0});
+        cooldown.cooldownImage = Kit::Icon(badge, "level_up.svg", {0.5f, 0.5f}, {92, 92});
+        GameObject& name = Area(panel, "name", {0, 0.5f}, {300, 90}, {200, 0});
+        cooldown.cooldownName = Kit::Label(name, "", 54, style.ink);
+        cooldown.cooldownName->horizontal = engine::HorizontalAlign::Left;
+        GameObject& counter = Kit::Shape(panel, "counter", style.well, 40);
+        counter.Get<RectNode>()->Anchor({1, 0.5f}, {170, 100}, {-30, 0});
+        cooldown.counterTextField = Kit::Label(counter, "0:00", 56, style.ink);
+        return cooldown;
+    };
+}
+
 std::vector<metagame::PopupTemplate> UpgradePopupTemplates() {
     return {{PopupType::PopupUpgrade, UpgradeMenuTemplate(true)},
             {PopupType::PopupUpgradeSingle, UpgradeMenuTemplate(false)},
             {PopupType::ReminderMenu, UpgradeReminderTemplate()},
             {PopupType::LessonMenu, LessonTemplate()},
+            {PopupType::CooldownPopup, CooldownTemplate()},
             {PopupType::PopupClaim, ClaimTemplate()}};
 }
 

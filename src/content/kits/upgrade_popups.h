@@ -17,10 +17,12 @@ engine::Template<metagame::PopupBase> UpgradeMenuTemplate(bool useTabs);
 engine::Template<metagame::PopupBase> UpgradeReminderTemplate();
 /// How to play, kept after closing so that it can be closed from outside.
 engine::Template<metagame::PopupBase> LessonTemplate();
+/// A small card at the top of the screen that counts a cooldown down, then shrinks away.
+engine::Template<metagame::PopupBase> CooldownTemplate();
 /// A reward with a claim button, a rewarded claim and a late skip.
 engine::Template<metagame::PopupBase> ClaimTemplate();
 
-/// Every popup that the upgrade menus, the reminder, the lesson and the claim need, by kind.
+/// Every popup that the upgrade menus, the reminder, the cooldown, the lesson and the claim need, by kind.
 std::vector<metagame::PopupTemplate> UpgradePopupTemplates();
 
 }  // namespace content

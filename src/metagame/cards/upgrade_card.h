@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metagame/cards/card_base.h"
+#include "metagame/popups/cooldown_popup.h"
 #include "metagame/upgrades_system/upgrade_base.h"
 
 #include <functional>
@@ -10,7 +11,7 @@ namespace metagame {
 
 /// The card that sells one upgrade of the upgrade system: its name, level, fill and price, and the buttons of its
 /// way of paying.
-class UpgradeCard : public CardBase {
+class UpgradeCard : public CardBase, public ICooldownTarget {
 public:
     engine::Ref<TimerPopupButtonBase> timerButton;
     engine::Ref<engine::UiImage> upgradeImage;
@@ -51,10 +52,10 @@ public:
     void FinishRewardedUpgradeButton();
     void SetBadgeTargetTransform(engine::GameObject* target) { BadgeTargetTransform = target; }
 
-    // As the target of a cooldown.
-    std::string GetName() const { return MyUpgradeBase ? MyUpgradeBase->upgradeText : ""; }
-    std::string GetSprite() const { return MyUpgradeBase ? MyUpgradeBase->upgradeSprite : ""; }
-    int GetDuration() const;
+    std::string GetName() const override { return MyUpgradeBase ? MyUpgradeBase->upgradeText : ""; }
+    std::string GetSprite() const override { return MyUpgradeBase ? MyUpgradeBase->upgradeSprite : ""; }
+    int GetDuration() const override;
+    engine::Lifetime CooldownLifetime() const override { return this; }
 
     int RewardedCountToUnlock() const override { return MyUpgradeBase ? MyUpgradeBase->RewardedCountToUnlock() : 0; }
     int PriceValue() const override { return CurrentUpgradePrice; }

@@ -6,10 +6,13 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace metagame {
 
+class Chronometer;
+class ICooldownTarget;
 class IPopupOffer;
 class MiniOfferPopup;
 class OneTimeSpecialOffer;
@@ -62,6 +65,8 @@ public:
     /// Under the mini offer's own parent, clear of the steering area.
     MiniOfferPopup* OpenMiniOfferPopup(IPopupOffer& offer);
 
+    /// Under the cooldown's own parent.
+    void OpenCooldownPopup(ICooldownTarget& target, std::shared_ptr<Chronometer> chronometer);
     // The upgrade menus. A blank title becomes "Upgrades".
     void OpenUpgradePopup() { LoadPopup(PopupType::PopupUpgrade); }
     UpgradePopupMenuBase* OpenUpgradePopupTabs(std::string_view title);

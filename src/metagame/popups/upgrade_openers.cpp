@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "metagame/popups/cooldown_popup.h"
 #include "metagame/popups/popup_manager.h"
 #include "metagame/popups/upgrade_menu.h"
 
@@ -14,6 +15,11 @@ UpgradePopupMenuBase* OpenMenu(PopupManager& manager, PopupType popupType, std::
 }
 
 }  // namespace
+
+void PopupManager::OpenCooldownPopup(ICooldownTarget& target, std::shared_ptr<Chronometer> chronometer) {
+    if (auto* popup = Open<CooldownPopupBase>(PopupType::CooldownPopup, cooldownSpawnTransform.Get()))
+        popup->SetCard(target, std::move(chronometer));
+}
 
 UpgradePopupMenuBase* PopupManager::OpenUpgradePopupTabs(std::string_view title) {
     return OpenMenu(*this, PopupType::PopupUpgrade, title);

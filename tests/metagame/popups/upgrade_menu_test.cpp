@@ -212,5 +212,30 @@ TEST_F(UpgradeMenuTest, AManualUpgradeStaysHiddenAndTheReminderClosesAfterOnePur
     EXPECT_THAT(Interface::ShownTexts(), testing::IsSupersetOf({"REWARD!", "CLAIM", "NO THANKS"}));
 }
 
+TEST_F(UpgradeMenuTest, ACooldownCountsItsTargetDownAndShrinksAway) {
+    struct Target : Owner, metagame::ICooldownTarget {
+        std::string GetName() const override { return "Speed"; }
+        std::string GetSprite() const override { return "level_up.svg"; }
+        int GetDuration() const override { return 3; }
+        Lifetime CooldownLifetime() const override { return this; }
+    } target;
+    auto chronometer = std::make_shared<metagame::Chronometer>(3.0f, metagame::Chronometer::DefaultTickRate);
+    popups->OpenCooldownPopup(target, chronometer);
+    metagame::Chronometer::Run(popups, chronometer);
+    auto* cooldown = popups->Object().GetInChildren<metagame::CooldownPopupBase>();
+    ASSERT_NE(cooldown, nullptr);
+    EXPECT_EQ(cooldown->counterTextField->text, "0:03");
+    StepSeconds(1.25);
+    Draw("/tmp/cooldown_popup.png");
+    EXPECT_EQ(cooldown->counterTextField->text, "0:02");
+    EXPECT_EQ(cooldown->cooldownName->text, "Speed");
+    const Ref<metagame::CooldownPopupBase> alive = cooldown;
+    StepSeconds(1.6);
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(cooldown->counterTextField->text, "0:01");
+    StepSeconds(1);
+    EXPECT_FALSE(alive) << "it closes once the time is up";
+}
+
 }  // namespace
 }  // namespace test
