@@ -64,6 +64,7 @@ struct Settings {
     ThirdPartyIds third_party;
     std::string terms_of_service_url;
     std::string privacy_policy_url;
+    std::string support_email;                  ///< Where the support view's mail goes.
     std::string bundle = "com.tallyball.game";  ///< The application identifier.
 
     void Fields(JsonFields& field);

@@ -1,4 +1,4 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
 #include "framework/game/game_manager.h"
 #include "framework/levels/level_manager.h"
 #include "framework/registry/singleton.h"
@@ -17,10 +17,11 @@ int CurrentLevelIndex() {
     return game && game->levelManager ? game->levelManager->CurrentLevelIndex() : -1;
 }
 
-using LevelSequenceTest = GameSessionTest;
+using LevelSequenceTest = DriverTest;
 
 TEST_F(LevelSequenceTest, WonLevelsLeadThroughTheDesignedTemplatesInOrder) {
-    auto driver = StartToFirstTouch(folder.path);
+    auto driver = Start();
+    StepToFirstTouch(*driver);
     std::vector<int> played{CurrentLevelIndex()};
     for (int level = 2; level <= 3; ++level) {
         Run(*driver, "auto on");

@@ -1,15 +1,16 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
+#include "engine/core/files.h"
 
 #include <filesystem>
 
 namespace test {
 namespace {
 
-using PlaythroughTest = GameSessionTest;
+using PlaythroughTest = DriverTest;
 
 TEST_F(PlaythroughTest, TheAutopilotPlaysTheFirstLevelFromTheStartUpToItsWin) {
     auto driver = Start();
-    Json state = StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 10);
+    Json state = StepToFirstTouch(*driver);
     ASSERT_EQ(state["scene"], "GameScene") << "the SDK's start-up, the logo and the loading screen lead to the game";
     EXPECT_EQ(state["level"], 1);
     Run(*driver, "auto on");
@@ -33,7 +34,7 @@ TEST_F(PlaythroughTest, TheSameSeedAndTouchesGiveTheSameRunFrameByFrame) {
 TEST_F(PlaythroughTest, ATruncatedRecordIsKeptAsideAndTheGameStillStarts) {
     {
         auto driver = Start();
-        StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 10);
+        StepToFirstTouch(*driver);
         Run(*driver, "quit");
     }
     const Path record = folder.path / "SaveFile.halvex";
@@ -41,7 +42,7 @@ TEST_F(PlaythroughTest, ATruncatedRecordIsKeptAsideAndTheGameStillStarts) {
     ReplaceFile(record, whole.substr(0, whole.size() / 2));
 
     auto driver = Start();
-    const Json state = StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 10);
+    const Json state = StepToFirstTouch(*driver);
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["errors"], 0);
     int setAside = 0;

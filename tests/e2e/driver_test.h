@@ -7,42 +7,36 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace test {
 
-/// The whole game through its test driver, on a data folder of its own, started and restarted as a player would.
-class GameSessionTest : public testing::Test {
+/// The whole game through its test driver on a fresh data folder, as a script would drive it.
+class DriverTest : public testing::Test {
 protected:
-    std::unique_ptr<playtest::Driver> Start(std::uint64_t seed = 1) { return StartIn(folder.path, seed); }
-
-    static std::unique_ptr<playtest::Driver> StartIn(const Path& dataFolder, std::uint64_t seed = 1) {
+    std::unique_ptr<playtest::Driver> Start(std::uint64_t seed = 1) {
         app::LaunchOptions options;
-        options.dataFolder = dataFolder;
+        options.dataFolder = folder.path;
         options.seed = seed;
+        if (!settingsFile.empty()) options.settingsFile = settingsFile;
         return std::make_unique<playtest::Driver>(options);
     }
 
-    /// Starts the game and steps until the game scene waits for the first touch.
-    static std::unique_ptr<playtest::Driver> StartToFirstTouch(const Path& dataFolder, std::uint64_t seed = 1) {
-        auto driver = StartIn(dataFolder, seed);
-        const Json state = StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 10);
-        EXPECT_EQ(state["scene"], "GameScene") << DumpJson(state);
-        return driver;
-    }
-
+    /// Runs one command and expects it to succeed.
     static Json Run(playtest::Driver& driver, std::string_view command) {
         Json answer = driver.Execute(command);
         EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << DumpJson(answer);
         return answer;
     }
 
-    /// Steps until the state holds, or that many frames have passed.
+    /// Steps until the state holds, or that many frames have passed; gives the last state.
     static Json StepUntil(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
         Json state = driver.State();
         for (int i = 0; i < frames && !holds(state); i += 10) {
@@ -50,6 +44,26 @@ protected:
             state = driver.State();
         }
         return state;
+    }
+
+    /// Steps about as fast as the wall clock until the state holds or that many real seconds have passed, for what
+    /// waits on real time (retries, replies).
+    static Json StepInRealTime(playtest::Driver& driver, const std::function<bool(const Json&)>& holds,
+                               double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        Json state = driver.State();
+        while (!holds(state) && std::chrono::steady_clock::now() < end) {
+            Run(driver, "step 3");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            state = driver.State();
+        }
+        return state;
+    }
+
+    /// Steps until the game scene, loaded and uncovered, waits for the first touch.
+    static Json StepToFirstTouch(playtest::Driver& driver, int frames = 60 * 15) {
+        return StepUntil(
+            driver, [](const Json& s) { return s["game_state"] == "Init" && !s["loading"].get<bool>(); }, frames);
     }
 
     /// The caption of the button of that name that a finger can press now; empty when there is none.
@@ -91,12 +105,13 @@ protected:
         return answers;
     }
 
-    /// Frames from the start to the game scene waiting for the first touch, with room to spare.
+    /// Frames from the start of a script to the game scene waiting for the first touch, with room to spare.
     static constexpr std::string_view ToFirstTouch = "step 480";
 
     Path RecordFile() const { return folder.path / "SaveFile.halvex"; }
 
     TemporaryFolder folder;
+    Path settingsFile;  ///< The settings file the game starts with; none when empty.
 };
 
 }  // namespace test
