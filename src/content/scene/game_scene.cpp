@@ -55,10 +55,8 @@ void BuildGameScene() {
     GameObject& root = GameObject::Create("GameScene");
     root.AddChild("State").Add<framework::GameStateHandler>();
     auto& levels = root.AddChild("Levels").Add<framework::LevelManager>();
-    for (LevelFile& level : ReadDesignedLevels()) {
-        Theme theme = ReadTheme(level.theme);
-        levels.levelList.push_back(BuildLevelTemplate(std::move(level), std::move(theme)));
-    }
+    levels.levelList = BuildLevelTemplates(ReadDesignedLevels());
+    levels.randomLevelList = BuildLevelTemplates(ReadRandomLevels());
     levels.tutorialLevelCount = std::min<int>(3, static_cast<int>(levels.levelList.size()));
     root.AddChild("Score").Add<framework::ScoreManager>();
     root.AddChild("Input").Add<framework::InputManager>();
