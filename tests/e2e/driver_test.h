@@ -73,10 +73,13 @@ protected:
         return "";
     }
 
-    /// The driver's program beside this one, fed a script, in a process of its own as each of a player's sessions
+    /// The driver's program, beside this one. It finds the game's assets beside itself.
+    static Path Program() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest"; }
+
+    /// The driver's program, fed a script, in a process of its own as each of a player's sessions
     /// is (the stored settings are read once a process); gives all that it printed.
-    static std::string RunPlaytest(const Path& dataFolder, const std::string& script, std::uint64_t seed = 1) {
-        const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
+    static std::string RunPlaytest(const Path& dataFolder, const std::string& script, std::uint64_t seed = 1,
+                                   const Path& program = Program()) {
         const Path input = dataFolder.parent_path() / (dataFolder.filename().string() + ".script");
         ReplaceFile(input, script);
         const std::string command = fmt::format("'{}' --data-dir '{}' --seed {} < '{}' 2>/dev/null", program.string(),
