@@ -182,6 +182,10 @@ bool PXAdvertisementManager::PostBidDisplayFailed(AdFormat format, const std::st
     // cycle for as long as the network fails to display.
     if (postBid.isServingPendingShow) {
         postBid.isServingPendingShow = false;
+        if (isRewarded)
+            RequestRewardedAd(unitId);
+        else
+            RequestInterstitial(unitId);
         return false;
     }
     const PostBidAdUnitState* unit = chain.GetUnit(unitId);
