@@ -282,13 +282,31 @@ void PXAdvertisementManager::SendRecord(const std::string& type, Json record) co
     Tundrel::AdEventV2(type, record.dump());
 }
 
+// Revenue that is negative or not a number is no revenue: reporting it would corrupt every total it reaches.
+void PXAdvertisementManager::OnRevenuePaid(std::string_view format, const AdInfo& info) {
+    if (!std::isfinite(info.revenue) || info.revenue < 0) return;
+    std::map<std::string, std::string> placement;
+    std::string trackerId;
+    if (format == PXAdFormat::RewardedAd) {
+        PentraxRewardedAd::Impression(_pentraxRewardedAd);
+        placement = {{"ad_uuid", _pentraxRewardedAd.adUuid},
+                     {"ad_placement_category", _pentraxRewardedAd._category},
+                     {"ad_placement_source", _pentraxRewardedAd._source},
+                     {"ad_placement_item", _pentraxRewardedAd._item}};
+        trackerId = _pentraxRewardedAd.adUuid;
+    } else if (format == PXAdFormat::Interstitial) {
+        PentraxInterstitialAd::Impression(_pentraxInterstitialAd);
+        placement = {{"ad_uuid", _pentraxInterstitialAd.adUuid},
+                     {"ad_placement_source", _pentraxInterstitialAd._source}};
+        trackerId = _pentraxInterstitialAd.adUuid;
+    }
+    LogRevenue(info, format, placement, trackerId);
+    OnImpressionPaid().Raise(format, info);
+}
+
 void PXAdvertisementManager::RegisterCallbacks() {
-    const auto paid = [](std::string_view format) {
-        return [format](const std::string&, const AdInfo& info) {
-            if (!std::isfinite(info.revenue) || info.revenue < 0) return;
-            LogRevenue(info, format);
-            OnImpressionPaid().Raise(format, info);
-        };
+    const auto paid = [this](std::string_view format) {
+        return [this, format](const std::string&, const AdInfo& info) { OnRevenuePaid(format, info); };
     };
 
     platform::AdListener interstitial;
@@ -299,6 +317,8 @@ void PXAdvertisementManager::RegisterCallbacks() {
         else if (unit == _interstitialAdUnit)
             _isInterstitialReady = true;
         interstitialRequestTimerIndex = 0;
+        PentraxInterstitialAd::VideoAdReady(_pentraxInterstitialAd,
+                                            MediationInfo(info.creativeId, info.networkName, info.placement));
         SendRecord("OnInterstitialLoadedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
         OnPentraxAdsInterstitialLoadedEvent().Raise(info.networkName);
     };
@@ -307,6 +327,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
         if (unit == _interstitialAdUnit) _isInterstitialReady = false;
         if (PostBidChain(AdFormat::Interstitial)) _interstitialPostBid.status[unit] = false;
         Retry(AdFormat::Interstitial, unit);
+        PentraxInterstitialAd::VideoFailedToLoad(_pentraxInterstitialAd);
         SendRecord("OnInterstitialFailedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
         OnPentraxAdsInterstitialFailedEvent().Raise({error.mediatedNetworkErrorCode, error.message});
     };
@@ -318,6 +339,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
             _interstitialPostBid.status[unit] = false;
             _interstitialPostBid.isServingPendingShow = false;
         }
+        PentraxInterstitialAd::VideoShown(_pentraxInterstitialAd);
         SendRecord("OnInterstitialShownEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
         OnPentraxAdsInterstitialShownEvent().Raise();
     };
@@ -329,6 +351,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
             _isInterstitialReady = false;
             RequestInterstitial();
         }
+        PentraxInterstitialAd::VideoFailedToPlay(_pentraxInterstitialAd);
         SendRecord("OnInterstitialFailedToShowEvent",
                    Json(Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr).dump()));
         OnPentraxAdsInterstitialAdShowFailedEvent().Raise();
@@ -341,6 +364,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
             _isInterstitialReady = false;
             RequestInterstitial();
         }
+        PentraxInterstitialAd::VideoClosed(_pentraxInterstitialAd);
         SendRecord("OnInterstitialDismissedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
         OnPentraxAdsInterstitialDismissedEvent().Raise();
     };
@@ -367,6 +391,8 @@ void PXAdvertisementManager::RegisterCallbacks() {
         } else {
             Retry(AdFormat::Rewarded, unit);
         }
+        PentraxRewardedAd::VideoFailedToPlay(_pentraxRewardedAd);
+        _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
         SendRecord("OnRewardedVideoFailedEvent",
                    Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr).dump()));
         OnPentraxAdsRewardedVideoFailedEvent().Raise(unit, error.message);
@@ -380,6 +406,8 @@ void PXAdvertisementManager::RegisterCallbacks() {
             _rewardedPostBid.status[unit] = false;
             _rewardedPostBid.isServingPendingShow = false;
         }
+        PentraxRewardedAd::VideoShown(_pentraxRewardedAd,
+                                      MediationInfo(info.creativeId, info.networkName, info.placement));
         SendRecord("OnRewardedVideoShownEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
         OnPentraxAdsRewardedVideoShownEvent().Raise();
     };
@@ -402,6 +430,10 @@ void PXAdvertisementManager::RegisterCallbacks() {
             const PXRewardedAdResult result =
                 _isRewardAvailable ? PXRewardedAdResult::Finished : PXRewardedAdResult::Skipped;
             _isRewardAvailable = false;
+            if (result == PXRewardedAdResult::Skipped) {
+                PentraxRewardedAd::VideoSkipped(_pentraxRewardedAd);
+                _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
+            }
             if (rewardedAdResultCallback) rewardedAdResultCallback(result);
         }
         SendRecord("OnRewardedVideoClosedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
@@ -461,6 +493,7 @@ void PXAdvertisementManager::RequestInterstitial(std::string unitId) {
         return;
     }
     TundrelLog::Log(Tag, "RequestInterstitial: " + unitId);
+    _pentraxInterstitialAd = PentraxInterstitialAd::RefreshAd();
     SendRecord("OnInterstitialRequested", Record(unitId, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
     const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Interstitial, id); };
     if (chain)
@@ -481,6 +514,7 @@ void PXAdvertisementManager::RequestRewardedAd(std::string unitId) {
     }
     if (chain && chain->IsFirstUnit(unitId)) ++rewardedAdCycleId;
     TundrelLog::Log(Tag, "RequestRewardedAd: " + unitId);
+    _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
     SendRecord("OnRewardedRequested", Record(unitId, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr));
     const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Rewarded, id); };
     if (chain)
@@ -509,6 +543,7 @@ bool PXAdvertisementManager::isInterstitialReady() {
 }
 
 void PXAdvertisementManager::showInterstitial(const std::string& source) {
+    PentraxInterstitialAd::ShowCalled(_pentraxInterstitialAd, source);
     _showPlacement = source;
     std::string unit = _interstitialAdUnit;
     if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial)) {
@@ -528,11 +563,13 @@ bool PXAdvertisementManager::isRewardedVideoAvailable() {
     return _mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit);
 }
 
-void PXAdvertisementManager::showRewardedVideo(const std::string&, const std::string& source, const std::string&) {
+void PXAdvertisementManager::showRewardedVideo(const std::string& category, const std::string& source,
+                                               const std::string& item) {
     if (!_isMediationInitialized) {
         NotInitialized();
         return;
     }
+    PentraxRewardedAd::ShowTapped(_pentraxRewardedAd, category, source, item);
     _showPlacement = source;
     if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
         const std::string unit = PostBidReadyUnit(AdFormat::Rewarded);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/wrapper/placement_trackers.h"
 #include "ads/wrapper/post_bid.h"
 #include "ads/wrapper/prelude.h"
 #include "engine/core/json.h"
@@ -135,6 +136,7 @@ private:
     void PassOnConsent();
     void RegisterCallbacks();
     void SendRecord(const std::string& type, Json record) const;
+    void OnRevenuePaid(std::string_view format, const platform::AdInfo& info);
     Json Record(const std::string& unitId, std::string_view format, int cycle, const platform::AdInfo* info) const;
     int& TimerIndex(platform::AdFormat format);
 
@@ -159,6 +161,8 @@ private:
     bool _hasInitMediationStarted = false;
     bool _isInitialized = false;
     std::int64_t _mediationInitializeTime = 0;
+    PentraxInterstitialAd _pentraxInterstitialAd;
+    PentraxRewardedAd _pentraxRewardedAd;
     PostBidFormat _interstitialPostBid;
     PostBidFormat _rewardedPostBid;
     std::string _showPlacement;  ///< Of the last full-screen show, for a show that waits for a load.
