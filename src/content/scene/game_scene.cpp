@@ -3,6 +3,7 @@
 #include "content/ads/game_ads.h"
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
+#include "content/offers/offers_scene.h"
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
@@ -51,7 +52,9 @@ void BuildGameScene() {
     AddAudio(root);
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
-    BuildGameScreens(root.AddChild("Canvas"));
+    GameObject& canvas = root.AddChild("Canvas");
+    BuildGameScreens(canvas);
+    AddOffers(root, canvas);
     root.AddChild("Game").Add<framework::GameManager>();
     AddAdsManager();
 }
