@@ -22,7 +22,13 @@ TEST_F(LevelSequenceTest, WonLevelsLeadThroughTheDesignedTemplatesInOrder) {
     std::vector<int> played{driver->State()["level_index"].get<int>()};
     for (int level = 2; level <= 3; ++level) {
         Run(*driver, "auto on");
-        Json state = StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 90);
+        Json state = StepUntil(
+            *driver, [](const Json& s) { return HasButton(s, "skip") || HasButton(s, "popup_close"); }, 60 * 90);
+        // The end-upgrade choice may come before the wheel.
+        if (HasButton(state, "popup_close")) {
+            Run(*driver, "tap popup_close");
+            state = StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 10);
+        }
         ASSERT_TRUE(HasButton(state, "skip")) << "level " << level - 1 << " is won: " << DumpJson(state);
         Run(*driver, "auto off");
         Run(*driver, "tap skip");
@@ -70,7 +76,7 @@ TEST_F(LevelSequenceTest, ThreeDesignedThenTwoRandomTemplatesPlayInOrderThenTheR
     const FiveLevelGame game(Program());
     // The autopilot plays each run; whichever end it meets, the next press carries on.
     std::string script = fmt::format("{}\nauto on\n", ToFirstTouch);
-    for (int i = 0; i < 60 * 6; ++i) script += "step 60\ntap skip\ntap restart\nstate\n";
+    for (int i = 0; i < 60 * 6; ++i) script += "step 60\ntap popup_close\ntap skip\ntap restart\nstate\n";
     script += "quit\n";
     std::vector<std::pair<int, bool>> played;
     int lastLevel = 0;

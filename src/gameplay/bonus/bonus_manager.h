@@ -55,6 +55,8 @@ public:
     int PlayerLevelNumber() const { return _playerLevelNumber; }
     int DecreasePerWallAmount() const { return _decreasePerWallAmount; }
     int MaxWallCount() const { return _layout.Settings().maxWallCount; }
+    /// Walls that the ball has met in this stage, the one that stopped it included.
+    int PassedWallCount() const { return _passedWallCount; }
     const engine::Gradient& FinishGradient() const { return finishGradient; }
     const BonusLayout& Layout() const { return _layout; }
     const std::vector<engine::Ref<BonusWallBase>>& Walls() const { return _bonusWallList; }
