@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 /// The store and the level rewards through the test driver, as a player would reach them.
-class StoreTest : public testing::Test {
+class StoreFlowTest : public testing::Test {
 protected:
     std::unique_ptr<playtest::Driver> Start(std::vector<std::pair<std::string, std::string>> remote = {}) {
         app::LaunchOptions options;
@@ -59,7 +59,7 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(StoreTest, APurchaseOneCoinShortDoesNothingAndTheExactPriceBuysAndWears) {
+TEST_F(StoreFlowTest, APurchaseOneCoinShortDoesNothingAndTheExactPriceBuysAndWears) {
     PrepareRecord({{"score", 299}});
     {
         auto driver = Start();
@@ -92,7 +92,7 @@ TEST_F(StoreTest, APurchaseOneCoinShortDoesNothingAndTheExactPriceBuysAndWears) 
     Run(*driver, "quit");
 }
 
-TEST_F(StoreTest, AScheduledCostumeComesDueAtItsLevelIsClaimedInTheStoreAndWorn) {
+TEST_F(StoreFlowTest, AScheduledCostumeComesDueAtItsLevelIsClaimedInTheStoreAndWorn) {
     // Level 3 carries the first reward and the try-on gate.
     PrepareRecord({{"levelNumber", 2}, {"levelIndex", 2}});
     auto driver = Start();
@@ -121,7 +121,7 @@ TEST_F(StoreTest, AScheduledCostumeComesDueAtItsLevelIsClaimedInTheStoreAndWorn)
     Run(*driver, "quit");
 }
 
-TEST_F(StoreTest, DamagedCosmeticFileAndRemoteTextsStillStartTheGameAndTheStore) {
+TEST_F(StoreFlowTest, DamagedCosmeticFileAndRemoteTextsStillStartTheGameAndTheStore) {
     ReplaceFile(folder.path / "CosmeticSaveFile.halvex", std::string(ByteOrderMark) + R"({"CostumeList":["Classic,1)");
     auto driver = Start({{"v1_shop_costume_property", "Classic,1,0,1,0,0,0,lots/Gold,1/,,,,/"},
                          {"v1_shop_accessory_property", "////,"},
