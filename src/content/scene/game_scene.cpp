@@ -2,6 +2,7 @@
 
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
+#include "content/levels/remote_look.h"
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
@@ -53,7 +54,9 @@ void BuildGameScene() {
     root.AddChild("Pools").Add<framework::PoolManager>();
     GameObject& canvas = root.AddChild("Canvas");
     BuildStore(root, canvas, BuildGameScreens(canvas));
-    root.AddChild("Game").Add<framework::GameManager>();
+    GameObject& game = root.AddChild("Game");
+    AddRemoteLook(game);
+    game.Add<framework::GameManager>();
 }
 
 }  // namespace content
