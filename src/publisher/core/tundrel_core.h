@@ -74,6 +74,9 @@ public:
     bool isSoundFixEnabled = false;
     bool isCmpEnabled = false;
     bool lastInternetState = true;
+    bool isStorageRequestDone = false;
+    bool isCollectiblesRequestDone = false;
+    bool isStorageLoaded = false;
 
     std::vector<std::unique_ptr<ITundrelAdapter>> Adapters;
     ISocialNetworkTundrelAdapter* SocialNetworkTundrelAdapter = nullptr;
@@ -115,6 +118,8 @@ public:
     void ReceiveNotificationMessage(const std::string& message);
     void SendPushNotificationOpenEvent(const std::string& combinedIds);
     void ShowSecondLayer(const std::string& message);
+    /// The answer of the collectible popup ("OK") or of the native collectible dialog.
+    void ReceiveCollectibleResponse(const std::string& response);
 
     // The phone's age signal: results by method name, the start-up's handlers and the backend's form.
     static Event<const std::string&>& OnAgeRangeReceived();  ///< The raw result text.

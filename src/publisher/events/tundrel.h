@@ -21,6 +21,8 @@ public:
     static engine::Event<>& OnLevelCompleted();
     static engine::Event<const std::string&>& OnDeepLink();
     static engine::Event<>& OnApplicationFocusTrue();
+    /// Raised when the player confirms a collectible.
+    static engine::Event<>& OnCollectibleClaimed();
     static engine::Event<const std::string&>& OnWebViewClosed();
 
     /// Called by the start-up screen: binds the counters and starts the core.
