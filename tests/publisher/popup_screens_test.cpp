@@ -3,6 +3,8 @@
 #include "publisher/popups/popup_manager.h"
 
 #include "publisher/consent/consent_manager.h"
+#include "publisher/core/remote_config.h"
+#include "publisher/follow/social_integration.h"
 
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
@@ -68,6 +70,15 @@ const Screen Screens[] = {
              .ShowPopup<NetworkOfflinePopup>(popup_paths::NetworkOffline)
              ->Initialize("Looks like there's no internet connection.\nPlease check your connection and try again.",
                           "Try Again", nullptr);
+     }},
+    {"social",
+     [] {
+         Json buttons = Json::array();
+         for (const char* name : {"instagram", "facebook", "tiktok", "reddit"})
+             buttons.push_back({{"name", name}, {"url", "https://e.com"}, {"active", true}, {"reward", 50}});
+         RemoteConfig::GetInstance().Init(ToJsonText(Json{
+             {"data", {{"keys", {"pentrax_social_popup_config"}}, {"values", {DumpJson({{"buttons", buttons}})}}}}}));
+         TundrelSocialIntegration::ShowSocialPopup();
      }},
 };
 

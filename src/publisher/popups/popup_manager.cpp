@@ -1,5 +1,7 @@
 #include "publisher/popups/popup_manager.h"
 
+#include "publisher/follow/social_popup.h"
+
 #include "engine/core/immortal.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -44,7 +46,7 @@ TundrelPopupManager& TundrelPopupManager::Instance() {
 
 void TundrelPopupManager::OnCreate() {
     TheInstance() = Ref<TundrelPopupManager>(this);
-    static const bool isRegistered = (RegisterCompliancePopups(), true);
+    static const bool isRegistered = (RegisterCompliancePopups(), SocialPopup::Register(), true);
     (void)isRegistered;
 }
 
