@@ -118,6 +118,9 @@ public:
     void ReceiveNotificationMessage(const std::string& message);
     void SendPushNotificationOpenEvent(const std::string& combinedIds);
     void ShowSecondLayer(const std::string& message);
+    /// Posts the settings request; the reply comes to `onResponse`, a failure of the sender to `onError`.
+    void GetSettingsContent(std::function<void(std::int64_t status, const std::optional<Json>& settings)> onResponse,
+                            std::function<void(const std::string&)> onError);
     /// The answer of the collectible popup ("OK") or of the native collectible dialog.
     void ReceiveCollectibleResponse(const std::string& response);
 
