@@ -1,6 +1,8 @@
 #include "content/levels/level_builder.h"
 #include "support/engine_test.h"
 
+#include <iterator>
+
 namespace test {
 namespace {
 
@@ -72,6 +74,20 @@ TEST_F(LevelFileTest, GoodFileReadsWithItsDefaults) {
     EXPECT_EQ(level.things[0].damage, 3);
 }
 
+TEST_F(LevelFileTest, ListTakesTheFilesOfItsPrefixInOrderOfTheirNumbers) {
+    const Path folder = dataFolder.path / "levels";
+    const auto write = [&](std::string_view file, std::string_view name) {
+        ReplaceFile(folder / file, fmt::format(R"({{"name": "{}", {}}})", name, Road));
+    };
+    write("random_02.json", "second");
+    write("level_01.json", "designed");
+    write("random_01.json", "first");
+    write("random_03.txt", "notes");
+    std::vector<std::string> names;
+    for (const auto& level : content::ReadLevelFiles(folder, "random_")) names.push_back(level.name);
+    EXPECT_THAT(names, testing::ElementsAre("first", "second"));
+}
+
 TEST_F(LevelFileTest, EveryKindOfThingIsReadAndAPadFarEnoughFromTheEndIsKept) {
     std::string things;
     for (const char* kind :
@@ -90,8 +106,9 @@ TEST_F(LevelFileTest, EveryKindOfThingIsReadAndAPadFarEnoughFromTheEndIsKept) {
 }
 
 TEST_F(LevelFileTest, ShippedLevelsAndTheirThemesLoad) {
-    const auto levels = content::ReadDesignedLevels();
+    auto levels = content::ReadDesignedLevels();
     ASSERT_GE(levels.size(), 3u);
+    std::ranges::move(content::ReadRandomLevels(), std::back_inserter(levels));
     for (const auto& level : levels) {
         EXPECT_NO_THROW(content::ReadTheme(level.theme)) << level.name;
         // A run lasts from 15 to 40 seconds at the ball's 16 m/s.

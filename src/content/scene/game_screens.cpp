@@ -1,5 +1,6 @@
 #include "content/scene/game_screens.h"
 
+#include "content/ads/game_ads.h"
 #include "content/scene/spin_wheel.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -114,8 +115,6 @@ void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
     ui.progressRoot->SetActive(false);
     // The wheel's own skip takes the player on, so the window has no other way out.
     BuildSpinWheel(Holder(window, "Wheel", {0.5f, 0.5f}, {800, 680}, {0, -200}), ui);
-    // With no reward schedule the win keeps its place; the cosmetics replace this with their own answer.
-    ui.isRewardScheduleOver = [] { return true; };
     screen.SetActive(false);
 }
 
@@ -177,11 +176,13 @@ framework::UIManager& BuildGameScreens(GameObject& canvasObject) {
     canvasObject.Add<engine::Canvas>();
     canvasObject.Add<RectNode>();
     auto& ui = canvasObject.Add<framework::UIManager>();
-    BuildRunBar(canvasObject, ui);
-    BuildHint(canvasObject, ui);
-    BuildWinScreen(canvasObject, ui);
-    BuildFailScreen(canvasObject, ui);
-    BuildSettingsWindow(canvasObject, ui);
+    GameObject& screens = Filling(canvasObject, "SafeArea");
+    KeepClearOfBanner(screens);
+    BuildRunBar(screens, ui);
+    BuildHint(screens, ui);
+    BuildWinScreen(screens, ui);
+    BuildFailScreen(screens, ui);
+    BuildSettingsWindow(screens, ui);
     BuildFader(canvasObject, ui);
     return ui;
 }
