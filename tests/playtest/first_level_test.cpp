@@ -23,6 +23,7 @@ TEST_F(FirstLevelTest, BallSteeredByTouchesReachesTheEndOfTheFirstLevel) {
     run("down 270 800");
     run("move 150 800");
     int startNumber = 0;
+    int mostNumber = 0;
     double finishedAt = -1;
     for (int second = 0; second < 40 && finishedAt < 0; ++second) {
         // Swing from the left row of gems to the right one and back, as a player would.
@@ -30,6 +31,8 @@ TEST_F(FirstLevelTest, BallSteeredByTouchesReachesTheEndOfTheFirstLevel) {
         run("step 60");
         const Json state = driver.State();
         if (second == 0) startNumber = state["ball"]["number"].get<int>();
+        // The bonus walls take numbers away again, so the run's best counts.
+        mostNumber = std::max(mostNumber, state["ball"]["number"].get<int>());
         if (state["game_state"] == "Finished") finishedAt = state["time"].get<double>();
         ASSERT_EQ(state["errors"], 0);
     }
@@ -37,11 +40,13 @@ TEST_F(FirstLevelTest, BallSteeredByTouchesReachesTheEndOfTheFirstLevel) {
     ASSERT_GE(finishedAt, 0) << "the run never finished";
     const Json state = driver.State();
     EXPECT_FALSE(state["ball"]["dead"].get<bool>());
-    EXPECT_GT(state["ball"]["number"].get<int>(), startNumber);
-    EXPECT_EQ(state["level"], 2);
+    EXPECT_GT(mostNumber, startNumber);
     run("step 90");
-    // With a cosmetic reward ahead, the win window shows the progress toward it in place of its title.
-    EXPECT_THAT(driver.State()["texts"].dump(), testing::HasSubstr("NEW ITEM"));
+    EXPECT_EQ(driver.State()["level"], 2) << "a second after the stop the level is won";
+    // With a cosmetic reward ahead, the win window shows the progress toward it in place of its title, once the
+    // level's end has run its chain.
+    EXPECT_TRUE(StepUntil([&] { return driver.State()["texts"].dump().find("NEW ITEM") != std::string::npos; }, 5))
+        << driver.State()["texts"].dump();
 }
 
 }  // namespace
