@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void SetUserId(const std::string& userId) = 0;
     virtual void SetExtraParameter(const std::string& key, const std::string& value) = 0;
+    /// A parameter of one unit, such as its price floor.
+    virtual void SetAdUnitExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;
     virtual void SetHasUserConsent(bool hasConsent) = 0;
     /// `initialized` comes in a later frame.
@@ -61,6 +65,8 @@ public:
     virtual void DestroyBanner(const std::string& unitId) = 0;
     /// Pixels; 0 while there is no banner.
     virtual float BannerHeight() const = 0;
+    /// A custom event of the game, such as a level's start or end.
+    virtual void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
 };
 
 /// The header-bidding SDK: one bid for a slot, answered later with the bid data or an error.

@@ -4,6 +4,8 @@
 #include "content/balls/looks.h"
 #include "content/effects/effect_catalogue.h"
 #include "content/scene/spin.h"
+#include "content/sounds/game_sounds.h"
+#include "content/store/ball_cosmetics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline_positioner.h"
@@ -157,7 +159,10 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         bonus.bonusCollisionCollider = bonusSphere;
         bonus.playerManager = player;
         AddContactShadow(ball);
-        ball.Add<gameplay::ParticleManager>().particleContainer = EffectCatalogue();
+        auto& particles = ball.Add<gameplay::ParticleManager>();
+        particles.particleContainer = EffectCatalogue();
+        ball.Add<BallSounds>();
+        AddCosmeticViews(ball, animationRoot, model, particles);
         return player;
     };
 }

@@ -3,6 +3,7 @@
 #include "content/balls/ball_templates.h"
 #include "content/bonus/bonus_stage.h"
 #include "content/road/road_look.h"
+#include "content/store/try_on_trigger.h"
 #include "content/track/rails.h"
 #include "content/track/track_objects.h"
 #include "engine/render/mesh_renderer.h"
@@ -10,6 +11,7 @@
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_holder.h"
 #include "gameplay/road/road_manager.h"
+#include "metagame/cosmetics/level_cosmetic_hooks.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +46,8 @@ void PlaceThing(GameObject& object, Spline& road, const ThingRecord& thing, bool
         auto& follower = *enemy.follower;
         follower.motionOffset = {thing.side, 0};
         follower.SetDistance(thing.at);
+    } else if (thing.kind == "try_on") {
+        BuildTryOnTrigger(object, road, thing.at, thing.side);
     } else if (thing.kind == "speed_pad") {
         BuildSpeedPad(object, road, thing.at, thing.side, thing.seconds);
     } else if (thing.kind == "glass") {
@@ -113,6 +117,7 @@ gameplay::RoadTransition Transition(Spline& from, Spline& to, double beginMetres
 framework::LevelTemplateBase& Build(GameObject& root, const LevelFile& file, const Theme& theme) {
     root.name = file.name;
     auto& level = root.Add<gameplay::Level>();
+    root.Add<metagame::LevelCosmeticHooks>();
     level.minPlayerLevel = file.minPlayerLevel;
     level.maxPlayerLevel = file.maxPlayerLevel;
     const RoadLook look = MakeRoadLook(theme);

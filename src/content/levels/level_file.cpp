@@ -37,8 +37,9 @@ constexpr std::array ObstacleNames{
     NamedKind{"breakable_door", ObstacleType::BreakableDoor},
 };
 
-constexpr std::array OtherKinds{std::string_view("gem"), std::string_view("enemy"), std::string_view("speed_pad"),
-                                std::string_view("glass"), std::string_view("breakable_wall")};
+constexpr std::array OtherKinds{std::string_view("gem"),    std::string_view("enemy"),
+                                std::string_view("try_on"), std::string_view("speed_pad"),
+                                std::string_view("glass"),  std::string_view("breakable_wall")};
 
 bool IsKnownKind(std::string_view kind) {
     return ObstacleKindNamed(kind) || std::ranges::find(OtherKinds, kind) != OtherKinds.end();

@@ -13,7 +13,8 @@ namespace content {
 
 /// Something placed on a road: where along it (metres from its start) and to which side (metres right of its centre).
 struct ThingRecord {
-    /// "gem", "enemy", "speed_pad", "glass", "breakable_wall" or one of the obstacle kinds (`ObstacleKindNamed`).
+    /// "gem", "enemy", "try_on", "speed_pad", "glass", "breakable_wall" or one of the obstacle kinds
+    /// (`ObstacleKindNamed`).
     std::string kind;
     float at = 0;
     float side = 0;

@@ -1,10 +1,16 @@
 #include "content/scene/game_scene.h"
 
+#include "content/ads/game_ads.h"
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
+#include "content/levels/remote_look.h"
+#include "content/offers/offers_scene.h"
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
+#include "content/sounds/game_sounds.h"
+#include "content/sounds/music_loop.h"
+#include "content/store/store_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -23,14 +29,28 @@ using engine::GameObject;
 
 namespace {
 
+/// The soundtrack plays under the effects. The settings switch starts and stops it; it starts switched off.
+engine::AudioSource& AddMusic(GameObject& audio) {
+    constexpr float MusicVolume = 0.55f;
+    auto& music = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    music.clip = MusicLoop();
+    music.SetLoop(true);
+    music.SetVolume(MusicVolume);
+    music.channel = engine::AudioChannel::Music;
+    return music;
+}
+
 void AddAudio(GameObject& root) {
     GameObject& audio = root.AddChild("Audio");
     auto& manager = audio.Add<framework::AudioManager>();
     manager.sFXClipList = EffectSoundClips();
+    manager.uiClipList = UiSoundClips();
+    manager.soundTrackClipList = {MusicLoop()};
     manager.sfxAudioSource = audio.AddChild("Sfx").Add<engine::AudioSource>();
     manager.uiAudioSource = audio.AddChild("UI").Add<engine::AudioSource>();
-    manager.soundTrackAudioSource = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    manager.soundTrackAudioSource = AddMusic(audio);
     manager.continuousAudioSourceSample = audio.AddChild("Continuous").Add<engine::AudioSource>();
+    audio.Add<GameSounds>();
 }
 
 }  // namespace
@@ -48,8 +68,15 @@ void BuildGameScene() {
     AddAudio(root);
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
-    BuildGameScreens(root.AddChild("Canvas"));
-    root.AddChild("Game").Add<framework::GameManager>();
+    GameObject& canvas = root.AddChild("Canvas");
+    BuildStore(root, canvas, BuildGameScreens(canvas));
+    // The offers sit among the run's screens, clear of the banner.
+    AddOffers(root, *canvas.Find("SafeArea"));
+    root.Add<ButtonSounds>();
+    GameObject& game = root.AddChild("Game");
+    AddRemoteLook(game);
+    game.Add<framework::GameManager>();
+    AddAdsManager();
 }
 
 }  // namespace content

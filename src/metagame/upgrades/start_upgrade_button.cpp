@@ -1,5 +1,6 @@
 #include "metagame/upgrades/start_upgrade_button.h"
 
+#include "ads/reward_adapters.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/halvex_params.h"
@@ -86,9 +87,7 @@ void StartUpgradeButton::ShowTexts() {
 void StartUpgradeButton::OnUpgrade() {
     if (!_currentUpgrade) return;
     if (_isRewarded) {
-        // No ads manager yet: the advertisement's levels are granted at once.
-        Upgrade(std::max(1, _currentUpgrade->ApplyRewardedUpgradeCount()));
-        CheckChange();
+        ads::PlayRewardedOrGrant(std::make_shared<ads::ComponentAdReward<StartUpgradeButton>>(*this));
         return;
     }
     const int price = GetPrice();

@@ -13,7 +13,7 @@
 namespace metagame {
 
 /// One button that sells levels of one upgrade: for coins on its price face, or for a rewarded advertisement on its
-/// advertisement face when the coins do not cover the price. Until the game has an ads manager, the advertisement's
+/// advertisement face when the coins do not cover the price. Without an ads manager, the advertisement's
 /// levels are granted at once.
 class StartUpgradeButton : public engine::Component {
 public:

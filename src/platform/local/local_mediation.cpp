@@ -3,9 +3,11 @@
 #include "engine/core/immortal.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "platform/local/local_ad_screen.h"
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform {
 namespace {
@@ -113,6 +115,23 @@ void LocalMediation::SetExtraParameter(const std::string& key, const std::string
     extraParameters[key] = value;
 }
 
+void LocalMediation::SetAdUnitExtraParameter(AdFormat, const std::string& unitId, const std::string& key,
+                                             const std::string& value) {
+    unitParameters[{unitId, key}] = value;
+}
+
+// A network fills only at or above the unit's floor.
+bool LocalMediation::Fills(const std::string& unitId) const {
+    if (IsUnusableUnit(unitId)) return false;
+    const LocalAdScript script = ScriptOf(unitId);
+    if (!script.fill) return false;
+    const auto floor = unitParameters.find({unitId, PriceFloorKey});
+    if (floor == unitParameters.end()) return true;
+    double value = 0;
+    const auto [end, error] = std::from_chars(floor->second.data(), floor->second.data() + floor->second.size(), value);
+    return error != std::errc() || script.revenue * 1000 >= value;
+}
+
 void LocalMediation::SetDoNotSell(bool value) {
     doNotSell = value;
 }
@@ -130,7 +149,7 @@ void LocalMediation::SetListener(AdFormat format, AdListener listener) {
 }
 
 void LocalMediation::Load(AdFormat format, const std::string& unitId) {
-    const bool fills = !IsUnusableUnit(unitId) && ScriptOf(unitId).fill;
+    const bool fills = Fills(unitId);
     if (format == AdFormat::Banner) {
         _bannerUnit = unitId;
         _bannerLoaded = false;
@@ -179,6 +198,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId, const std:
         return;
     }
     _onScreen = OnScreen{format, info};
+    LocalAdScreen::Ensure();
     Later([this, info, format] {
         if (!_onScreen) return;
         _onScreen->shownAt = std::max(engine::Time::Real(), 1e-9);
@@ -196,6 +216,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId, const std:
 void LocalMediation::ShowBanner(const std::string& unitId) {
     if (unitId != _bannerUnit || _bannerShowing) return;
     _bannerShowing = true;
+    LocalAdScreen::Ensure();
     if (!_bannerLoaded) return;
     const AdInfo info = InfoOf(unitId, "MY_BANNER_PLACEMENT");
     Later([this, info] {
@@ -217,6 +238,10 @@ void LocalMediation::DestroyBanner(const std::string& unitId) {
 
 float LocalMediation::BannerHeight() const {
     return _bannerShowing && _bannerLoaded ? BannerPixels : 0;
+}
+
+void LocalMediation::TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+    trackedEvents.emplace_back(name, parameters);
 }
 
 LocalMediation& LocalAds() {
