@@ -135,11 +135,14 @@ TEST_F(UpgradeMenuTest, TheTabbedMenuSellsUpgradesForCoinsAndKeepsTheSpend) {
 
     scene.score->IncreaseScore(500);
     EXPECT_TRUE(station.priceButton->button->interactable) << "cards follow the balance while open";
+    const Ref<metagame::UpgradePopupMenuBase> closed = menu;
     menu->OnPopupClosed();
-    Step();
+    EXPECT_FALSE(menu->IsOpen());
     scene.score->SetScore(0);
     scene.score->IncreaseScore(1);
-    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_TRUE(station.priceButton->button->interactable) << "a closed menu no longer follows the balance";
+    Step();
+    EXPECT_FALSE(closed);
 }
 
 TEST_F(UpgradeMenuTest, PricesFillsAndFiltersFollowTheUpgrade) {
