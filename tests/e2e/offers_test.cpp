@@ -28,9 +28,12 @@ TEST(OffersThroughTheGameTest, ThePreRunOfferRaisesTheStartAndTheFirstTouchPutsI
     Json state = game.WaitForRunStart();
     ASSERT_TRUE(DrivenGame::Button(state, "mini_offer")) << DumpJson(state["buttons"]);
     const int before = BallNumber();
+    game.Run("step 180");  // the rewarded ad loads a few seconds after the start
     game.Run("tap mini_offer");
+    EXPECT_EQ(BallNumber(), before) << "nothing before the advertisement was watched";
+    ASSERT_TRUE(game.WatchRewardedAd());
     game.Run("step 30");
-    EXPECT_EQ(BallNumber(), before + 5) << "no ads manager: the advertisement's reward comes at once";
+    EXPECT_EQ(BallNumber(), before + 5) << "the watched advertisement pays";
     EXPECT_FALSE(DrivenGame::Button(game.Driver().State(), "mini_offer")) << "a claimed offer closes";
 
     game.Restart();

@@ -28,6 +28,9 @@ public:
     /// Steps until the level waits for its first touch, with its panels open.
     Json WaitForRunStart(int frames = 60 * 15);
 
+    /// Waits for the rewarded ad that a press asked for, watches it to the end and closes it; false when none showed.
+    bool WatchRewardedAd();
+
     /// The button of that name that can be pressed now.
     static std::optional<Json> Button(const Json& state, std::string_view name);
     /// The coin price that an upgrade card shows on its price face; none on its advertisement face.
@@ -76,6 +79,13 @@ inline Json DrivenGame::WaitForRunStart(int frames) {
     Json state = StepUntil([](const Json& s) { return s["game_state"] == "Init"; }, frames);
     Run("step 30");
     return _driver->State();
+}
+
+inline bool DrivenGame::WatchRewardedAd() {
+    if (StepUntil([](const Json& s) { return s["ad"] == "rewarded"; }, 60)["ad"] != "rewarded") return false;
+    StepUntil([](const Json& s) { return Button(s, "ad_close").has_value(); }, 60 * 4);
+    Run("tap ad_close");
+    return StepUntil([](const Json& s) { return s["ad"].is_null(); }, 60)["ad"].is_null();
 }
 
 inline std::optional<Json> DrivenGame::Button(const Json& state, std::string_view name) {

@@ -100,6 +100,7 @@ PXAdvertisementManager& PXAdvertisementManager::Instance() {
 
 void PXAdvertisementManager::Reset() {
     Slot().reset();
+    RevenueForwardingUtils::Reset();
 }
 
 PXAdvertisementManager::PXAdvertisementManager() : _mediation(platform::AdMediation()) {
@@ -110,6 +111,8 @@ PXAdvertisementManager::PXAdvertisementManager() : _mediation(platform::AdMediat
 PXAdvertisementManager::~PXAdvertisementManager() {
     for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner})
         _mediation.SetListener(format, {});
+    // Nothing is left to keep the screen clear of it.
+    if (!_bannerAdUnit.empty()) _mediation.DestroyBanner(_bannerAdUnit);
 }
 
 void PXAdvertisementManager::KeepConsentAnswers() {

@@ -40,7 +40,7 @@ struct MediationCompatError {
 class PXAdvertisementManager : public Owner {
 public:
     static PXAdvertisementManager& Instance();
-    /// Ends the instance, for tests that start over.
+    /// Ends the instance and its revenue store, for a game that starts over in the same process.
     static void Reset();
 
     static Event<>& OnPentraxAdsSdkInitializedEvent();

@@ -55,6 +55,7 @@ void BuildGameScene() {
     GameObject& canvas = root.AddChild("Canvas");
     BuildGameScreens(canvas);
     AddOffers(root, canvas);
+    KeepClearOfBanner(canvas);
     root.AddChild("Game").Add<framework::GameManager>();
     AddAdsManager();
 }
