@@ -4,6 +4,7 @@
 #include "content/balls/looks.h"
 #include "content/effects/effect_catalogue.h"
 #include "content/scene/spin.h"
+#include "content/store/ball_cosmetics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline_positioner.h"
@@ -153,7 +154,9 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         bonus.bonusCollisionCollider = bonusSphere;
         bonus.playerManager = player;
         AddContactShadow(ball);
-        ball.Add<gameplay::ParticleManager>().particleContainer = EffectCatalogue();
+        auto& particles = ball.Add<gameplay::ParticleManager>();
+        particles.particleContainer = EffectCatalogue();
+        AddCosmeticViews(ball, animationRoot, model, particles);
         return player;
     };
 }

@@ -3,11 +3,13 @@
 #include "content/balls/ball_templates.h"
 #include "content/bonus/bonus_stage.h"
 #include "content/road/road_look.h"
+#include "content/store/try_on_trigger.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/bonus/bonus_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_holder.h"
 #include "gameplay/road/road_manager.h"
+#include "metagame/cosmetics/level_cosmetic_hooks.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +41,8 @@ void PlaceThings(GameObject& root, Spline& road, const std::vector<ThingRecord>&
         GameObject& object = root.AddChild(thing.kind);
         if (thing.kind == "gem") {
             BuildGem(object, road, thing.at, thing.side, thing.amount, onSideRoad);
+        } else if (thing.kind == "try_on") {
+            BuildTryOnTrigger(object, road, thing.at, thing.side);
         } else {
             gameplay::EnemyBase& enemy = BuildEnemyBall(object, road, thing.number, thing.damage, thing.crawls);
             auto& follower = *enemy.follower;
@@ -80,6 +84,7 @@ gameplay::RoadTransition Transition(Spline& from, Spline& to, double beginMetres
 framework::LevelTemplateBase& Build(GameObject& root, const LevelFile& file, const Theme& theme) {
     root.name = file.name;
     auto& level = root.Add<gameplay::Level>();
+    root.Add<metagame::LevelCosmeticHooks>();
     level.minPlayerLevel = file.minPlayerLevel;
     level.maxPlayerLevel = file.maxPlayerLevel;
     const RoadLook look = MakeRoadLook(theme);

@@ -11,7 +11,7 @@ namespace content {
 
 /// Something placed on a road: where along it (metres from its start) and to which side (metres right of its centre).
 struct ThingRecord {
-    std::string kind;  ///< "gem" or "enemy"; other kinds belong to the track objects.
+    std::string kind;  ///< "gem", "enemy" or "try_on"; other kinds belong to the track objects.
     float at = 0;
     float side = 0;
     int amount = 1;  ///< A gem's gain, 1 to 10.
@@ -23,7 +23,8 @@ struct ThingRecord {
 
     void Fields(engine::JsonFields& field) {
         field.Required("kind", kind)
-            .Check("kind", kind == "gem" || kind == "enemy", "must be \"gem\" or \"enemy\"")
+            .Check("kind", kind == "gem" || kind == "enemy" || kind == "try_on",
+                   "must be \"gem\", \"enemy\" or \"try_on\"")
             .Required("at", at)
             .Check("at", at >= 0, "must not be negative")("side", side)("amount", amount)
             .Check("amount", amount >= 1 && amount <= 10, "must be from 1 to 10")("number", number)

@@ -3,10 +3,12 @@
 #include "content/ads/game_ads.h"
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
+#include "content/levels/remote_look.h"
 #include "content/offers/offers_scene.h"
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
+#include "content/store/store_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -53,10 +55,12 @@ void BuildGameScene() {
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
     GameObject& canvas = root.AddChild("Canvas");
-    BuildGameScreens(canvas);
+    BuildStore(root, canvas, BuildGameScreens(canvas));
     AddOffers(root, canvas);
     KeepClearOfBanner(canvas);
-    root.AddChild("Game").Add<framework::GameManager>();
+    GameObject& game = root.AddChild("Game");
+    AddRemoteLook(game);
+    game.Add<framework::GameManager>();
     AddAdsManager();
 }
 

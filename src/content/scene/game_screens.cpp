@@ -116,8 +116,6 @@ void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
     ui.progressRoot->SetActive(false);
     // The wheel's own skip takes the player on, so the window has no other way out.
     BuildSpinWheel(Holder(window, "Wheel", {0.5f, 0.5f}, {800, 680}, {0, -200}), ui);
-    // With no reward schedule the win keeps its place; the cosmetics replace this with their own answer.
-    ui.isRewardScheduleOver = [] { return true; };
     screen.SetActive(false);
 }
 
