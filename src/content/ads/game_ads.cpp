@@ -1,6 +1,7 @@
 #include "content/ads/game_ads.h"
 
 #include "ads/ads_manager.h"
+#include "ads/android_reviewer.h"
 #include "ads/banner.h"
 #include "ads/reward_adapters.h"
 #include "engine/ui/rect_node.h"
@@ -10,6 +11,7 @@
 namespace content {
 
 void AddAdsManager() {
+    ads::AndroidReviewer::ListenForReviewRequests();
     if (ads::AdsManager::Instance()) return;
     engine::GameObject::Create("AdsManager").Add<ads::AdsManager>();
 }
