@@ -81,6 +81,8 @@ void Settings::Fields(JsonFields& field) {
     field("support_email", support_email)("bundle", bundle);
     CheckBase(field, "terms_of_service_url", terms_of_service_url);
     CheckBase(field, "privacy_policy_url", privacy_policy_url);
+    field("consent_ruleset_id", consent_ruleset_id)("consent_header_image_url", consent_header_image_url);
+    CheckBase(field, "consent_header_image_url", consent_header_image_url);
 }
 
 Settings Settings::Offline() {

@@ -1,4 +1,6 @@
 #include "content/bonus/bonus_stage.h"
+#include "framework/registry/singleton.h"
+#include "framework/score/score_manager.h"
 #include "publisher/core/remote_config.h"
 #include "support/run_scene.h"
 
@@ -55,6 +57,35 @@ TEST_F(BonusStageRunTest, CubeWallsCostAShareUntilOneAboveTheEntryNumberAndTheLe
         R"({"tag":"t","data":{"keys":["v1_bonus_type_switch"],"values":["true"]}})");
     // 30 / 11 = 2 for each of 2 … 28; 32 stops the ball with 8 left.
     PlayAndExpect(8);
+}
+
+TEST_F(BonusStageRunTest, ABallAlongTheEdgeOfAWideRoadIsBroughtInToMeetTheWalls) {
+    // The stage's road is 6 m wide; the ball rides the edge of a 10 m road, 4.4 m out.
+    RunScene scene = RunScene::Build({.name = "wide", .startNumber = 30, .width = 10, .road = StraightRoad(60)});
+    Step();
+    gameplay::PlayerManager& ball = scene.Ball();
+    const float edge = ball.playerController->XBound();
+    ball.Object().SetLocalPosition({edge, 0, 0});
+    ball.playerController->SetCurrentPos({edge, 0, 0});
+    scene.Play();
+    ASSERT_TRUE(StepUntil([&] { return scene.state->CurrentState() == GameState::Finished; }, 30));
+    EXPECT_EQ(ball.NumberLevel(), 1);  // as down the middle of a narrow road
+    EXPECT_LT(std::abs(ball.Object().LocalPosition().x), 3);
+}
+
+TEST_F(BonusStageRunTest, ThePodiumRewardIsInTheLevelScoreWhenTheWinPanelTakesIt) {
+    World::Get().Build([] { GameObject::Create("Score").Add<framework::ScoreManager>(); });
+    // Big enough to pay every block wall and reach the podium.
+    RunScene scene = RunScene::Build({.name = "podium", .startNumber = 2000, .road = StraightRoad(60)});
+    int levelScoreAtFinish = -1;
+    Step();
+    scene.state->OnGameStateChanged.Subscribe(this, [&](GameState state) {
+        if (state == GameState::Finished)
+            levelScoreAtFinish = framework::Singleton::Get<framework::ScoreManager>()->LevelScore();
+    });
+    scene.Play();
+    ASSERT_TRUE(StepUntil([&] { return scene.state->CurrentState() == GameState::Finished; }, 60));
+    EXPECT_GE(levelScoreAtFinish, 1000);
 }
 
 }  // namespace

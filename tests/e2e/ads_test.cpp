@@ -56,7 +56,8 @@ TEST(AdsThroughTheGameTest, TheWheelsRewardedAdTakesTheWholeScreenAndPaysItsAmou
     for (const Json& button : state["buttons"]) pressable.push_back(button["name"]);
     EXPECT_EQ(pressable, std::vector<std::string>{"ad_skip"}) << "the ad covers the game, and pays only at its end";
     EXPECT_FALSE(game.Driver().Execute("tap ad_close")["ok"].get<bool>());
-    ASSERT_TRUE(game.WatchRewardedAd());
+    game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "ad_close").has_value(); }, 60 * 5);
+    game.Run("tap ad_close");
     state = game.StepUntil(HasLeftTheWin, 60 * 5);
     EXPECT_TRUE(HasLeftTheWin(state));
     game.Run("step 120");

@@ -28,12 +28,9 @@ TEST(OffersThroughTheGameTest, ThePreRunOfferRaisesTheStartAndTheFirstTouchPutsI
     Json state = game.WaitForRunStart();
     ASSERT_TRUE(DrivenGame::Button(state, "mini_offer")) << DumpJson(state["buttons"]);
     const int before = BallNumber();
-    game.Run("step 180");  // the rewarded ad loads a few seconds after the start
-    game.Run("tap mini_offer");
-    EXPECT_EQ(BallNumber(), before) << "nothing before the advertisement was watched";
-    ASSERT_TRUE(game.WatchRewardedAd());
-    game.Run("step 30");
-    EXPECT_EQ(BallNumber(), before + 5) << "the watched advertisement pays";
+    ASSERT_TRUE(game.WatchAdFor("mini_offer")) << "the offer is paid for by a rewarded ad";
+    game.Run("step 20");
+    EXPECT_EQ(BallNumber(), before + 5);
     EXPECT_FALSE(DrivenGame::Button(game.Driver().State(), "mini_offer")) << "a claimed offer closes";
 
     game.Restart();

@@ -1,7 +1,6 @@
 #include "e2e/driver_test.h"
 #include "engine/core/files.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace test {
@@ -19,23 +18,6 @@ TEST_F(PlaythroughTest, TheAutopilotPlaysTheFirstLevelFromTheStartUpToItsWin) {
     EXPECT_EQ(state["level"], 2) << DumpJson(state);
     EXPECT_EQ(state["errors"], 0);
     Run(*driver, "quit");
-}
-
-/// The driver's program beside this one, fed a script; gives all that it printed.
-std::string RunPlaytest(const Path& dataFolder, const std::string& script, std::uint64_t seed) {
-    const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
-    const Path input = dataFolder.parent_path() / (dataFolder.filename().string() + ".script");
-    ReplaceFile(input, script);
-    const std::string command = fmt::format("'{}' --data-dir '{}' --seed {} < '{}' 2>/dev/null", program.string(),
-                                            dataFolder.string(), seed, input.string());
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-    EXPECT_EQ(pclose(pipe), 0);
-    std::filesystem::remove(input);
-    return output;
 }
 
 TEST_F(PlaythroughTest, TheSameSeedAndTouchesGiveTheSameRunFrameByFrame) {

@@ -100,8 +100,8 @@ TEST_F(StoreFlowTest, AScheduledCostumeComesDueAtItsLevelIsClaimedInTheStoreAndW
     Run(*driver, "auto on");
     Json state =
         StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip") || HasButton(s, "popup_close"); }, 60 * 90);
+    // The end-upgrade choice comes before the wheel.
     if (HasButton(state, "popup_close")) {
-        // The level end's choice of end upgrades comes first.
         Run(*driver, "tap popup_close");
         state = StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 10);
     }
@@ -109,7 +109,7 @@ TEST_F(StoreFlowTest, AScheduledCostumeComesDueAtItsLevelIsClaimedInTheStoreAndW
     EXPECT_THAT(state["texts"].dump(), testing::HasSubstr("100%")) << "the win shows the reward reached";
     Run(*driver, "auto off");
     Run(*driver, "tap skip");
-    // From the third level on, the way on brings an interstitial.
+    // From the third level on, the way on may bring an interstitial.
     if (StepUntil(*driver, [](const Json& s) { return s["ad"] == "interstitial"; }, 60)["ad"] == "interstitial")
         Run(*driver, "tap ad_close");
     state = StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 10);

@@ -123,9 +123,12 @@ TEST(UpgradesThroughTheGameTest, APurchaseOneCoinShortTakesNoCoinsAndTheExactPri
     const TemporaryFolder folder;
     SavePlayer(folder.path, price - 1);
     DrivenGame game(folder.path);
-    Json state = game.WaitForRunStart();
+    game.WaitForRunStart();
+    // Its advertisement face can be pressed once a rewarded ad has loaded.
+    const Json state =
+        game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "upgrade_level").has_value(); }, 60 * 5);
     const auto shortCard = DrivenGame::Button(state, "upgrade_level");
-    ASSERT_TRUE(shortCard);
+    ASSERT_TRUE(shortCard) << DumpJson(state["buttons"]);
     EXPECT_FALSE(DrivenGame::PriceOf(*shortCard)) << "one coin short, the card offers no coin purchase";
     // Pressed anyway, it is the advertisement's offer, which takes no coins.
     game.Run("tap upgrade_level");

@@ -2,6 +2,12 @@
 #include "publisher/popups/compliance_popups.h"
 #include "publisher/popups/popup_manager.h"
 
+#include "publisher/consent/consent_manager.h"
+#include "publisher/core/remote_config.h"
+#include "publisher/events/tundrel.h"
+#include "publisher/follow/social_integration.h"
+#include "publisher/settings/settings_popups.h"
+
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/interface.h"
@@ -67,6 +73,25 @@ const Screen Screens[] = {
              ->Initialize("Looks like there's no internet connection.\nPlease check your connection and try again.",
                           "Try Again", nullptr);
      }},
+    {"social",
+     [] {
+         Json buttons = Json::array();
+         for (const char* name : {"instagram", "facebook", "tiktok", "reddit"})
+             buttons.push_back({{"name", name}, {"url", "https://e.com"}, {"active", true}, {"reward", 50}});
+         RemoteConfig::GetInstance().Init(ToJsonText(Json{
+             {"data", {{"keys", {"pentrax_social_popup_config"}}, {"values", {DumpJson({{"buttons", buttons}})}}}}}));
+         TundrelSocialIntegration::ShowSocialPopup();
+     }},
+    {"settings",
+     [] {
+         SettingsResponse settings;
+         for (const char* title : {"Privacy policy", "Terms of service", "Request my data", "Personalised ads"})
+             settings.actions.push_back({title, "URL", R"({"url":"https://e.com"})"});
+         TundrelPopupManager::Instance()
+             .ShowPopup<SettingsPopup>(settings_paths::Settings)
+             ->Initialize(settings, "3f9c2a71-5be0-4d2e-9a43-1c7e8b6d0f52", true, nullptr);
+     }},
+    {"in_game_settings", [] { Tundrel::ShowInGameSettingsPopup(nullptr, nullptr, nullptr); }},
 };
 
 class PopupScreensTest : public PublisherTest, public testing::WithParamInterface<Screen> {};
@@ -116,6 +141,33 @@ TEST_F(PublisherTest, TheNativeConsentDialogFitsTheScreenAboveTheSdkPopups) {
     for (const PressableButton& button : Interface::PressableButtons()) names.push_back(button.name);
     EXPECT_THAT(names, testing::ElementsAre("accept", "decline", "dialog_close"));
     EXPECT_NE(TundrelPopupManager::Instance().CurrentPopup(), nullptr);
+}
+
+TEST_F(PublisherTest, BothLayersOfTheConsentBannerFitTheScreenAboveTheSdkPopups) {
+    engine::Screen::Resize(540, 960);
+    Display display({.width = 540, .height = 960});
+    UiRenderer renderer;
+    ASSERT_TRUE(Start());
+    Screens[0].open();
+    platform::ConsentManagement().ShowFirstLayer(TundrelConsentManager::BannerSettings(), nullptr);
+    for (const char* layer : {"first", "second"}) {
+        Step(30);
+        display.BeginFrame();
+        glClearColor(0.35f, 0.77f, 0.96f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.DrawInterface();
+        display.EndFrame();
+        display.SaveFrame(fmt::format("/tmp/consent_banner_{}.png", layer));
+        const auto buttons = Interface::PressableButtons();
+        ASSERT_FALSE(buttons.empty());
+        for (const PressableButton& button : buttons) {
+            EXPECT_GT(button.center.y, 0) << button.name;
+            EXPECT_LT(button.center.y, 960) << button.name;
+            EXPECT_NE(button.name, "popup_close") << "the popup below takes no touches";
+        }
+        if (std::string_view(layer) == "first") ASSERT_TRUE(TapButton("consent_more"));
+    }
+    EXPECT_NE(TundrelPopupManager::Instance().CurrentPopup(), nullptr) << "the banner closes no SDK popup";
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupScreensTest, testing::ValuesIn(Screens),

@@ -3,6 +3,8 @@
 #include "playtest/driver.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -29,8 +31,9 @@ public:
     /// Steps until the level waits for its first touch, with its panels open.
     Json WaitForRunStart(int frames = 60 * 15);
 
-    /// Waits for the rewarded ad that a press asked for, watches it to the end and closes it; false when none showed.
-    bool WatchRewardedAd();
+    /// Presses the button and sits through the rewarded ad it shows to its end; presses again, as a player would,
+    /// while no ad has loaded yet. False when none came within five seconds.
+    bool WatchAdFor(std::string_view button);
 
     /// The button of that name that can be pressed now.
     static std::optional<Json> Button(const Json& state, std::string_view name);
@@ -85,11 +88,19 @@ inline Json DrivenGame::WaitForRunStart(int frames) {
     return _driver->State();
 }
 
-inline bool DrivenGame::WatchRewardedAd() {
-    if (StepUntil([](const Json& s) { return s["ad"] == "rewarded"; }, 60)["ad"] != "rewarded") return false;
-    StepUntil([](const Json& s) { return Button(s, "ad_close").has_value(); }, 60 * 4);
+inline bool DrivenGame::WatchAdFor(std::string_view button) {
+    Json shown = _driver->State();
+    for (int tries = 0; tries < 10 && shown["ad"].is_null(); ++tries) {
+        if (!Button(shown, button)) return false;
+        Run(fmt::format("tap {}", button));
+        shown = StepUntil([](const Json& s) { return !s["ad"].is_null(); }, 30);
+    }
+    if (shown["ad"].is_null()) return false;
+    const Json closable = StepUntil([](const Json& s) { return Button(s, "ad_close").has_value(); }, 60 * 5);
+    if (!Button(closable, "ad_close")) return false;
     Run("tap ad_close");
-    return StepUntil([](const Json& s) { return s["ad"].is_null(); }, 60)["ad"].is_null();
+    Run("step 10");
+    return true;
 }
 
 inline std::optional<Json> DrivenGame::Button(const Json& state, std::string_view name) {

@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include "app/assembly.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/errors.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -14,7 +15,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/ui_renderer.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
+#include "framework/levels/level_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/state/game_state.h"
 #include "gameplay/player/player_manager.h"
@@ -54,6 +57,13 @@ int ParseCount(std::string_view text) {
 }
 
 constexpr std::string_view GameStateNames[] = {"Init", "InGame", "Bonus", "Finished", "Store", "Paused"};
+
+/// Null outside the game scene.
+Json MusicState() {
+    const auto* audio = framework::Singleton::Get<framework::AudioManager>();
+    if (!audio || !audio->soundTrackAudioSource) return Json();
+    return audio->soundTrackAudioSource->IsPlaying();
+}
 
 Json BallState() {
     const gameplay::PlayerManager* ball = gameplay::PlayerManager::Instance();
@@ -116,6 +126,7 @@ Json Driver::State() const {
     const auto scene = engine::Scenes::ActiveName();
     const auto* state = framework::GameStateHandler::Instance();
     const auto* game = state ? framework::Singleton::Get<framework::GameManager>() : nullptr;
+    const framework::LevelManager* levels = game ? game->levelManager.Get() : nullptr;
     const std::string ad = platform::LocalAds().ShowingFullScreen();
     Json buttons = Json::array();
     for (const auto& button : engine::Interface::PressableButtons())
@@ -129,8 +140,11 @@ Json Driver::State() const {
         {"time", engine::Time::Now()},
         {"game_state", state ? Json(GameStateNames[static_cast<int>(state->CurrentState())]) : Json()},
         {"level", game ? Json(game->Record().levelNumber + 1) : Json()},
+        {"level_index", levels ? Json(levels->CurrentLevelIndex()) : Json()},
+        {"random_list", levels ? Json(levels->IsRandom()) : Json()},
         {"coins", game && game->scoreManager ? Json(game->scoreManager->GameScore()) : Json()},
         {"ball", state ? BallState() : Json()},
+        {"music", state ? MusicState() : Json()},
         {"buttons", buttons},
         {"texts", engine::Interface::ShownTexts()},
         {"objects", engine::World::Get().ObjectCount()},

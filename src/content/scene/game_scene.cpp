@@ -8,6 +8,8 @@
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
+#include "content/sounds/game_sounds.h"
+#include "content/sounds/music_loop.h"
 #include "content/store/store_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
@@ -27,14 +29,28 @@ using engine::GameObject;
 
 namespace {
 
+/// The soundtrack plays under the effects. The settings switch starts and stops it; it starts switched off.
+engine::AudioSource& AddMusic(GameObject& audio) {
+    constexpr float MusicVolume = 0.55f;
+    auto& music = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    music.clip = MusicLoop();
+    music.SetLoop(true);
+    music.SetVolume(MusicVolume);
+    music.channel = engine::AudioChannel::Music;
+    return music;
+}
+
 void AddAudio(GameObject& root) {
     GameObject& audio = root.AddChild("Audio");
     auto& manager = audio.Add<framework::AudioManager>();
     manager.sFXClipList = EffectSoundClips();
+    manager.uiClipList = UiSoundClips();
+    manager.soundTrackClipList = {MusicLoop()};
     manager.sfxAudioSource = audio.AddChild("Sfx").Add<engine::AudioSource>();
     manager.uiAudioSource = audio.AddChild("UI").Add<engine::AudioSource>();
-    manager.soundTrackAudioSource = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    manager.soundTrackAudioSource = AddMusic(audio);
     manager.continuousAudioSourceSample = audio.AddChild("Continuous").Add<engine::AudioSource>();
+    audio.Add<GameSounds>();
 }
 
 }  // namespace
@@ -43,10 +59,8 @@ void BuildGameScene() {
     GameObject& root = GameObject::Create("GameScene");
     root.AddChild("State").Add<framework::GameStateHandler>();
     auto& levels = root.AddChild("Levels").Add<framework::LevelManager>();
-    for (LevelFile& level : ReadDesignedLevels()) {
-        Theme theme = ReadTheme(level.theme);
-        levels.levelList.push_back(BuildLevelTemplate(std::move(level), std::move(theme)));
-    }
+    levels.levelList = BuildLevelTemplates(ReadDesignedLevels());
+    levels.randomLevelList = BuildLevelTemplates(ReadRandomLevels());
     levels.tutorialLevelCount = std::min<int>(3, static_cast<int>(levels.levelList.size()));
     root.AddChild("Score").Add<framework::ScoreManager>();
     root.AddChild("Input").Add<framework::InputManager>();
@@ -58,6 +72,7 @@ void BuildGameScene() {
     BuildStore(root, canvas, BuildGameScreens(canvas));
     AddOffers(root, canvas);
     KeepClearOfBanner(canvas);
+    root.Add<ButtonSounds>();
     GameObject& game = root.AddChild("Game");
     AddRemoteLook(game);
     game.Add<framework::GameManager>();

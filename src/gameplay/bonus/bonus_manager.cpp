@@ -104,6 +104,20 @@ void BonusManager::CreateWall(const BonusLayout::Wall& planned, int order) {
             .Initialize(distance, *splineComputer, color, _layout.Settings().distanceBetweenObjects * 0.5f);
 }
 
+void BonusManager::NarrowBall(PlayerManager& ball) const {
+    if (ballBound <= 0 || !ball.playerController) return;
+    framework::HorizontalSwerveInputController& swerve = *ball.playerController;
+    swerve.SetXBound(std::min(swerve.XBound(), ballBound));
+    const float from = ball.Object().LocalPosition().x;
+    const float to = std::clamp(from, -ballBound, ballBound);
+    if (to == from) return;
+    swerve.SetCurrentPos({to, 0, 0});
+    engine::Ref<engine::GameObject> moved(ball.Object());
+    engine::TweenValue<float>(&ball, from, to, NarrowSeconds, [moved](float x) {
+        if (moved) moved->SetLocalPosition({x, moved->LocalPosition().y, moved->LocalPosition().z});
+    });
+}
+
 void BonusManager::SyncWalls() {
     if (!splineComputer) return;
     const auto& planned = _layout.Walls();
@@ -174,6 +188,7 @@ void BonusManager::ChangeSplineToBonusSpline(double /*percent*/) {
         follower->Rebuild();
         follower->SetPercent(0);
     }
+    NarrowBall(*ball);
     const BonusSettings& settings = _layout.Settings();
     ball->ApplyBonusSpeed(settings.playerSpeed + settings.playerAdditionalSpeed +
                           (isDefaultBonus ? 0 : settings.finishPerkAmount));
@@ -300,6 +315,9 @@ void BonusManager::FireOnBonusEndInteraction(BonusEnd& end) {
         if (ball) ball->CloseText();
         return;
     }
+    // The reward is paid before the stop sets Finished, whose change is when the win panel takes the level's coins:
+    // paid after it, the panel and the wheel would show none of it.
+    AddScore(_layout.Settings().podiumReward);
     if (ball) ball->StopAllMovement();
     // The podium always counts and pays, so the record is written whether or not the distance is a new best.
     if (GameManager* game = Game()) {
@@ -311,7 +329,6 @@ void BonusManager::FireOnBonusEndInteraction(BonusEnd& end) {
         }
         record.levelEndCompleteCount = engine::SaturatingAdd(record.levelEndCompleteCount, 1);
     }
-    AddScore(_layout.Settings().podiumReward);
     SaveRecord();
     engine::CallAfter(this, OfferDelay, &BonusManager::CallOffer);
     if (ball) ball->CloseText();

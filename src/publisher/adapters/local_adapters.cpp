@@ -1,5 +1,8 @@
 #include "publisher/adapters/local_adapters.h"
 
+#include "publisher/consent/consent_manager.h"
+#include "publisher/liveops/live_ops_manager.h"
+
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -312,6 +315,8 @@ void LoadLocalAdapters() {
     load("Analytics", [] { return std::make_unique<TundrelAnalyticsManager>(); });
     load("Support", [] { return std::make_unique<TundrelSupport>(); });
     load("Push", [] { return std::make_unique<TundrelPushTundrelManager>(); });
+    TundrelConsentLoad::FirstSceneLoading();
+    TundrelLiveOpsLoad::FirstSceneLoading();
 }
 
 }  // namespace publisher

@@ -10,8 +10,11 @@
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/params.h"
+#include "publisher/events/tundrel.h"
 #include "publisher/session/monitoring.h"
 #include "publisher/session/vital_ops.h"
+#include "publisher/storage/storage_manager.h"
 
 #include <fmt/format.h>
 
@@ -167,6 +170,26 @@ int TundrelCore::DaysSinceFirstInstall() const {
     return Saturate<int>(SaturatingSubtract(Utils::Timestamp(), firstInstallTime) / DayMilliseconds);
 }
 
+void TundrelCore::SetTCString(const std::string& text) {
+    tcString = text;
+    Utils::SaveToFile(TundrelConstants::TC_STRING, text);
+}
+
+std::optional<std::string> TundrelCore::GetTCString() {
+    return Utils::ReadFromFile(TundrelConstants::TC_STRING);
+}
+
+void TundrelCore::ShowSecondLayer(const std::string&) {
+    if (ConsentTundrelAdapter) ConsentTundrelAdapter->ShowSecondLayer();
+}
+
+void TundrelCore::ReceiveCollectibleResponse(const std::string& response) {
+    TundrelStorageManager::GetInstance().ReceiveCollectibleResponse();
+    Params params = Params::New().CustomString(response);
+    Tundrel::CustomEvent("collectible_claimed", -1, "", 0, &params);
+    Tundrel::OnCollectibleClaimed().Raise();
+}
+
 bool TundrelCore::CheckAdFreePeriod() const {
     return DaysSinceFirstInstall() < RemoteConfig::GetInstance().GetInt("ad_free_days", 1);
 }
@@ -182,6 +205,11 @@ void TundrelCore::Receive(std::string_view method, const std::string& text) {
         {"ReceiveNotificationPermission", &TundrelCore::ReceiveNotificationPermission},
         {"ReceiveNotificationMessage", &TundrelCore::ReceiveNotificationMessage},
         {"SendPushNotificationOpenEvent", &TundrelCore::SendPushNotificationOpenEvent},
+        {"ShowSecondLayer", &TundrelCore::ShowSecondLayer},
+        {"ReceiveCollectibleResponse", &TundrelCore::ReceiveCollectibleResponse},
+        {"OniOSAgeRangeResult", &TundrelCore::OniOSAgeRangeResult},
+        {"OnAndroidAgeRangeResult", &TundrelCore::OnAndroidAgeRangeResult},
+        {"OnAgeRangeResult", &TundrelCore::OnAgeRangeResult},
     };
     if (const auto receiver = receivers.find(method); receiver != receivers.end())
         (this->*receiver->second)(text);
