@@ -104,6 +104,7 @@ LevelResult PlayLevel(const LevelRun& run, const engine::Path& dataFolder) {
         }
         driver.Execute("step 1");
         state = driver.State();
+        if (run.onFrame) run.onFrame(state);
         const engine::Json& ball = state["ball"];
         if (gameState != "Bonus" && state["game_state"] == "Bonus") result.bonusNumber = ball["number"].get<int>();
         // The plain stage's end leaves the state at Bonus; the record moving on to the next level tells the win.

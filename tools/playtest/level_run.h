@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +27,8 @@ struct LevelRun {
     int framesPerSecond = 60;
     std::vector<std::pair<std::string, std::string>> remoteValues;
     double mostSeconds = 90;  ///< Game seconds from the first touch after which the run counts as stuck.
+    /// Given the driver's state after each frame of the run, when set.
+    std::function<void(const engine::Json&)> onFrame;
 };
 
 enum class Outcome {
