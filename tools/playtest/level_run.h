@@ -21,7 +21,8 @@ enum class Steering {
 
 /// One level played from a fresh data folder whose record stands at that level, with no upgrades.
 struct LevelRun {
-    int level = 1;  ///< As the player sees it: 1 is the first.
+    int level = 1;                ///< As the player sees it: 1 is the first; of the random list, its first is 1.
+    bool fromRandomList = false;  ///< The random list's level, played once the designed ones are done.
     Steering steering = Steering::Autopilot;
     std::uint64_t seed = 1;
     int framesPerSecond = 60;
