@@ -3,6 +3,8 @@
 #include "content/ads/game_ads.h"
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
+#include "content/levels/remote_look.h"
+#include "content/offers/offers_scene.h"
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
@@ -71,8 +73,12 @@ void BuildGameScene() {
     root.AddChild("Upgrades").Add<metagame::UpgradeManager>();
     GameObject& canvas = root.AddChild("Canvas");
     BuildStore(root, canvas, BuildGameScreens(canvas));
+    // The offers sit among the run's screens, clear of the banner.
+    AddOffers(root, *canvas.Find("SafeArea"));
     root.Add<ButtonSounds>();
-    root.AddChild("Game").Add<framework::GameManager>();
+    GameObject& game = root.AddChild("Game");
+    AddRemoteLook(game);
+    game.Add<framework::GameManager>();
     AddAdsManager();
 }
 

@@ -46,7 +46,7 @@ void OfferCard::DisableText() {
 }
 
 void OfferCard::ChangeOfferImage(std::string icon) {
-    if (offerImage) offerImage->icon = std::move(icon);
+    if (offerImage) offerImage->icon = OfferIconPath(icon);
 }
 
 void OfferCard::ChangeOfferNameText(std::string text) {

@@ -4,8 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace metagame {
+
+/// The image file of an offer's icon: a bare name is an icon under assets/icons, anything else a path under assets.
+std::string OfferIconPath(std::string_view icon);
 
 /// How an offer is paid for with advertisements.
 enum class RewardedPopupButtonPurchaseType {

@@ -78,7 +78,7 @@ void MiniOfferPopup::SetOffer(IPopupOffer& offer) {
 }
 
 void MiniOfferPopup::ChangeUpgradeImage(std::string icon) {
-    if (offerImage) offerImage->icon = std::move(icon);
+    if (offerImage) offerImage->icon = OfferIconPath(icon);
 }
 
 void MiniOfferPopup::ChangeUpgradeNameText(std::string text) {

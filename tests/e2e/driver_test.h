@@ -18,31 +18,32 @@
 
 namespace test {
 
-/// The whole game through its test driver, on a data folder of its own, started and restarted as a player would.
-class GameSessionTest : public testing::Test {
+/// The whole game through its test driver on a fresh data folder, as a script would drive it.
+class DriverTest : public testing::Test {
 protected:
-    std::unique_ptr<playtest::Driver> Start(std::uint64_t seed = 1) { return StartIn(folder.path, seed); }
-
-    std::unique_ptr<playtest::Driver> StartIn(const Path& dataFolder, std::uint64_t seed = 1) const {
+    std::unique_ptr<playtest::Driver> Start(std::uint64_t seed = 1) {
         app::LaunchOptions options;
-        options.dataFolder = dataFolder;
+        options.dataFolder = folder.path;
         options.seed = seed;
         if (!settingsFile.empty()) options.settingsFile = settingsFile;
         return std::make_unique<playtest::Driver>(options);
     }
 
-    /// Starts the game and steps until the game scene waits for the first touch.
-    std::unique_ptr<playtest::Driver> StartToFirstTouch(const Path& dataFolder, std::uint64_t seed = 1) const {
-        auto driver = StartIn(dataFolder, seed);
-        const Json state = StepToFirstTouch(*driver);
-        EXPECT_EQ(state["scene"], "GameScene") << DumpJson(state);
-        return driver;
+    /// Runs one command and expects it to succeed.
+    static Json Run(playtest::Driver& driver, std::string_view command) {
+        Json answer = driver.Execute(command);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << DumpJson(answer);
+        return answer;
     }
 
-    /// Steps until the game scene, loaded and uncovered, waits for the first touch.
-    static Json StepToFirstTouch(playtest::Driver& driver, int frames = 60 * 15) {
-        return StepUntil(
-            driver, [](const Json& s) { return s["game_state"] == "Init" && !s["loading"].get<bool>(); }, frames);
+    /// Steps until the state holds, or that many frames have passed; gives the last state.
+    static Json StepUntil(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
+        Json state = driver.State();
+        for (int i = 0; i < frames && !holds(state); i += 10) {
+            Run(driver, "step 10");
+            state = driver.State();
+        }
+        return state;
     }
 
     /// Steps about as fast as the wall clock until the state holds or that many real seconds have passed, for what
@@ -59,20 +60,10 @@ protected:
         return state;
     }
 
-    static Json Run(playtest::Driver& driver, std::string_view command) {
-        Json answer = driver.Execute(command);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << DumpJson(answer);
-        return answer;
-    }
-
-    /// Steps until the state holds, or that many frames have passed.
-    static Json StepUntil(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
-        Json state = driver.State();
-        for (int i = 0; i < frames && !holds(state); i += 10) {
-            Run(driver, "step 10");
-            state = driver.State();
-        }
-        return state;
+    /// Steps until the game scene, loaded and uncovered, waits for the first touch.
+    static Json StepToFirstTouch(playtest::Driver& driver, int frames = 60 * 15) {
+        return StepUntil(
+            driver, [](const Json& s) { return s["game_state"] == "Init" && !s["loading"].get<bool>(); }, frames);
     }
 
     /// The caption of the button of that name that a finger can press now; empty when there is none.
@@ -82,10 +73,13 @@ protected:
         return "";
     }
 
-    /// The driver's program beside this one, fed a script, in a process of its own as each of a player's sessions
+    /// The driver's program, beside this one. It finds the game's assets beside itself.
+    static Path Program() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest"; }
+
+    /// The driver's program, fed a script, in a process of its own as each of a player's sessions
     /// is (the stored settings are read once a process); gives all that it printed.
-    static std::string RunPlaytest(const Path& dataFolder, const std::string& script, std::uint64_t seed = 1) {
-        const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
+    static std::string RunPlaytest(const Path& dataFolder, const std::string& script, std::uint64_t seed = 1,
+                                   const Path& program = Program()) {
         const Path input = dataFolder.parent_path() / (dataFolder.filename().string() + ".script");
         ReplaceFile(input, script);
         const std::string command = fmt::format("'{}' --data-dir '{}' --seed {} < '{}' 2>/dev/null", program.string(),
@@ -114,7 +108,7 @@ protected:
         return answers;
     }
 
-    /// Frames from the start to the game scene waiting for the first touch, with room to spare.
+    /// Frames from the start of a script to the game scene waiting for the first touch, with room to spare.
     static constexpr std::string_view ToFirstTouch = "step 480";
 
     Path RecordFile() const { return folder.path / "SaveFile.halvex"; }

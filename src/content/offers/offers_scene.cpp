@@ -1,0 +1,73 @@
+#include "content/offers/offers_scene.h"
+
+#include "content/offers/offer_popups.h"
+#include "content/offers/upgrade_cards.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/rect_node.h"
+#include "metagame/offers/generic_offer_controller.h"
+#include "metagame/offers/level_offer_hooks.h"
+#include "metagame/offers/special_offers.h"
+#include "metagame/popups/popup_manager.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using metagame::GenericOfferTypes;
+
+constexpr int PopupSortOrder = 10;  ///< Above the run's screens, below the SDK's loader.
+constexpr int PreRunExtraNumbers = 5;
+
+std::vector<metagame::GenericOfferBundle> GenericOfferBundles() {
+    return {
+        {GenericOfferTypes::StartWithScore, "HEAD START", "play", "Roll out with a number of +"},
+        {GenericOfferTypes::StartUpgradeLevel, "BIGGER START", "level_up", " levels of START"},
+        {GenericOfferTypes::StartUpgradeIncome, "RICH RUN", "income", " levels of INCOME"},
+        {GenericOfferTypes::EndUpgradeShield, "SHIELD UP", "shield", " levels of SHIELD"},
+        {GenericOfferTypes::EndUpgradePower, "POWER UP", "power", " levels of POWER"},
+        {GenericOfferTypes::BonusFinished, "COIN BOOST", "coin", "Multiply the coins of this level: "},
+    };
+}
+
+GameObject& Stretched(GameObject& parent, std::string name) {
+    GameObject& object = parent.AddChild(std::move(name));
+    object.Add<engine::RectNode>().Stretch();
+    return object;
+}
+
+/// Just above the run's bar, so that the fader still covers it.
+void PutAfterRunBar(GameObject& runCanvas, GameObject& object) {
+    const auto siblings = runCanvas.Children();
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i]->name == "InGame") {
+            object.SetSiblingIndex(i + 1);
+            return;
+        }
+}
+
+}  // namespace
+
+void AddOffers(GameObject& root, GameObject& runCanvas) {
+    GameObject& offers = root.AddChild("Offers");
+
+    metagame::StartUpgradeManager& panel = BuildStartUpgradePanel(runCanvas);
+    PutAfterRunBar(runCanvas, panel.Object());
+    GameObject& miniOfferSpawn = Stretched(runCanvas, "MiniOffer");
+    PutAfterRunBar(runCanvas, miniOfferSpawn);
+
+    auto& special = offers.AddChild("PreRunOffer").Add<metagame::OneTimeSpecialOffer>();
+    special.value = PreRunExtraNumbers;
+
+    GameObject& popupCanvas = engine::Kit::Canvas("Popups", PopupSortOrder);
+    popupCanvas.SetParent(&offers);
+    auto& popups = Stretched(popupCanvas, "PopupManager").Add<metagame::PopupManager>();
+    popups.popupBaseList = OfferPopupTemplates();
+    popups.miniOfferSpawnTransform = miniOfferSpawn;
+    popups.oneTimeSpecialOffer = special;
+
+    auto& generic = offers.AddChild("GenericOffers").Add<metagame::GenericOfferController>();
+    generic.offerBundleList = GenericOfferBundles();
+    offers.AddChild("LevelHooks").Add<metagame::LevelOfferHooks>().genericOfferController = generic;
+}
+
+}  // namespace content

@@ -1,0 +1,118 @@
+#include "content/offers/upgrade_cards.h"
+
+#include "content/offers/upgrade_economy.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Kit;
+using engine::KitStyle;
+using engine::KitTone;
+using engine::RectNode;
+using engine::Vec2;
+using metagame::StartTypes;
+
+constexpr Vec2 CardSize{300, 350};
+constexpr float PanelBottom = 40;  ///< Canvas units between the screen's bottom and the start upgrades.
+constexpr float CardGap = 40;
+constexpr engine::Color PriceWell = engine::Color::Hex(0x1B1740, 0.35f);
+
+struct CardLook {
+    const char* name;
+    const char* caption;
+    const char* icon;
+    KitTone tone;
+};
+
+CardLook LookOf(StartTypes type) {
+    switch (type) {
+    case StartTypes::Level: return {"upgrade_level", "START", "level_up.svg", KitTone::Secondary};
+    case StartTypes::Income: return {"upgrade_income", "INCOME", "income.svg", KitTone::Gold};
+    case StartTypes::Shield: return {"upgrade_shield", "SHIELD", "shield.svg", KitTone::Secondary};
+    case StartTypes::Power: return {"upgrade_power", "POWER", "power.svg", KitTone::Primary};
+    }
+    return {"upgrade", "", "star.svg", KitTone::Plain};
+}
+
+GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset) {
+    GameObject& object = parent.AddChild(std::move(name));
+    object.Add<RectNode>().Anchor(anchor, size, offset);
+    return object;
+}
+
+engine::Text& Line(GameObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 offset,
+                   float fontSize) {
+    engine::Text& label = Kit::Label(Holder(parent, std::move(name), anchor, size, offset), std::move(text), fontSize,
+                                     engine::White, fontSize * 0.1f);
+    label.wrap = false;
+    label.shrinkToFit = true;
+    return label;
+}
+
+}  // namespace
+
+metagame::StartUpgradeButton& BuildUpgradeCard(GameObject& parent, StartTypes type, Vec2 anchor, Vec2 offset) {
+    const CardLook look = LookOf(type);
+    engine::Button& button = Kit::ChunkyButton(parent, look.name, "", anchor, CardSize, offset, look.tone);
+    GameObject& face = button.face->Object();
+    auto& card = button.Object().Add<metagame::StartUpgradeButton>();
+    card.startTypes = type;
+    card.targetButton = button;
+    UpgradeCurves curves = CurvesOf(type);
+    card.valueCurve = std::move(curves.value);
+    card.priceCurve = std::move(curves.price);
+
+    // The price comes first among the card's texts, so the card reads as its price.
+    GameObject& well = Kit::Shape(face, "well", PriceWell, 34);
+    well.Get<RectNode>()->Anchor({0.5f, 0}, {256, 84}, {0, 16});
+    well.Get<engine::UiImage>()->raycastTarget = false;
+    GameObject& priceFace = Holder(well, "price", {0.5f, 0.5f}, {256, 84}, {0, 0});
+    Kit::Icon(priceFace, "coin.svg", {0, 0.5f}, {60, 60}, {12, 0});
+    // The button's own caption shows the price, so that nothing else reads first.
+    GameObject& caption = *face.Find("caption");
+    caption.SetParent(&priceFace, engine::Keep::LocalPose);
+    caption.Get<RectNode>()->Anchor({1, 0.5f}, {170, 70}, {-12, 0});
+    card.upgradePriceTextField = *caption.GetInChildren<engine::Text>();
+    card.upgradePriceTextField->fontSize = 52;
+    card.upgradePriceTextField->wrap = false;
+    card.upgradePriceTextField->shrinkToFit = true;
+    GameObject& adFace = Holder(well, "rewarded", {0.5f, 0.5f}, {256, 84}, {0, 0});
+    Kit::Icon(adFace, "video.svg", {0, 0.5f}, {60, 60}, {16, 0});
+    Line(adFace, "free", "FREE", {1, 0.5f}, {160, 70}, {-16, 0}, 52);
+    card.closeOnRewarded = {priceFace};
+    card.openOnRewarded = {adFace};
+
+    Line(face, "name", look.caption, {0.5f, 1}, {270, 56}, {0, -14}, 46);
+    Kit::Icon(face, look.icon, {0.5f, 1}, {100, 100}, {0, -74});
+    card.upgradeLevelTextField = Line(face, "level", "", {0.5f, 1}, {270, 46}, {0, -180}, 38);
+
+    GameObject& extra = Kit::Shape(button.Object(), "extra", KitStyle::Current().danger, 24);
+    extra.Get<RectNode>()->Anchor({0.5f, 1}, {230, 52}, {0, 22});
+    extra.Get<engine::UiImage>()->raycastTarget = false;
+    card.extraRewardedTextField = Line(extra, "text", "", {0.5f, 0.5f}, {210, 44}, {0, 0}, 36);
+    card.extraRoot = extra;
+    extra.SetActive(false);
+    return card;
+}
+
+metagame::StartUpgradeManager& BuildStartUpgradePanel(GameObject& canvas) {
+    GameObject& holder = canvas.AddChild("StartUpgrades");
+    holder.Add<RectNode>().Stretch();
+    auto& panel = holder.Add<metagame::StartUpgradeManager>();
+    GameObject& root =
+        Holder(holder, "cards", {0.5f, 0}, {2 * CardSize.x + CardGap, CardSize.y + 40}, {0, PanelBottom});
+    const float step = (CardSize.x + CardGap) / 2;
+    panel.startUpgradeButtonList = {BuildUpgradeCard(root, StartTypes::Level, {0.5f, 0.5f}, {-step, 0}),
+                                    BuildUpgradeCard(root, StartTypes::Income, {0.5f, 0.5f}, {step, 0})};
+    panel.mainRoot = root;
+    root.SetActive(false);
+    return panel;
+}
+
+}  // namespace content
