@@ -1,4 +1,4 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
 #include "engine/core/files.h"
 #include "playtest/driver.h"
 #include "support/engine_test.h"
@@ -23,7 +23,7 @@ bool InGame(const Json& state) {
 
 /// The whole game through its test driver against the publisher's backend on loopback: the SDK's gates before the
 /// game scene, as a player meets them.
-class ConsentGateTest : public GameSessionTest {
+class ConsentGateTest : public DriverTest {
 protected:
     std::unique_ptr<playtest::Driver> Start(std::vector<std::pair<std::string, std::string>> remote = {}) {
         settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".settings.json");
