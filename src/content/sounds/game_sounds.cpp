@@ -38,6 +38,17 @@ void ButtonSounds::OnStart() {
     }
 }
 
+void GiveSounds(std::vector<metagame::PopupTemplate>& popups) {
+    for (metagame::PopupTemplate& popup : popups) {
+        const bool isQuiet = popup.popupType == metagame::PopupType::MiniOffer;
+        popup.build = [build = std::move(popup.build), isQuiet](engine::GameObject& root) -> metagame::PopupBase& {
+            metagame::PopupBase& built = build(root);
+            root.Add<ButtonSounds>().openingSound = isQuiet ? std::string_view() : ui_sound::Popup;
+            return built;
+        };
+    }
+}
+
 void GameSounds::OnStart() {
     if (auto* score = framework::Singleton::Get<framework::ScoreManager>())
         score->OnScoreIncreased.Subscribe(this, &GameSounds::OnCoins);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "metagame/popups/popup_manager.h"
 
 #include <string_view>
+#include <vector>
 
 namespace framework {
 class AudioManager;
@@ -22,6 +24,10 @@ private:
     void OnEnable() override;
     void OnStart() override;
 };
+
+/// Gives each popup its buttons' sounds and, but for the mini offer that comes with every run, the sound of springing
+/// open.
+void GiveSounds(std::vector<metagame::PopupTemplate>& popups);
 
 /// The game scene's moments that no button makes: the start of the run, coins paid in, the settings window opening,
 /// and the win and fail of a level.
