@@ -13,9 +13,9 @@ class AudioManager;
 namespace content {
 
 /// Gives every button under its object, hidden ones included, its sound: a tap, a turn for the settings switches,
-/// the whirr of the wheel's spin. With an `openingSound` it also sounds each time its object shows, as a popup
-/// springs open. Put it on the root of a screen or of a popup's template; buttons added under it after its start
-/// stay silent. It plays through the scene's audio manager, so the player's sound switch holds.
+/// the whirr of the wheel's spin; a store item keeps its own click. With an `openingSound` it also sounds each time its
+/// object shows, as a popup springs open. Put it on the root of a screen or of a popup's template; buttons added under
+/// it after its start stay silent. It plays through the scene's audio manager, so the player's sound switch holds.
 class ButtonSounds : public engine::Component {
 public:
     std::string_view openingSound;  ///< A name of `ui_sound`; none when empty.
