@@ -84,6 +84,9 @@ bool PlayLevel(DrivenGame& game, LevelRow& row) {
     }
     state = game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "skip").has_value(); }, 60 * 10);
     game.Run("tap skip");
+    // From the third level on, the way on may bring an interstitial, which this player closes at once.
+    if (game.StepUntil([](const Json& s) { return s["ad"] == "interstitial"; }, 30)["ad"] == "interstitial")
+        game.Run("tap ad_close");
     row.podium = PodiumsReached() > podiumsBefore;
     state = game.StepUntil([level](const Json& s) { return s["level"] == level + 1 && s["game_state"] == "Init"; },
                            60 * 15);

@@ -18,7 +18,8 @@ namespace test {
 class DrivenGame {
 public:
     explicit DrivenGame(const Path& dataFolder, std::uint64_t seed = 1,
-                        std::vector<std::pair<std::string, std::string>> remoteValues = {});
+                        std::vector<std::pair<std::string, std::string>> remoteValues = {},
+                        std::optional<Path> settingsFile = std::nullopt);
 
     playtest::Driver& Driver() { return *_driver; }
     /// Shuts the game down as closing the window does, and starts it again on the same folder.
@@ -43,12 +44,14 @@ private:
     Path _folder;
     std::uint64_t _seed;
     std::vector<std::pair<std::string, std::string>> _remoteValues;
+    std::optional<Path> _settingsFile;
     std::unique_ptr<playtest::Driver> _driver;
 };
 
 inline DrivenGame::DrivenGame(const Path& dataFolder, std::uint64_t seed,
-                              std::vector<std::pair<std::string, std::string>> remoteValues)
-    : _folder(dataFolder), _seed(seed), _remoteValues(std::move(remoteValues)) {
+                              std::vector<std::pair<std::string, std::string>> remoteValues,
+                              std::optional<Path> settingsFile)
+    : _folder(dataFolder), _seed(seed), _remoteValues(std::move(remoteValues)), _settingsFile(std::move(settingsFile)) {
     Restart();
 }
 
@@ -59,6 +62,7 @@ inline void DrivenGame::Restart() {
     options.dataFolder = _folder;
     options.seed = _seed;
     options.remoteValues = _remoteValues;
+    options.settingsFile = _settingsFile;
     _driver = std::make_unique<playtest::Driver>(options);
 }
 

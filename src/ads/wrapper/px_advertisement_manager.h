@@ -40,7 +40,7 @@ struct MediationCompatError {
 class PXAdvertisementManager : public Owner {
 public:
     static PXAdvertisementManager& Instance();
-    /// Ends the instance, for tests that start over.
+    /// Ends the instance and its revenue store, for a game that starts over in the same process.
     static void Reset();
 
     static Event<>& OnPentraxAdsSdkInitializedEvent();
@@ -137,7 +137,10 @@ private:
     void RegisterCallbacks();
     void SendRecord(const std::string& type, Json record) const;
     void OnRevenuePaid(std::string_view format, const platform::AdInfo& info);
-    Json Record(const std::string& unitId, std::string_view format, int cycle, const platform::AdInfo* info) const;
+    /// The step's record: from the ad's information (its eCPM in place of its revenue when `isUsedEcpm`), from a
+    /// failure's error, or only the unit's.
+    Json Record(const std::string& unitId, std::string_view format, int cycle, const platform::AdInfo* info,
+                bool isUsedEcpm = false, const platform::AdError* error = nullptr);
     int& TimerIndex(platform::AdFormat format);
 
     platform::Mediation& _mediation;
