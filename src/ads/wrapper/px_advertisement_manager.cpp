@@ -11,6 +11,7 @@
 #include "publisher/core/tundrel_log.h"
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
+#include "publisher/session/monitoring.h"
 
 #include <charconv>
 #include <cmath>
@@ -153,7 +154,10 @@ void PXAdvertisementManager::Init(std::optional<AdInitConfig> config) {
     InitInternal();
     if (_isInitialized) return;
     _isInitialized = true;
-    PostToMainThread(this, [this] { InitMediation("consent_disabled"); });
+    PostToMainThread(this, [this] {
+        if (const TundrelCore* core = TundrelCore::Instance()) _displayRules._isAdFreeDay = core->CheckAdFreePeriod();
+        InitMediation("consent_disabled");
+    });
 }
 
 void PXAdvertisementManager::InitInternal() {
@@ -207,6 +211,8 @@ void PXAdvertisementManager::OnMediationInitialized() {
 }
 
 Task<> PXAdvertisementManager::FirstLoad() {
+    _displayRules.InitInterstitialRules();
+    _displayRules.InitBannerRules();
     co_await RealSeconds(1);
     if (_adInitConfig.loadInterstitial) RequestInterstitial();
     co_await RealSeconds(1);
@@ -351,6 +357,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
             _interstitialPostBid.isServingPendingShow = false;
         }
         PentraxInterstitialAd::VideoShown(_pentraxInterstitialAd);
+        _displayRules.OnInterstitialDisplayed(publisher::MonitoringUtils::GetInstance().GetCurrentLevel().level);
         SendRecord("OnInterstitialShownEvent",
                    Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info, true));
         OnPentraxAdsInterstitialShownEvent().Raise();
