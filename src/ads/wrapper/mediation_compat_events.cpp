@@ -1,16 +1,10 @@
 #include "ads/wrapper/mediation_compat_events.h"
 
-#include "engine/core/immortal.h"
+#include "ads/wrapper/static_event.h"
 
 namespace ads {
 
-#define TALLYBALL_COMPAT_EVENT(name, ...)                                                                              \
-    Event<__VA_ARGS__>& MediationCompatEvents::name() {                                                                \
-        struct Holder {                                                                                                \
-            Event<__VA_ARGS__> event;                                                                                  \
-        };                                                                                                             \
-        return Immortal<Holder>().event;                                                                               \
-    }
+#define TALLYBALL_COMPAT_EVENT(...) TALLYBALL_STATIC_EVENT(MediationCompatEvents, __VA_ARGS__)
 TALLYBALL_COMPAT_EVENT(onInterstitialAdOpenedEvent)
 TALLYBALL_COMPAT_EVENT(onInterstitialAdClosedEvent)
 TALLYBALL_COMPAT_EVENT(onRewardedVideoAdOpenedEvent)

@@ -4,6 +4,7 @@
 #include "ads/wrapper/impression_revenue.h"
 #include "ads/wrapper/pentrax_ad_network_ids.h"
 #include "ads/wrapper/revenue_forwarding.h"
+#include "ads/wrapper/static_event.h"
 #include "engine/core/immortal.h"
 #include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/remote_config.h"
@@ -67,13 +68,7 @@ void NotInitialized() {
 
 }  // namespace
 
-#define TALLYBALL_AD_EVENT(name, ...)                                                                                  \
-    Event<__VA_ARGS__>& PXAdvertisementManager::name() {                                                               \
-        struct Holder {                                                                                                \
-            Event<__VA_ARGS__> event;                                                                                  \
-        };                                                                                                             \
-        return Immortal<Holder>().event;                                                                               \
-    }
+#define TALLYBALL_AD_EVENT(...) TALLYBALL_STATIC_EVENT(PXAdvertisementManager, __VA_ARGS__)
 TALLYBALL_AD_EVENT(OnPentraxAdsSdkInitializedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdLoadedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdFailedEvent, const std::string&)
