@@ -2,6 +2,7 @@
 
 #include "content/offers/offer_popups.h"
 #include "content/offers/upgrade_cards.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
 #include "metagame/offers/generic_offer_controller.h"
@@ -62,6 +63,7 @@ void AddOffers(GameObject& root, GameObject& runCanvas) {
     popupCanvas.SetParent(&offers);
     auto& popups = Stretched(popupCanvas, "PopupManager").Add<metagame::PopupManager>();
     popups.popupBaseList = OfferPopupTemplates();
+    GiveSounds(popups.popupBaseList);
     popups.miniOfferSpawnTransform = miniOfferSpawn;
     popups.oneTimeSpecialOffer = special;
 

@@ -72,6 +72,17 @@ protected:
 
     static void Press(const Ref<metagame::PricePopupButton>& button) { button->button->OnClick.Raise(); }
 
+    /// A real press and release, a frame each, on the shown button with that caption.
+    void Tap(const std::string& caption) {
+        const auto buttons = Interface::PressableButtons();
+        const auto found = std::ranges::find(buttons, caption, &PressableButton::text);
+        ASSERT_NE(found, buttons.end()) << caption;
+        Input::Press(0, found->center);
+        Step();
+        Input::Release(0);
+        Step();
+    }
+
     void Draw(const std::string& path) {
         display->BeginFrame();
         // No camera clears the frame here, and the shade lets the last one show through.
@@ -104,7 +115,7 @@ TEST_F(UpgradeMenuTest, TheTabbedMenuSellsUpgradesForCoinsAndKeepsTheSpend) {
     EXPECT_FALSE(station.Object().IsActiveInHierarchy());
     EXPECT_FALSE(station.priceButton->button->interactable) << "200 coins are more than the balance";
 
-    Press(speed.priceButton);
+    Tap("10");
     EXPECT_EQ(scene.score->GameScore(), 90);
     EXPECT_EQ(speed.MyUpgradeBase->CurrentUpgradeLevel(), 1);
     EXPECT_EQ(speed.priceButton->buttonText->text, "15");
@@ -120,8 +131,7 @@ TEST_F(UpgradeMenuTest, TheTabbedMenuSellsUpgradesForCoinsAndKeepsTheSpend) {
     EXPECT_EQ(station.MyUpgradeBase->CurrentUpgradeLevel(), 0);
 
     // A tab's press opens its page alone, whichever way along the row it lies.
-    auto& tabs = *menu->tabGroup;
-    tabs.tabButtonList[2]->Button()->OnClick.Raise();
+    Tap("DEPT");
     EXPECT_TRUE(station.Object().IsActiveInHierarchy());
     EXPECT_FALSE(speed.Object().IsActiveInHierarchy());
     menu->SetTabGroup(metagame::TabType::Player);
@@ -135,11 +145,14 @@ TEST_F(UpgradeMenuTest, TheTabbedMenuSellsUpgradesForCoinsAndKeepsTheSpend) {
 
     scene.score->IncreaseScore(500);
     EXPECT_TRUE(station.priceButton->button->interactable) << "cards follow the balance while open";
+    const Ref<metagame::UpgradePopupMenuBase> closed = menu;
     menu->OnPopupClosed();
-    Step();
+    EXPECT_FALSE(menu->IsOpen());
     scene.score->SetScore(0);
     scene.score->IncreaseScore(1);
-    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_TRUE(station.priceButton->button->interactable) << "a closed menu no longer follows the balance";
+    Step();
+    EXPECT_FALSE(closed);
 }
 
 TEST_F(UpgradeMenuTest, PricesFillsAndFiltersFollowTheUpgrade) {
@@ -210,6 +223,33 @@ TEST_F(UpgradeMenuTest, AManualUpgradeStaysHiddenAndTheReminderClosesAfterOnePur
     StepSeconds(1.5);
     Draw("/tmp/claim_popup.png");
     EXPECT_THAT(Interface::ShownTexts(), testing::IsSupersetOf({"REWARD!", "CLAIM", "NO THANKS"}));
+}
+
+TEST_F(UpgradeMenuTest, AnAdvertisementBuysALevelForNothingAndACardSetUpAgainBuysOnce) {
+    metagame::UpgradePopupMenuBase* menu = popups->OpenUpgradePopupTabs("Shop");
+    UpgradeCard& speed = CardOf(menu->SpawnedUpgradeCardsList, "Speed");
+    ASSERT_TRUE(speed.rewardedButton->Object().IsActiveSelf());
+    speed.rewardedButton->button->OnClick.Raise();
+    EXPECT_EQ(speed.MyUpgradeBase->CurrentUpgradeLevel(), 1);
+    EXPECT_EQ(scene.score->GameScore(), 100) << "without an ads manager the reward comes at once, and free";
+
+    speed.SetUpgradeCard(*speed.MyUpgradeBase);
+    speed.SetUpgradeCard(*speed.MyUpgradeBase);
+    Press(speed.priceButton);
+    EXPECT_EQ(speed.MyUpgradeBase->CurrentUpgradeLevel(), 2);
+    EXPECT_EQ(scene.score->GameScore(), 85);
+
+    int renamed = 0;
+    speed.upgradeNameTextField->text = "";
+    speed.MyUpgradeBase->OnUpgradeTextChanged.Subscribe(this, [&](const std::string&) { ++renamed; });
+    speed.MyUpgradeBase->ChangeUpgradeText("Turbo");
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(speed.upgradeNameTextField->text, "Turbo");
+
+    // A card that shows another upgrade no longer hears the first one.
+    speed.SetUpgradeCard(*upgrades->GetUpgradeClone("Hose"));
+    upgrades->GetUpgradeClone("Speed")->ChangeUpgradeText("Rocket");
+    EXPECT_EQ(speed.upgradeNameTextField->text, "Hose");
 }
 
 TEST_F(UpgradeMenuTest, ACooldownCountsItsTargetDownAndShrinksAway) {
