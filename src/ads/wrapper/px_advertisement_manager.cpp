@@ -4,6 +4,7 @@
 #include "ads/wrapper/impression_revenue.h"
 #include "ads/wrapper/pentrax_ad_network_ids.h"
 #include "ads/wrapper/revenue_forwarding.h"
+#include "ads/wrapper/static_event.h"
 #include "engine/core/immortal.h"
 #include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/remote_config.h"
@@ -11,6 +12,7 @@
 #include "publisher/core/tundrel_log.h"
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
+#include "publisher/session/monitoring.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,13 +68,7 @@ void NotInitialized() {
 
 }  // namespace
 
-#define TALLYBALL_AD_EVENT(name, ...)                                                                                  \
-    Event<__VA_ARGS__>& PXAdvertisementManager::name() {                                                               \
-        struct Holder {                                                                                                \
-            Event<__VA_ARGS__> event;                                                                                  \
-        };                                                                                                             \
-        return Immortal<Holder>().event;                                                                               \
-    }
+#define TALLYBALL_AD_EVENT(...) TALLYBALL_STATIC_EVENT(PXAdvertisementManager, __VA_ARGS__)
 TALLYBALL_AD_EVENT(OnPentraxAdsSdkInitializedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdLoadedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdFailedEvent, const std::string&)
@@ -153,7 +149,10 @@ void PXAdvertisementManager::Init(std::optional<AdInitConfig> config) {
     InitInternal();
     if (_isInitialized) return;
     _isInitialized = true;
-    PostToMainThread(this, [this] { InitMediation("consent_disabled"); });
+    PostToMainThread(this, [this] {
+        if (const TundrelCore* core = TundrelCore::Instance()) _displayRules._isAdFreeDay = core->CheckAdFreePeriod();
+        InitMediation("consent_disabled");
+    });
 }
 
 void PXAdvertisementManager::InitInternal() {
@@ -207,6 +206,8 @@ void PXAdvertisementManager::OnMediationInitialized() {
 }
 
 Task<> PXAdvertisementManager::FirstLoad() {
+    _displayRules.InitInterstitialRules();
+    _displayRules.InitBannerRules();
     co_await RealSeconds(1);
     if (_adInitConfig.loadInterstitial) RequestInterstitial();
     co_await RealSeconds(1);
@@ -351,6 +352,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
             _interstitialPostBid.isServingPendingShow = false;
         }
         PentraxInterstitialAd::VideoShown(_pentraxInterstitialAd);
+        _displayRules.OnInterstitialDisplayed(publisher::MonitoringUtils::GetInstance().GetCurrentLevel().level);
         SendRecord("OnInterstitialShownEvent",
                    Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info, true));
         OnPentraxAdsInterstitialShownEvent().Raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/wrapper/display_rules.h"
 #include "ads/wrapper/placement_trackers.h"
 #include "ads/wrapper/post_bid.h"
 #include "ads/wrapper/prelude.h"
@@ -100,6 +101,11 @@ public:
         "PXAdvertisementManager is not initialized properly! Please make sure that you registered "
         "OnSdkInitializedEvent event";
 
+    /// The wrapper's own display rules, which the game does not consult.
+    AdShowResult ShouldShowInterstitial() { return _displayRules.ShouldShowInterstitial(); }
+    AdShowResult ShouldShowBanner() { return _displayRules.ShouldShowBanner(); }
+    bool IsTimerReady(float realTimeSinceStartup) { return _displayRules.IsTimerReady(realTimeSinceStartup); }
+
     /// The format's post-bid chain while it runs one, else null.
     PostBidAdUnitManager* PostBidChain(platform::AdFormat format);
 
@@ -164,6 +170,7 @@ private:
     bool _hasInitMediationStarted = false;
     bool _isInitialized = false;
     std::int64_t _mediationInitializeTime = 0;
+    DisplayRules _displayRules;
     PentraxInterstitialAd _pentraxInterstitialAd;
     PentraxRewardedAd _pentraxRewardedAd;
     PostBidFormat _interstitialPostBid;

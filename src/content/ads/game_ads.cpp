@@ -1,5 +1,6 @@
 #include "content/ads/game_ads.h"
 
+#include "ads/ad_revenue_analytics_controller.h"
 #include "ads/ads_manager.h"
 #include "ads/android_reviewer.h"
 #include "ads/banner.h"
@@ -12,6 +13,8 @@ namespace content {
 
 void AddAdsManager() {
     ads::AndroidReviewer::ListenForReviewRequests();
+    if (!ads::AdRevenueAnalyticsController::Instance())
+        engine::GameObject::Create("AdRevenueAnalytics").Add<ads::AdRevenueAnalyticsController>();
     if (ads::AdsManager::Instance()) return;
     engine::GameObject::Create("AdsManager").Add<ads::AdsManager>();
 }
