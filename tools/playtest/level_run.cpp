@@ -1,5 +1,6 @@
 #include "playtest/level_run.h"
 
+#include "content/levels/level_builder.h"
 #include "framework/save/active_save_data.h"
 #include "framework/save/local_disk_save_manager.h"
 #include "playtest/driver.h"
@@ -20,7 +21,10 @@ constexpr double FinishedSeconds = 1;  ///< Game seconds run after the stage end
 void WriteRecordAt(const engine::Path& dataFolder, int level) {
     framework::ActiveSaveData record;
     record.levelNumber = level - 1;
-    record.levelIndex = level - 1;
+    // Past the designed levels the game plays the random list, as it does once the last designed one is won.
+    const int designed = static_cast<int>(content::ReadDesignedLevels().size());
+    record.isRandom = level > designed;
+    record.levelIndex = record.isRandom ? level - 1 - designed : level - 1;
     engine::ReplaceFile(dataFolder / framework::LocalDiskSaveManager::FileName,
                         std::string(framework::LocalDiskSaveManager::ByteOrderMark) + engine::ToJsonText(record));
 }
