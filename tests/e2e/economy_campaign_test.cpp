@@ -72,11 +72,15 @@ bool PlayLevel(DrivenGame& game, LevelRow& row) {
     state = game.StepUntil(
         [](const Json& s) { return DrivenGame::Button(s, "popup_close") || DrivenGame::Button(s, "skip"); },
         FrameBudgetPerLevel);
-    if (DrivenGame::Button(state, "popup_close")) {
+    // The level end's popups, a cosmetic reward's offer and the end-upgrade choice, come one after the other.
+    for (int popups = 0; popups < 3 && DrivenGame::Button(state, "popup_close"); ++popups) {
         game.Run("step 30");
         for (std::string& bought : BuyWhatCoinsCover(game, {"upgrade_shield", "upgrade_power"}))
             row.purchases.push_back(std::move(bought));
         game.Run("tap popup_close");
+        state = game.StepUntil(
+            [](const Json& s) { return DrivenGame::Button(s, "popup_close") || DrivenGame::Button(s, "skip"); },
+            60 * 10);
     }
     state = game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "skip").has_value(); }, 60 * 10);
     game.Run("tap skip");

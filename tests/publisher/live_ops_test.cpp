@@ -1,6 +1,10 @@
 #include "publisher/liveops/live_ops_manager.h"
 
 #include "engine/core/files.h"
+#include "engine/core/screen.h"
+#include "engine/render/display.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/ui_renderer.h"
 #include "platform/settings.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
@@ -18,7 +22,12 @@ using namespace publisher;
 
 struct Listener final : IOfferListener {
     int readyCount = 0;
+    std::vector<std::string> purchases;
+    int shown = 0, dismissed = 0;
     void OnLiveOpsReady() override { ++readyCount; }
+    void OnLiveOpsOfferPurchaseRequested(const PurchaseOption& option) override { purchases.push_back(option.name); }
+    void OnLiveOpsOfferShown(const std::vector<PurchaseOption>&) override { ++shown; }
+    void OnLiveOpsOfferDismissed(const std::vector<PurchaseOption>&) override { ++dismissed; }
 };
 
 /// The offers' artwork, fetched from an image server on loopback into the cache folder.
@@ -42,6 +51,7 @@ protected:
         auto adapter = std::make_unique<TundrelLiveOpsManager>();
         TundrelLiveOpsManager& kept = *adapter;
         Core().AddAdapters(std::move(adapter));
+        Core().LiveOpsTundrelAdapter = &kept;  // the core fills its slots as it starts, which it has done
         return kept;
     }
 
@@ -95,6 +105,122 @@ TEST_F(LiveOpsTest, NothingIsAskedWhileTheToolIsOff) {
     Step(30);
     EXPECT_TRUE(backend.Signed("/api/v2/offers/assets").empty());
     EXPECT_FALSE(adapter.isOfferAssetsReady);
+}
+
+/// An offer of the service, with a background, a purchase and a close button and two texts.
+Json StarterOffer(const std::string& hero, const std::string& button, bool hasTitleField) {
+    Json fields = Json::array(
+        {Json{{"key", "starter_buy"}, {"value", "gems"}}, Json{{"key", "starter_@price_label"}, {"value", "gems"}}});
+    if (hasTitleField) fields.push_back({{"key", "starter_title"}, {"value", "Starter\\npack"}});
+    const auto piece = [](std::string type, std::string name, std::string url, float x, float y, float w, float h) {
+        return Json{
+            {"type", type}, {"name", name},      {"url", url},       {"x", x},
+            {"y", y},       {"width", w},        {"height", h},      {"real_w", w},
+            {"real_h", h},  {"font_size", 4000}, {"fill", "FFFFFF"}, {"font_post_script_name", "../../etc/passwd"}};
+    };
+    Json purchase = piece("button", "buy", button, 140, 1500, 800, 200);
+    purchase["action"] = "purchase";
+    Json close = piece("button", "close", button, 900, 100, 120, 120);
+    close["action"] = "close";
+    return {{"show", true},
+            {"offer_name", "starter"},
+            {"segment", "new"},
+            {"template",
+             {{"container", {{"width", 1080}, {"height", 1920}}},
+              {"components",
+               {piece("image", "background", hero, 0, 0, 2, 1), purchase, close,
+                piece("text", "@price_label", "", 140, 1200, 800, 150), piece("text", "title", "", 140, 300, 800, 300),
+                piece("animation", "sparkle", "", 0, 0, 10, 10)}}}},
+            {"template_fields", fields}};
+}
+
+class OfferScreenTest : public LiveOpsTest {
+protected:
+    OfferScreenTest() : display({.width = 540, .height = 960}) { engine::Screen::Resize(540, 960); }
+
+    /// The artwork in the cache, and the tool on.
+    void Prepare(bool hasTitleField) {
+        const std::string hero = images.Url("/hero.bmp"), button = images.Url("/button.bmp");
+        backend.On("/api/v2/offers/assets",
+                   Reply{.body = DumpJson(
+                             {{"image_urls", {hero, button}},
+                              {"purchase_options",
+                               Json::array({Json{{"name", "gems"}, {"type", "SOFT_currency"}, {"value", "5"}}})}})});
+        backend.Serve("POST", "/api/v2/offers");
+        backend.On("/api/v2/offers", Reply{.body = DumpJson(StarterOffer(hero, button, hasTitleField))});
+        ASSERT_TRUE(Start());
+        Enable();
+        adapter = &Adapter();
+        adapter->RetrieveOfferAssetUrls();
+        ASSERT_TRUE(AwaitRealWork([&] {
+            Step();
+            return adapter->isOfferAssetsReady;
+        }));
+        TundrelLiveOpsManager::SetOfferListener(&listener);
+    }
+
+    void Ask() {
+        TundrelLiveOpsManager::IsOfferEligibleToShow(
+            OfferMetaData::Builder().SetTriggerPoint("level_end").Build(),
+            [&](const std::optional<OfferData>& offer) { answers.push_back(offer); });
+        ASSERT_TRUE(AwaitRealWork([&] {
+            Step();
+            return !answers.empty();
+        }));
+        Step(2);
+    }
+
+    OfferUIManager* Screen() { return Core().Object().Get<OfferUIManager>(); }
+
+    Display display;
+    TundrelLiveOpsManager* adapter = nullptr;
+    Listener listener;
+    std::vector<std::optional<OfferData>> answers;
+};
+
+TEST_F(OfferScreenTest, AnOfferIsBuiltFromItsTemplateAndHandsThePurchaseToTheGame) {
+    Prepare(true);
+    Ask();
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->OfferName, "starter");
+    ASSERT_TRUE(Screen() && Screen()->IsShown());
+    EXPECT_EQ(listener.shown, 1);
+    UiRenderer renderer;
+    display.BeginFrame();
+    renderer.DrawInterface();
+    display.EndFrame();
+    display.SaveFrame("/tmp/live_ops_offer.png");
+    const auto texts = Interface::ShownTexts();
+    EXPECT_THAT(texts, testing::Contains("5")) << "the price of the option it names";
+    EXPECT_THAT(texts, testing::Contains("Starter\npack"));
+    const auto buyTexts = backend.Signed("/api/v2/offers");
+    ASSERT_EQ(buyTexts.size(), 1u);
+    EXPECT_EQ(buyTexts[0].body["trigger_point"], "level_end");
+
+    ASSERT_TRUE(TapButton("offer_purchase"));
+    EXPECT_EQ(listener.purchases, std::vector<std::string>{"gems"});
+    TapButton("offer_purchase");
+    EXPECT_EQ(listener.purchases.size(), 1u) << "the purchase buttons wait for the game";
+    ASSERT_TRUE(TapButton("offer_close"));
+    EXPECT_EQ(listener.dismissed, 1);
+    Step();
+    EXPECT_FALSE(Screen()->IsShown());
+    TundrelLiveOpsManager::SetOfferListener(nullptr);
+}
+
+TEST_F(OfferScreenTest, ATemplateWithAMissingFieldIsNotShown) {
+    Prepare(false);
+    Ask();
+    ASSERT_TRUE(Screen());
+    EXPECT_FALSE(Screen()->IsShown());
+    EXPECT_EQ(listener.shown, 0);
+    EXPECT_TRUE(AwaitRealWork([&] {
+        Step();
+        for (const SignedRequest& request : backend.Signed("/v3/event"))
+            if (request.body.is_object() && request.body["type"] == "offerui_not_shown") return true;
+        return false;
+    }));
+    TundrelLiveOpsManager::SetOfferListener(nullptr);
 }
 
 }  // namespace

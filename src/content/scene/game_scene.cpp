@@ -23,6 +23,7 @@
 #include "framework/pool/pool_manager.h"
 #include "framework/score/score_manager.h"
 #include "framework/settings/haptic_manager.h"
+#include "metagame/upgrades_system/upgrade_manager.h"
 
 namespace content {
 using engine::GameObject;
@@ -68,6 +69,8 @@ void BuildGameScene() {
     AddAudio(root);
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
+    // The data-driven upgrades: no asset is sold yet, but a record that carries upgrades is restored at each load.
+    root.AddChild("Upgrades").Add<metagame::UpgradeManager>();
     GameObject& canvas = root.AddChild("Canvas");
     BuildStore(root, canvas, BuildGameScreens(canvas));
     // The offers sit among the run's screens, clear of the banner.

@@ -20,6 +20,11 @@ void Show(const engine::Ref<T>& part, bool isShown) {
     if (part) part->Object().SetActive(isShown);
 }
 
+template <class Wrapper>
+void Unbind(const engine::Ref<Wrapper>& wrapper, const engine::Owner* card) {
+    if (wrapper && wrapper->button) wrapper->button->OnClick.Unsubscribe(card);
+}
+
 framework::ScoreManager* Score() {
     framework::GameManager* game = framework::Singleton::Get<framework::GameManager>();
     return game && game->scoreManager ? game->scoreManager.Get() : framework::Singleton::Get<framework::ScoreManager>();
@@ -146,6 +151,11 @@ void UpgradeCard::UpdateCard() {
 }
 
 void UpgradeCard::SetButtons() {
+    // A card set up again binds its buttons afresh, so that one press still buys one level.
+    Unbind(rewardedButton, this);
+    Unbind(unlockRewardButton, this);
+    Unbind(priceButton, this);
+    Unbind(directButton, this);
     CardBase::SetButtons();
     if (MyUpgradeBase && MyUpgradeBase->purchaseByOnlyRewarded) {
         Show(directButton, false);

@@ -11,6 +11,7 @@
 #include "publisher/net/texture_download.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace publisher {
 namespace {
@@ -34,6 +35,52 @@ void TundrelLiveOpsManager::SetOfferListener(IOfferListener* listener) {
 void TundrelLiveOpsManager::TriggerLiveOpsReady(bool isReady) {
     TheReadiness().isReady = isReady;
     if (isReady && TheReadiness().listener) TheReadiness().listener->OnLiveOpsReady();
+}
+
+IOfferListener* TundrelLiveOpsManager::OfferListener() {
+    return TheReadiness().listener;
+}
+
+void TundrelLiveOpsManager::IsOfferEligibleToShow(const OfferMetaData& offerMetaData,
+                                                  std::function<void(const std::optional<OfferData>&)> callback) {
+    TundrelCore* core = TundrelCore::Instance();
+    if (!core) return TundrelLog::LogError("<TUNDREL>", "The SDK's object is missing from the first scene");
+    if (!callback) throw std::invalid_argument("IsOfferEligibleToShow callback cannot be null!");
+    if (!RemoteConfig::GetInstance().GetBool("live_ops_tool_enabled", false))
+        return TundrelLog::LogError("<OFFER>", "Live-Ops Tool Disabled");
+    auto* adapter = dynamic_cast<TundrelLiveOpsManager*>(core->LiveOpsTundrelAdapter);
+    if (!adapter) return TundrelLog::LogError("<TUNDREL>", "Tundrel LiveOps is not implemented");
+    TundrelLog::Log("OFFER", "Checking offer eligibility: " + offerMetaData.trigger_point);
+    adapter->OfferGenerateRequest(offerMetaData, std::move(callback));
+}
+
+void TundrelLiveOpsManager::OfferGenerateRequest(const OfferMetaData& offerMetaData,
+                                                 std::function<void(const std::optional<OfferData>&)> callback) {
+    TundrelLog::Log(Tag, "OfferGenerateRequest is Called");
+    TundrelCore* core = TundrelCore::Instance();
+    if (!core) return;
+    const std::string envelope =
+        ToJsonText(TundrelData{ToJsonText(offerMetaData), core->GetCurrentSession().start_time, false, false});
+    const float timeout = RemoteConfig::GetInstance().GetFloat("offer_time_out", 3.0f);
+    GenericNetworkManager<Offer>().PostWithResponse(
+        core, platform::Settings::Url(TundrelConstants::LiveOpsApiBase(), TundrelConstants::OffersPath), envelope,
+        [this, callback](const GenericResponse<Offer>& response) {
+            if (!response.data) return;
+            const Offer& offer = *response.data;
+            callback(OfferData{offer.show, offer.pop_up_type, offer.offer_name, offer.segment, offer.template_,
+                               offer.template_fields});
+            if (!offer.show) return;
+            currentOfferResponse = offer;
+            TundrelCore* owner = TundrelCore::Instance();
+            if (!owner) return;
+            auto* screen = owner->Object().Get<OfferUIManager>();
+            if (!screen) {
+                screen = &owner->Object().Add<OfferUIManager>();
+                TundrelLog::Log(Tag, "OfferUIManager added.");
+            }
+            screen->Show(offer, purchaseOptions, OfferListener());
+        },
+        [callback](const std::string&) { callback(std::nullopt); }, timeout);
 }
 
 void TundrelLiveOpsManager::RetrieveOfferAssetUrls() {

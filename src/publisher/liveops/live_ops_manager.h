@@ -3,6 +3,11 @@
 #include "engine/engine.h"
 #include "publisher/adapters/interfaces.h"
 #include "publisher/liveops/live_ops_records.h"
+#include "publisher/liveops/offer_request.h"
+#include "publisher/liveops/offer_screen.h"
+
+#include <functional>
+#include <optional>
 
 #include <set>
 #include <string>
@@ -11,13 +16,6 @@
 namespace publisher {
 
 using namespace engine;
-
-/// What the game hears of live-ops offers.
-class IOfferListener {
-public:
-    virtual ~IOfferListener() = default;
-    virtual void OnLiveOpsReady() = 0;
-};
 
 /// The live-ops adapter: at start-up it fetches the offers' artwork into the cache folder, keeps the purchase
 /// options and tells the listener when every image is there.
@@ -35,6 +33,17 @@ public:
     /// The listener is told at once when the assets are ready already.
     static void SetOfferListener(IOfferListener* listener);
     static void TriggerLiveOpsReady(bool isReady);
+    static IOfferListener* OfferListener();
+    /// Asks the live-operations service for an offer at the game's trigger point. The callback gets the offer, or
+    /// null on an error; an offer to show opens its screen.
+    static void IsOfferEligibleToShow(const OfferMetaData& offerMetaData,
+                                      std::function<void(const std::optional<OfferData>&)> callback);
+    void OfferGenerateRequest(const OfferMetaData& offerMetaData,
+                              std::function<void(const std::optional<OfferData>&)> callback);
+    const std::optional<Offer>& GetCurrentOfferResponse() const { return currentOfferResponse; }
+
+    std::optional<Offer> currentOfferResponse;
+
     /// Removes every file and folder in the cache.
     static void DeleteAllAssets();
 

@@ -135,11 +135,14 @@ TEST_F(UpgradeMenuTest, TheTabbedMenuSellsUpgradesForCoinsAndKeepsTheSpend) {
 
     scene.score->IncreaseScore(500);
     EXPECT_TRUE(station.priceButton->button->interactable) << "cards follow the balance while open";
+    const Ref<metagame::UpgradePopupMenuBase> closed = menu;
     menu->OnPopupClosed();
-    Step();
+    EXPECT_FALSE(menu->IsOpen());
     scene.score->SetScore(0);
     scene.score->IncreaseScore(1);
-    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_TRUE(station.priceButton->button->interactable) << "a closed menu no longer follows the balance";
+    Step();
+    EXPECT_FALSE(closed);
 }
 
 TEST_F(UpgradeMenuTest, PricesFillsAndFiltersFollowTheUpgrade) {
@@ -210,6 +213,33 @@ TEST_F(UpgradeMenuTest, AManualUpgradeStaysHiddenAndTheReminderClosesAfterOnePur
     StepSeconds(1.5);
     Draw("/tmp/claim_popup.png");
     EXPECT_THAT(Interface::ShownTexts(), testing::IsSupersetOf({"REWARD!", "CLAIM", "NO THANKS"}));
+}
+
+TEST_F(UpgradeMenuTest, AnAdvertisementBuysALevelForNothingAndACardSetUpAgainBuysOnce) {
+    metagame::UpgradePopupMenuBase* menu = popups->OpenUpgradePopupTabs("Shop");
+    UpgradeCard& speed = CardOf(menu->SpawnedUpgradeCardsList, "Speed");
+    ASSERT_TRUE(speed.rewardedButton->Object().IsActiveSelf());
+    speed.rewardedButton->button->OnClick.Raise();
+    EXPECT_EQ(speed.MyUpgradeBase->CurrentUpgradeLevel(), 1);
+    EXPECT_EQ(scene.score->GameScore(), 100) << "without an ads manager the reward comes at once, and free";
+
+    speed.SetUpgradeCard(*speed.MyUpgradeBase);
+    speed.SetUpgradeCard(*speed.MyUpgradeBase);
+    Press(speed.priceButton);
+    EXPECT_EQ(speed.MyUpgradeBase->CurrentUpgradeLevel(), 2);
+    EXPECT_EQ(scene.score->GameScore(), 85);
+
+    int renamed = 0;
+    speed.upgradeNameTextField->text = "";
+    speed.MyUpgradeBase->OnUpgradeTextChanged.Subscribe(this, [&](const std::string&) { ++renamed; });
+    speed.MyUpgradeBase->ChangeUpgradeText("Turbo");
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(speed.upgradeNameTextField->text, "Turbo");
+
+    // A card that shows another upgrade no longer hears the first one.
+    speed.SetUpgradeCard(*upgrades->GetUpgradeClone("Hose"));
+    upgrades->GetUpgradeClone("Speed")->ChangeUpgradeText("Rocket");
+    EXPECT_EQ(speed.upgradeNameTextField->text, "Hose");
 }
 
 TEST_F(UpgradeMenuTest, ACooldownCountsItsTargetDownAndShrinksAway) {

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "framework/pool/pool_manager.h"
 #include "metagame/coins/coin_spawner.h"
+#include "metagame/progress/test_progress.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -117,6 +118,26 @@ TEST_F(ProgressKitTest, TimerPulsesShareOneBaseAndOddInputsAreHarmless) {
     progress->EndProgress();
     StepSeconds(2);
     EXPECT_EQ(scene.score->GameScore(), 0) << "progress of 4 pays nothing";
+}
+
+TEST_F(ProgressKitTest, TheKeyboardDriverBeginsFillsAndResets) {
+    World::Get().Build([&] { GameObject::Create("driver").Add<metagame::TestProgress>(); });
+    progress->InitProgressSlider();
+    const auto press = [&](Key key) {
+        Input::PressKey(key);
+        Step();
+        Input::ReleaseKey(key);
+        Step();
+    };
+    press('q');
+    EXPECT_FLOAT_EQ(progress->MaxProgressValue(), 10);
+    EXPECT_TRUE(progress->PartToggle(1)->toggle->IsOn());
+    press('w');
+    press('w');
+    EXPECT_FLOAT_EQ(progress->CurrentProgressPercent(), 0.2f);
+    press('e');
+    EXPECT_FLOAT_EQ(progress->LevelProgressScore(), 0);
+    EXPECT_FALSE(progress->PartToggle(1)->toggle->IsOn());
 }
 
 }  // namespace
