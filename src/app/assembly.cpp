@@ -1,5 +1,6 @@
 #include "app/assembly.h"
 
+#include "ads/wrapper/sdk_ads_adapters.h"
 #include "chat/team/team_chat_manager.h"
 #include "content/scenes.h"
 #include "engine/core/files.h"
@@ -47,6 +48,8 @@ void LoadAdaptersWithTheFirstScene() {
     *connection = engine::Scenes::OnLoaded().Subscribe(engine::Lifetime::Process(), [connection] {
         connection->Disconnect();
         publisher::LoadLocalAdapters();
+        ads::TundrelAdsLoad::FirstSceneLoading();
+        ads::PentraxAdsLoad::FirstSceneLoading();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,8 @@ public:
     virtual void DestroyBanner(const std::string& unitId) = 0;
     /// Pixels; 0 while there is no banner.
     virtual float BannerHeight() const = 0;
+    /// A custom event of the game, such as a level's start or end.
+    virtual void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
 };
 
 /// The header-bidding SDK: one bid for a slot, answered later with the bid data or an error.

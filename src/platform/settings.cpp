@@ -77,9 +77,12 @@ void Settings::Fields(JsonFields& field) {
     field.Check("game_id", !IsBlank(game_id), "must not be empty");
     field.Check("game_secret", !IsBlank(game_secret), "must not be empty");
     field("hosts", hosts)("studio", studio)("local_ads", local_ads)("third_party", third_party);
-    field("terms_of_service_url", terms_of_service_url)("privacy_policy_url", privacy_policy_url)("bundle", bundle);
+    field("terms_of_service_url", terms_of_service_url)("privacy_policy_url", privacy_policy_url);
+    field("support_email", support_email)("bundle", bundle);
     CheckBase(field, "terms_of_service_url", terms_of_service_url);
     CheckBase(field, "privacy_policy_url", privacy_policy_url);
+    field("consent_ruleset_id", consent_ruleset_id)("consent_header_image_url", consent_header_image_url);
+    CheckBase(field, "consent_header_image_url", consent_header_image_url);
 }
 
 Settings Settings::Offline() {

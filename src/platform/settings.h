@@ -64,7 +64,10 @@ struct Settings {
     ThirdPartyIds third_party;
     std::string terms_of_service_url;
     std::string privacy_policy_url;
-    std::string bundle = "com.tallyball.game";  ///< The application identifier.
+    std::string support_email;                          ///< Where the support view's mail goes.
+    std::string bundle = "com.tallyball.game";          ///< The application identifier.
+    std::string consent_ruleset_id = "tallyball_eea1";  ///< The consent platform's ruleset.
+    std::string consent_header_image_url;               ///< The consent banner's header; empty: the platform's own.
 
     void Fields(JsonFields& field);
 

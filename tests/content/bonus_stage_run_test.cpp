@@ -1,4 +1,6 @@
 #include "content/bonus/bonus_stage.h"
+#include "framework/registry/singleton.h"
+#include "framework/score/score_manager.h"
 #include "publisher/core/remote_config.h"
 #include "support/run_scene.h"
 
@@ -55,6 +57,21 @@ TEST_F(BonusStageRunTest, CubeWallsCostAShareUntilOneAboveTheEntryNumberAndTheLe
         R"({"tag":"t","data":{"keys":["v1_bonus_type_switch"],"values":["true"]}})");
     // 30 / 11 = 2 for each of 2 … 28; 32 stops the ball with 8 left.
     PlayAndExpect(8);
+}
+
+TEST_F(BonusStageRunTest, ThePodiumRewardIsInTheLevelScoreWhenTheWinPanelTakesIt) {
+    World::Get().Build([] { GameObject::Create("Score").Add<framework::ScoreManager>(); });
+    // Big enough to pay every block wall and reach the podium.
+    RunScene scene = RunScene::Build({.name = "podium", .startNumber = 2000, .road = StraightRoad(60)});
+    int levelScoreAtFinish = -1;
+    Step();
+    scene.state->OnGameStateChanged.Subscribe(this, [&](GameState state) {
+        if (state == GameState::Finished)
+            levelScoreAtFinish = framework::Singleton::Get<framework::ScoreManager>()->LevelScore();
+    });
+    scene.Play();
+    ASSERT_TRUE(StepUntil([&] { return scene.state->CurrentState() == GameState::Finished; }, 60));
+    EXPECT_GE(levelScoreAtFinish, 1000);
 }
 
 }  // namespace

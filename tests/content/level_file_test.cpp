@@ -1,6 +1,8 @@
 #include "content/levels/level_builder.h"
 #include "support/engine_test.h"
 
+#include <iterator>
+
 namespace test {
 namespace {
 
@@ -35,6 +37,21 @@ TEST_F(LevelFileTest, BadFieldIsRefusedWithTheFileAndTheFieldNamed) {
         {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "gem", "at": 10, "side": 6}}]}})", Road), "things"},
         {fmt::format(R"({{"name": "a", {}, "side_roads": [{{"from": 10, "to": 30}}]}})", Road), "to"},
         {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "enemy", "at": "far"}}]}})", Road), "at"},
+        {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "speed_pad", "at": 10, "seconds": 0}}]}})", Road),
+         "seconds"},
+        // A boost of 2 s covers about 48 m, so a pad at 60 m on a 100 m road would still run in the bonus stage.
+        {fmt::format(R"({{"name": "a", {}, "things": [{{"kind": "speed_pad", "at": 60}}]}})", Road), "speed pad"},
+        {fmt::format(R"({{"name": "a", {}, "rails": [{{"from": 10, "to": 30}}]}})", Road), "to"},
+        {fmt::format(R"({{"name": "a", {}, "rails": [{{"from": 40, "to": 90}}]}})", Road), "rails"},
+        {fmt::format(R"({{"name": "a", {}, "rails": [{{"from": 10, "to": 50, "side": 3}}]}})", Road), "rails"},
+        {fmt::format(
+             R"({{"name": "a", {}, "rails": [{{"from": 10, "to": 50, "things": [{{"kind": "smasher", "at": 20}}]}}]}})",
+             Road),
+         "gem"},
+        {fmt::format(
+             R"({{"name": "a", {}, "rails": [{{"from": 10, "to": 50}}], "side_roads": [{{"from": 40, "to": 80, "offset": 5}}]}})",
+             Road),
+         "side_roads[0]"},
     };
     for (const Case& c : cases) {
         const Path path = Write(c.body);
@@ -57,9 +74,41 @@ TEST_F(LevelFileTest, GoodFileReadsWithItsDefaults) {
     EXPECT_EQ(level.things[0].damage, 3);
 }
 
+TEST_F(LevelFileTest, ListTakesTheFilesOfItsPrefixInOrderOfTheirNumbers) {
+    const Path folder = dataFolder.path / "levels";
+    const auto write = [&](std::string_view file, std::string_view name) {
+        ReplaceFile(folder / file, fmt::format(R"({{"name": "{}", {}}})", name, Road));
+    };
+    write("random_02.json", "second");
+    write("level_01.json", "designed");
+    write("random_01.json", "first");
+    write("random_03.txt", "notes");
+    std::vector<std::string> names;
+    for (const auto& level : content::ReadLevelFiles(folder, "random_")) names.push_back(level.name);
+    EXPECT_THAT(names, testing::ElementsAre("first", "second"));
+}
+
+TEST_F(LevelFileTest, EveryKindOfThingIsReadAndAPadFarEnoughFromTheEndIsKept) {
+    std::string things;
+    for (const char* kind :
+         {"gem", "enemy", "barrier", "bump", "cylinder", "ground_spike", "ground_spike_triple", "rotator_center",
+          "rotator_stick", "side_spike", "smasher", "stabba", "breakable_door", "glass", "breakable_wall"})
+        things += fmt::format(R"({{"kind": "{}", "at": 5}},)", kind);
+    things += R"({"kind": "speed_pad", "at": 40, "seconds": 2})";
+    const auto level = content::ReadLevelFile(Write(fmt::format(
+        R"({{"name": "a", {}, "things": [{}], "rails": [{{"from": 10, "to": 50, "things": [{{"kind": "gem", "at": 15}}]}}]}})",
+        Road, things)));
+    EXPECT_EQ(level.things.size(), 16u);
+    EXPECT_EQ(content::ObstacleKindNamed(level.things[12].kind), gameplay::ObstacleType::BreakableDoor);
+    EXPECT_FALSE(content::ObstacleKindNamed("glass"));
+    ASSERT_EQ(level.rails.size(), 1u);
+    EXPECT_EQ(level.rails[0].height, 1.5f);
+}
+
 TEST_F(LevelFileTest, ShippedLevelsAndTheirThemesLoad) {
-    const auto levels = content::ReadDesignedLevels();
+    auto levels = content::ReadDesignedLevels();
     ASSERT_GE(levels.size(), 3u);
+    std::ranges::move(content::ReadRandomLevels(), std::back_inserter(levels));
     for (const auto& level : levels) {
         EXPECT_NO_THROW(content::ReadTheme(level.theme)) << level.name;
         // A run lasts from 15 to 40 seconds at the ball's 16 m/s.

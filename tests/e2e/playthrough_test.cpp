@@ -1,45 +1,15 @@
-#include "engine/core/files.h"
-#include "playtest/driver.h"
-#include "support/engine_test.h"
+#include "e2e/game_session.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace test {
 namespace {
 
-/// The whole game through its test driver, from a fresh data folder, as a script would drive it.
-class PlaythroughTest : public testing::Test {
-protected:
-    std::unique_ptr<playtest::Driver> Start(std::uint64_t seed = 1) {
-        app::LaunchOptions options;
-        options.dataFolder = folder.path;
-        options.seed = seed;
-        return std::make_unique<playtest::Driver>(options);
-    }
-
-    static Json Run(playtest::Driver& driver, std::string_view command) {
-        Json answer = driver.Execute(command);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << DumpJson(answer);
-        return answer;
-    }
-
-    /// Steps until the state holds, or that many frames have passed.
-    static Json StepUntil(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
-        Json state = driver.State();
-        for (int i = 0; i < frames && !holds(state); i += 10) {
-            Run(driver, "step 10");
-            state = driver.State();
-        }
-        return state;
-    }
-
-    TemporaryFolder folder;
-};
+using PlaythroughTest = GameSessionTest;
 
 TEST_F(PlaythroughTest, TheAutopilotPlaysTheFirstLevelFromTheStartUpToItsWin) {
     auto driver = Start();
-    Json state = StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 10);
+    Json state = StepToFirstTouch(*driver);
     ASSERT_EQ(state["scene"], "GameScene") << "the SDK's start-up, the logo and the loading screen lead to the game";
     EXPECT_EQ(state["level"], 1);
     Run(*driver, "auto on");
@@ -47,23 +17,6 @@ TEST_F(PlaythroughTest, TheAutopilotPlaysTheFirstLevelFromTheStartUpToItsWin) {
     EXPECT_EQ(state["level"], 2) << DumpJson(state);
     EXPECT_EQ(state["errors"], 0);
     Run(*driver, "quit");
-}
-
-/// The driver's program beside this one, fed a script; gives all that it printed.
-std::string RunPlaytest(const Path& dataFolder, const std::string& script, std::uint64_t seed) {
-    const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
-    const Path input = dataFolder.parent_path() / (dataFolder.filename().string() + ".script");
-    ReplaceFile(input, script);
-    const std::string command = fmt::format("'{}' --data-dir '{}' --seed {} < '{}' 2>/dev/null", program.string(),
-                                            dataFolder.string(), seed, input.string());
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-    EXPECT_EQ(pclose(pipe), 0);
-    std::filesystem::remove(input);
-    return output;
 }
 
 TEST_F(PlaythroughTest, TheSameSeedAndTouchesGiveTheSameRunFrameByFrame) {
@@ -80,7 +33,7 @@ TEST_F(PlaythroughTest, TheSameSeedAndTouchesGiveTheSameRunFrameByFrame) {
 TEST_F(PlaythroughTest, ATruncatedRecordIsKeptAsideAndTheGameStillStarts) {
     {
         auto driver = Start();
-        StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 10);
+        StepToFirstTouch(*driver);
         Run(*driver, "quit");
     }
     const Path record = folder.path / "SaveFile.halvex";
@@ -88,7 +41,7 @@ TEST_F(PlaythroughTest, ATruncatedRecordIsKeptAsideAndTheGameStillStarts) {
     ReplaceFile(record, whole.substr(0, whole.size() / 2));
 
     auto driver = Start();
-    const Json state = StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 10);
+    const Json state = StepToFirstTouch(*driver);
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["errors"], 0);
     int setAside = 0;

@@ -40,7 +40,8 @@ TEST_F(FirstLevelTest, BallSteeredByTouchesReachesTheEndOfTheFirstLevel) {
     EXPECT_GT(state["ball"]["number"].get<int>(), startNumber);
     EXPECT_EQ(state["level"], 2);
     run("step 90");
-    EXPECT_THAT(driver.State()["texts"].dump(), testing::HasSubstr("GREAT!"));
+    // With a cosmetic reward ahead, the win window shows the progress toward it in place of its title.
+    EXPECT_THAT(driver.State()["texts"].dump(), testing::HasSubstr("NEW ITEM"));
 }
 
 }  // namespace

@@ -51,17 +51,8 @@ protected:
         return names;
     }
 
-    /// A real press and release on the named button, as a finger would.
     void Tap(std::string_view name) {
-        for (const PressableButton& button : Interface::PressableButtons()) {
-            if (button.name != name) continue;
-            Input::Press(0, button.center);
-            Step();
-            Input::Release(0);
-            Step();
-            return;
-        }
-        ADD_FAILURE() << "no button " << name;
+        if (!TapButton(name)) ADD_FAILURE() << "no button " << name;
     }
 
     /// Waits until the queue has posted that many reports on the path.

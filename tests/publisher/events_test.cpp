@@ -4,6 +4,8 @@
 
 #include "engine/core/files.h"
 #include "engine/scene/frame_loop.h"
+#include "platform/local/local_native_controller.h"
+#include "platform/settings.h"
 #include "support/publisher_test.h"
 
 namespace test {
@@ -87,6 +89,20 @@ TEST_F(EventsTest, ParametersKeepEightOfEachType) {
     EXPECT_EQ(base.stringVals[0].second, "base");
     EXPECT_EQ(base.stringVals.size(), 8u);
     EXPECT_EQ(base.customData, "{}");
+}
+
+TEST_F(EventsTest, TheSupportViewMailsTheSettingsAddressWithThePlayersIdsEscaped) {
+    platform::Settings settings = platform::Settings::Current();
+    settings.support_email = "help@tallyball.test";
+    platform::Settings::Use(settings);
+    ASSERT_TRUE(Start());
+    Tundrel::ShowSupportView("Lost coins & gems", "Hi?");
+    ASSERT_FALSE(Native().Shown().empty());
+    const platform::ShownDialog& opened = Native().Shown().back();
+    EXPECT_EQ(opened.kind, "url");
+    EXPECT_EQ(opened.texts[0],
+              "mailto:help@tallyball.test?subject=Lost%20coins%20%26%20gems&body=Hi%3F%0A%0ATundrel%20ID%3A%20" +
+                  Core().userId + "%0AIDFV%3A%20" + Core().idfv + "%0AGame%20ID%3A%20" + GameId);
 }
 
 }  // namespace

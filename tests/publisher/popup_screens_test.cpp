@@ -2,6 +2,8 @@
 #include "publisher/popups/compliance_popups.h"
 #include "publisher/popups/popup_manager.h"
 
+#include "publisher/consent/consent_manager.h"
+
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/interface.h"
@@ -116,6 +118,33 @@ TEST_F(PublisherTest, TheNativeConsentDialogFitsTheScreenAboveTheSdkPopups) {
     for (const PressableButton& button : Interface::PressableButtons()) names.push_back(button.name);
     EXPECT_THAT(names, testing::ElementsAre("accept", "decline", "dialog_close"));
     EXPECT_NE(TundrelPopupManager::Instance().CurrentPopup(), nullptr);
+}
+
+TEST_F(PublisherTest, BothLayersOfTheConsentBannerFitTheScreenAboveTheSdkPopups) {
+    engine::Screen::Resize(540, 960);
+    Display display({.width = 540, .height = 960});
+    UiRenderer renderer;
+    ASSERT_TRUE(Start());
+    Screens[0].open();
+    platform::ConsentManagement().ShowFirstLayer(TundrelConsentManager::BannerSettings(), nullptr);
+    for (const char* layer : {"first", "second"}) {
+        Step(30);
+        display.BeginFrame();
+        glClearColor(0.35f, 0.77f, 0.96f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.DrawInterface();
+        display.EndFrame();
+        display.SaveFrame(fmt::format("/tmp/consent_banner_{}.png", layer));
+        const auto buttons = Interface::PressableButtons();
+        ASSERT_FALSE(buttons.empty());
+        for (const PressableButton& button : buttons) {
+            EXPECT_GT(button.center.y, 0) << button.name;
+            EXPECT_LT(button.center.y, 960) << button.name;
+            EXPECT_NE(button.name, "popup_close") << "the popup below takes no touches";
+        }
+        if (std::string_view(layer) == "first") ASSERT_TRUE(TapButton("consent_more"));
+    }
+    EXPECT_NE(TundrelPopupManager::Instance().CurrentPopup(), nullptr) << "the banner closes no SDK popup";
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupScreensTest, testing::ValuesIn(Screens),

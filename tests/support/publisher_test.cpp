@@ -1,6 +1,8 @@
 #include "support/publisher_test.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/interface.h"
 #include "platform/local/local_native_controller.h"
 #include "platform/settings.h"
 #include "publisher/core/tundrel_core.h"
@@ -34,6 +36,18 @@ publisher::TundrelCore& PublisherTest::Core() const {
 
 platform::LocalNativeController& PublisherTest::Native() const {
     return static_cast<platform::LocalNativeController&>(*platform::CurrentNativeController());
+}
+
+bool PublisherTest::TapButton(std::string_view name) {
+    for (const PressableButton& button : Interface::PressableButtons()) {
+        if (button.name != name) continue;
+        Input::Press(0, button.center);
+        Step();
+        Input::Release(0);
+        Step();
+        return true;
+    }
+    return false;
 }
 
 bool PublisherTest::Restart() {

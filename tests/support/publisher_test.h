@@ -28,6 +28,8 @@ protected:
     [[nodiscard]] bool Start();
     publisher::TundrelCore& Core() const;
     platform::LocalNativeController& Native() const;
+    /// A real press and release on the named button, as a finger would; false when no such button can be pressed.
+    bool TapButton(std::string_view name);
     /// Ends the program as closing the window would, and starts it again on the same data folder.
     [[nodiscard]] bool Restart();
 

@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include "app/assembly.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/errors.h"
 #include "engine/core/screen.h"
 #include "engine/core/strings.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/ui_renderer.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/state/game_state.h"
@@ -54,6 +56,13 @@ int ParseCount(std::string_view text) {
 }
 
 constexpr std::string_view GameStateNames[] = {"Init", "InGame", "Bonus", "Finished", "Store", "Paused"};
+
+/// Null outside the game scene.
+Json MusicState() {
+    const auto* audio = framework::Singleton::Get<framework::AudioManager>();
+    if (!audio || !audio->soundTrackAudioSource) return Json();
+    return audio->soundTrackAudioSource->IsPlaying();
+}
 
 Json BallState() {
     const gameplay::PlayerManager* ball = gameplay::PlayerManager::Instance();
@@ -131,6 +140,7 @@ Json Driver::State() const {
         {"level", game ? Json(game->Record().levelNumber + 1) : Json()},
         {"coins", game && game->scoreManager ? Json(game->scoreManager->GameScore()) : Json()},
         {"ball", state ? BallState() : Json()},
+        {"music", state ? MusicState() : Json()},
         {"buttons", buttons},
         {"texts", engine::Interface::ShownTexts()},
         {"objects", engine::World::Get().ObjectCount()},

@@ -1,7 +1,10 @@
 #include "ads/wrapper/px_advertisement_manager.h"
 
+#include "ads/wrapper/impression_revenue.h"
 #include "ads/wrapper/pentrax_ad_network_ids.h"
+#include "ads/wrapper/revenue_forwarding.h"
 #include "engine/core/immortal.h"
+#include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
@@ -43,6 +46,17 @@ std::string RemoteUnit(std::string_view key, const std::string& def) {
 const publisher::OpenResponse* Response() {
     const TundrelCore* core = TundrelCore::Instance();
     return core ? &core->GetOpenResponse() : nullptr;
+}
+
+/// The latest answers of the compliance chain, whether or not mediation has started.
+struct ConsentAnswers {
+    std::optional<bool> ccpa;
+    std::optional<bool> gdpr;
+    bool isKept = false;
+};
+
+ConsentAnswers& Answers() {
+    return Immortal<ConsentAnswers>();
 }
 
 void NotInitialized() {
@@ -98,6 +112,29 @@ PXAdvertisementManager::~PXAdvertisementManager() {
         _mediation.SetListener(format, {});
 }
 
+void PXAdvertisementManager::KeepConsentAnswers() {
+    ConsentAnswers& answers = Answers();
+    if (answers.isKept) return;
+    answers.isKept = true;
+    publisher::TundrelComplianceManager::OnCCPAStateChangeEvent().Subscribe(Lifetime::Process(), [](bool accepted) {
+        Answers().ccpa = accepted;
+        if (const auto& wrapper = Slot(); wrapper && wrapper->_hasInitMediationStarted)
+            wrapper->_mediation.SetDoNotSell(!accepted);
+    });
+    publisher::TundrelComplianceManager::OnGDPRStateChangeEvent().Subscribe(Lifetime::Process(), [](bool accepted) {
+        Answers().gdpr = accepted;
+        if (const auto& wrapper = Slot(); wrapper && wrapper->_hasInitMediationStarted)
+            wrapper->_mediation.SetHasUserConsent(accepted);
+    });
+}
+
+void PXAdvertisementManager::PassOnConsent() {
+    KeepConsentAnswers();
+    const ConsentAnswers& answers = Answers();
+    if (answers.ccpa) _mediation.SetDoNotSell(!*answers.ccpa);
+    if (answers.gdpr) _mediation.SetHasUserConsent(*answers.gdpr);
+}
+
 void PXAdvertisementManager::init(bool) {
     Init(std::nullopt);
 }
@@ -127,6 +164,7 @@ void PXAdvertisementManager::InitInternal() {
     timers.clear();
     for (const std::string& wait : waits) timers.push_back(ParseWait(wait));
     if (timers.empty()) timers = {2, 4, 8, 16};
+    RevenueForwardingUtils::FromRemoteConfig();
 }
 
 void PXAdvertisementManager::InitMediation(const std::string& message) {
@@ -142,6 +180,7 @@ void PXAdvertisementManager::InitMediation(const std::string& message) {
     _isMediationInitialized = false;
     _hasInitMediationStarted = true;
     _mediation.SetSdkKey(_appKey);
+    PassOnConsent();
     UserIdRoutine();
     RegisterCallbacks();
     _mediation.Initialize([this] { OnMediationInitialized(); });
@@ -241,6 +280,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
     const auto paid = [](std::string_view format) {
         return [format](const std::string&, const AdInfo& info) {
             if (!std::isfinite(info.revenue) || info.revenue < 0) return;
+            LogRevenue(info, format);
             OnImpressionPaid().Raise(format, info);
         };
     };

@@ -60,6 +60,9 @@ public:
     /// Raised on the main thread for each paid impression: format name and the impression's information.
     static Event<std::string_view, const platform::AdInfo&>& OnImpressionPaid();
 
+    /// Starts keeping the CCPA and GDPR answers, so that those given before mediation starts reach it when it does.
+    static void KeepConsentAnswers();
+
     PXAdvertisementManager();
     ~PXAdvertisementManager();
 
@@ -104,6 +107,7 @@ private:
     Task<> UserIdRoutine();
     Task<> InitEvents();
     void OnMediationInitialized();
+    void PassOnConsent();
     void RegisterCallbacks();
     void SendRecord(const std::string& type, Json record) const;
     Json Record(const std::string& unitId, std::string_view format, int cycle, const platform::AdInfo* info) const;

@@ -4,11 +4,14 @@
 #include "content/balls/looks.h"
 #include "content/effects/effect_catalogue.h"
 #include "content/scene/spin.h"
+#include "content/sounds/game_sounds.h"
+#include "content/store/ball_cosmetics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/spline/spline_positioner.h"
 #include "gameplay/collectables/collectable_controller.h"
 #include "gameplay/effects/particle_manager.h"
+#include "gameplay/obstacles/breakables.h"
 #include "gameplay/player/player_camera_target_setter.h"
 #include "gameplay/player/player_presentation.h"
 #include "gameplay/rails/player_physic_handler.h"
@@ -114,6 +117,8 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         auto& body = ball.Add<engine::Rigidbody>();
         body.isKinematic = true;
         body.useGravity = false;
+        // The model rolls; the body, whose sphere sits above its origin, must not tip over on the rails.
+        body.constraints = engine::Freeze::Rotation;
         auto& trigger = ball.Add<SphereCollider>();
         trigger.isTrigger = true;
         auto& solid = ball.Add<SphereCollider>();
@@ -126,6 +131,7 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         locomotion.isPlayer = true;
         ball.Get<gameplay::BallScaleHandler>()->extraSphereColliders = {Ref<SphereCollider>(solid)};
 
+        ball.Add<gameplay::BreakableActor>();  // The ball shatters glass and bursts breakable walls.
         auto& physics = ball.Add<gameplay::PlayerPhysicHandler>();
         physics.mRigidbody = body;
         physics.collisionSphere = solid;
@@ -153,7 +159,10 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         bonus.bonusCollisionCollider = bonusSphere;
         bonus.playerManager = player;
         AddContactShadow(ball);
-        ball.Add<gameplay::ParticleManager>().particleContainer = EffectCatalogue();
+        auto& particles = ball.Add<gameplay::ParticleManager>();
+        particles.particleContainer = EffectCatalogue();
+        ball.Add<BallSounds>();
+        AddCosmeticViews(ball, animationRoot, model, particles);
         return player;
     };
 }

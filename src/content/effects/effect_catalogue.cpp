@@ -1,6 +1,7 @@
 #include "content/effects/effect_catalogue.h"
 
 #include "content/balls/looks.h"
+#include "content/store/cosmetic_models.h"
 #include "engine/render/particle_system.h"
 
 #include <functional>
@@ -108,6 +109,7 @@ std::shared_ptr<const gameplay::ParticleContainer> EffectCatalogue() {
                           }),
                   {0, 0.5f, 0}),
         };
+        std::ranges::move(CostumeCollectEffects(), std::back_inserter(made->particleList));
         made->Validate();
         return made;
     }();

@@ -3,11 +3,15 @@
 #include "content/balls/ball_templates.h"
 #include "content/bonus/bonus_stage.h"
 #include "content/road/road_look.h"
+#include "content/store/try_on_trigger.h"
+#include "content/track/rails.h"
+#include "content/track/track_objects.h"
 #include "engine/render/mesh_renderer.h"
 #include "gameplay/bonus/bonus_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_holder.h"
 #include "gameplay/road/road_manager.h"
+#include "metagame/cosmetics/level_cosmetic_hooks.h"
 
 #include <fmt/format.h>
 
@@ -34,16 +38,49 @@ Spline& AddSpline(GameObject& object, const std::vector<Vec3>& points) {
     return spline;
 }
 
+void PlaceThing(GameObject& object, Spline& road, const ThingRecord& thing, bool onSideRoad) {
+    if (thing.kind == "gem") {
+        BuildGem(object, road, thing.at, thing.side, thing.amount, onSideRoad);
+    } else if (thing.kind == "enemy") {
+        gameplay::EnemyBase& enemy = BuildEnemyBall(object, road, thing.number, thing.damage, thing.crawls);
+        auto& follower = *enemy.follower;
+        follower.motionOffset = {thing.side, 0};
+        follower.SetDistance(thing.at);
+    } else if (thing.kind == "try_on") {
+        BuildTryOnTrigger(object, road, thing.at, thing.side);
+    } else if (thing.kind == "speed_pad") {
+        BuildSpeedPad(object, road, thing.at, thing.side, thing.seconds);
+    } else if (thing.kind == "glass") {
+        BuildGlass(object, road, thing.at, thing.side);
+    } else if (thing.kind == "breakable_wall") {
+        BuildBreakableWall(object, road, thing.at, thing.side);
+    } else if (const auto kind = ObstacleKindNamed(thing.kind)) {
+        BuildObstacle(object, road, thing.at, thing.side, *kind, thing.damage);
+    }
+}
+
 void PlaceThings(GameObject& root, Spline& road, const std::vector<ThingRecord>& things, bool onSideRoad) {
-    for (const ThingRecord& thing : things) {
-        GameObject& object = root.AddChild(thing.kind);
-        if (thing.kind == "gem") {
-            BuildGem(object, road, thing.at, thing.side, thing.amount, onSideRoad);
-        } else {
-            gameplay::EnemyBase& enemy = BuildEnemyBall(object, road, thing.number, thing.damage, thing.crawls);
-            auto& follower = *enemy.follower;
-            follower.motionOffset = {thing.side, 0};
-            follower.SetDistance(thing.at);
+    for (const ThingRecord& thing : things) PlaceThing(root.AddChild(thing.kind), road, thing, onSideRoad);
+}
+
+void BuildRailsOf(GameObject& root, Spline& road, const LevelFile& file) {
+    for (std::size_t i = 0; i < file.rails.size(); ++i) {
+        const RailRecord& rail = file.rails[i];
+        GameObject& railObject = root.AddChild(fmt::format("Rails {}", i));
+        const RailSpan span{.from = rail.from,
+                            .to = rail.to,
+                            .side = rail.side,
+                            .height = rail.height,
+                            .width = rail.width,
+                            .ramp = RailRecord::RampLength};
+        BuildRails(railObject, road, span, file.width);
+        for (const ThingRecord& thing : rail.things) {
+            GameObject& object = railObject.AddChild(thing.kind);
+            const float metres = rail.from + thing.at;
+            BuildGem(object, road, metres, rail.side + thing.side, thing.amount, false);
+            auto& place = *object.Get<engine::SplinePositioner>();
+            place.motionOffset.y = RailHeightAt(span, metres);
+            place.SetDistance(metres);
         }
     }
 }
@@ -80,6 +117,7 @@ gameplay::RoadTransition Transition(Spline& from, Spline& to, double beginMetres
 framework::LevelTemplateBase& Build(GameObject& root, const LevelFile& file, const Theme& theme) {
     root.name = file.name;
     auto& level = root.Add<gameplay::Level>();
+    root.Add<metagame::LevelCosmeticHooks>();
     level.minPlayerLevel = file.minPlayerLevel;
     level.maxPlayerLevel = file.maxPlayerLevel;
     const RoadLook look = MakeRoadLook(theme);
@@ -112,6 +150,7 @@ framework::LevelTemplateBase& Build(GameObject& root, const LevelFile& file, con
     }
 
     PlaceThings(root.AddChild("Things"), road, file.things, false);
+    BuildRailsOf(root, road, file);
 
     GameObject& holderObject = root.AddChild("PlayerHolder");
     auto& follower = holderObject.Add<engine::SplineFollower>();
@@ -146,15 +185,32 @@ framework::BaseLevelManager::LevelTemplate BuildLevelTemplate(LevelFile level, T
     };
 }
 
-std::vector<LevelFile> ReadDesignedLevels() {
+std::vector<framework::BaseLevelManager::LevelTemplate> BuildLevelTemplates(std::vector<LevelFile> levels) {
+    std::vector<framework::BaseLevelManager::LevelTemplate> templates;
+    for (LevelFile& level : levels) {
+        Theme theme = ReadTheme(level.theme);
+        templates.push_back(BuildLevelTemplate(std::move(level), std::move(theme)));
+    }
+    return templates;
+}
+
+std::vector<LevelFile> ReadLevelFiles(const engine::Path& folder, std::string_view prefix) {
     std::vector<engine::Path> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::AssetPath("levels")))
-        if (entry.path().extension() == ".json" && entry.path().filename().string().starts_with("level_"))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".json" && entry.path().filename().string().starts_with(prefix))
             paths.push_back(entry.path());
     std::ranges::sort(paths);
     std::vector<LevelFile> levels;
     for (const engine::Path& path : paths) levels.push_back(ReadLevelFile(path));
     return levels;
+}
+
+std::vector<LevelFile> ReadDesignedLevels() {
+    return ReadLevelFiles(engine::AssetPath("levels"), "level_");
+}
+
+std::vector<LevelFile> ReadRandomLevels() {
+    return ReadLevelFiles(engine::AssetPath("levels"), "random_");
 }
 
 }  // namespace content

@@ -3,7 +3,9 @@
 #include "engine/core/color.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "gameplay/obstacles/obstacle_type.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,25 +13,41 @@ namespace content {
 
 /// Something placed on a road: where along it (metres from its start) and to which side (metres right of its centre).
 struct ThingRecord {
-    std::string kind;  ///< "gem" or "enemy"; other kinds belong to the track objects.
+    /// "gem", "enemy", "try_on", "speed_pad", "glass", "breakable_wall" or one of the obstacle kinds
+    /// (`ObstacleKindNamed`).
+    std::string kind;
     float at = 0;
     float side = 0;
     int amount = 1;  ///< A gem's gain, 1 to 10.
     int number = 1;  ///< An enemy's number.
-    int damage = 3;  ///< What an enemy costs a smaller ball.
+    int damage = 3;  ///< What an enemy or an obstacle costs.
     /// An enemy crawls from the first touch until the ball is near and then rolls on at its full speed; otherwise it
     /// rolls at its full speed from the first touch.
     bool crawls = true;
+    float seconds = 2;  ///< How long a speed pad's boost lasts, in real seconds.
 
-    void Fields(engine::JsonFields& field) {
-        field.Required("kind", kind)
-            .Check("kind", kind == "gem" || kind == "enemy", "must be \"gem\" or \"enemy\"")
-            .Required("at", at)
-            .Check("at", at >= 0, "must not be negative")("side", side)("amount", amount)
-            .Check("amount", amount >= 1 && amount <= 10, "must be from 1 to 10")("number", number)
-            .Check("number", number >= 1, "must be at least 1")("damage", damage)
-            .Check("damage", damage >= 1, "must be at least 1")("crawls", crawls);
-    }
+    void Fields(engine::JsonFields& field);
+};
+
+/// The obstacle kind a thing's `kind` names, if it names one.
+std::optional<gameplay::ObstacleType> ObstacleKindNamed(std::string_view kind);
+
+/// A raised track along the main road: an enter zone at `from` puts the ball under its own physics, and an exit zone
+/// across the whole road at `to` gives it back to the road. A ball that steers off the track drops onto the road
+/// between low guard rails and rolls on to the exit.
+struct RailRecord {
+    static constexpr float MinimumLength = 30;  ///< Metres: room for the ramps up and down.
+    static constexpr float RampLength = 8;      ///< Metres at each end that the track spends rising or falling.
+    static constexpr float EndMargin = 15;      ///< Metres kept clear before the road's end and the bonus stage.
+
+    float from = 0;
+    float to = 0;
+    float side = 0;                   ///< Metres right of the road's centre.
+    float height = 1.5f;              ///< Metres of the track's top above the road.
+    float width = 1.4f;               ///< Metres across the track's top.
+    std::vector<ThingRecord> things;  ///< Gems on the track, `at` in metres from `from`, `side` from its centre.
+
+    void Fields(engine::JsonFields& field);
 };
 
 /// A road that leaves the main road on one side and joins it again further on.
@@ -69,11 +87,16 @@ struct LevelFile {
     std::vector<engine::Vec3> road;
     std::vector<ThingRecord> things;
     std::vector<SideRoadRecord> sideRoads;
+    std::vector<RailRecord> rails;
 
     /// Steering follows the road's right vector, so a road turned further from +z steers weakly.
     static constexpr float MostHeadingDegrees = 40;
 
     void Fields(engine::JsonFields& field);
+
+private:
+    void CheckRails(engine::JsonFields& field, float length) const;
+    void CheckPads(engine::JsonFields& field, float length) const;
 };
 
 /// The look of a level: sky, fog, road and scenery colours.

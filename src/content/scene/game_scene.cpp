@@ -1,11 +1,15 @@
 #include "content/scene/game_scene.h"
 
+#include "content/ads/game_ads.h"
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
 #include "content/offers/offers_scene.h"
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
+#include "content/sounds/game_sounds.h"
+#include "content/sounds/music_loop.h"
+#include "content/store/store_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -24,14 +28,28 @@ using engine::GameObject;
 
 namespace {
 
+/// The soundtrack plays under the effects. The settings switch starts and stops it; it starts switched off.
+engine::AudioSource& AddMusic(GameObject& audio) {
+    constexpr float MusicVolume = 0.55f;
+    auto& music = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    music.clip = MusicLoop();
+    music.SetLoop(true);
+    music.SetVolume(MusicVolume);
+    music.channel = engine::AudioChannel::Music;
+    return music;
+}
+
 void AddAudio(GameObject& root) {
     GameObject& audio = root.AddChild("Audio");
     auto& manager = audio.Add<framework::AudioManager>();
     manager.sFXClipList = EffectSoundClips();
+    manager.uiClipList = UiSoundClips();
+    manager.soundTrackClipList = {MusicLoop()};
     manager.sfxAudioSource = audio.AddChild("Sfx").Add<engine::AudioSource>();
     manager.uiAudioSource = audio.AddChild("UI").Add<engine::AudioSource>();
-    manager.soundTrackAudioSource = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
+    manager.soundTrackAudioSource = AddMusic(audio);
     manager.continuousAudioSourceSample = audio.AddChild("Continuous").Add<engine::AudioSource>();
+    audio.Add<GameSounds>();
 }
 
 }  // namespace
@@ -40,10 +58,8 @@ void BuildGameScene() {
     GameObject& root = GameObject::Create("GameScene");
     root.AddChild("State").Add<framework::GameStateHandler>();
     auto& levels = root.AddChild("Levels").Add<framework::LevelManager>();
-    for (LevelFile& level : ReadDesignedLevels()) {
-        Theme theme = ReadTheme(level.theme);
-        levels.levelList.push_back(BuildLevelTemplate(std::move(level), std::move(theme)));
-    }
+    levels.levelList = BuildLevelTemplates(ReadDesignedLevels());
+    levels.randomLevelList = BuildLevelTemplates(ReadRandomLevels());
     levels.tutorialLevelCount = std::min<int>(3, static_cast<int>(levels.levelList.size()));
     root.AddChild("Score").Add<framework::ScoreManager>();
     root.AddChild("Input").Add<framework::InputManager>();
@@ -52,9 +68,11 @@ void BuildGameScene() {
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
     GameObject& canvas = root.AddChild("Canvas");
-    BuildGameScreens(canvas);
+    BuildStore(root, canvas, BuildGameScreens(canvas));
     AddOffers(root, canvas);
+    root.Add<ButtonSounds>();
     root.AddChild("Game").Add<framework::GameManager>();
+    AddAdsManager();
 }
 
 }  // namespace content

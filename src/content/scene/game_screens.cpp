@@ -1,5 +1,6 @@
 #include "content/scene/game_screens.h"
 
+#include "content/ads/game_ads.h"
 #include "content/scene/spin_wheel.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -26,7 +27,6 @@ constexpr float Margin = 40;  ///< Canvas units between the screen's edge and wh
 constexpr Color Pill = Color::Hex(0x1B1740, 0.45f);
 constexpr float HintSwing = 160;  ///< Canvas units that the hint's hand travels each way.
 constexpr float HintSwingSeconds = 0.8f;
-constexpr float HintHeight = 580;  ///< Canvas units from the screen's bottom to the hint's middle.
 
 GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
     GameObject& object = parent.AddChild(std::move(name));
@@ -70,8 +70,7 @@ void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
 
 /// A hand that swings left and right over "SWIPE TO ROLL" until the first touch.
 void BuildHint(GameObject& canvas, framework::UIManager& ui) {
-    // Above the start upgrades along the bottom.
-    GameObject& hint = Holder(canvas, "StartHint", {0.5f, 0}, {900, 360}, {0, HintHeight});
+    GameObject& hint = Holder(canvas, "StartHint", {0.5f, 0.18f}, {900, 360});
     ui.tutorialObj = hint;
     GameObject& line = Holder(hint, "line", {0.5f, 0}, {900, 120});
     Kit::Label(line, "SWIPE TO ROLL", 84, engine::White, 7);
@@ -116,8 +115,6 @@ void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
     ui.progressRoot->SetActive(false);
     // The wheel's own skip takes the player on, so the window has no other way out.
     BuildSpinWheel(Holder(window, "Wheel", {0.5f, 0.5f}, {800, 680}, {0, -200}), ui);
-    // With no reward schedule the win keeps its place; the cosmetics replace this with their own answer.
-    ui.isRewardScheduleOver = [] { return true; };
     screen.SetActive(false);
 }
 
@@ -179,11 +176,13 @@ framework::UIManager& BuildGameScreens(GameObject& canvasObject) {
     canvasObject.Add<engine::Canvas>();
     canvasObject.Add<RectNode>();
     auto& ui = canvasObject.Add<framework::UIManager>();
-    BuildRunBar(canvasObject, ui);
-    BuildHint(canvasObject, ui);
-    BuildWinScreen(canvasObject, ui);
-    BuildFailScreen(canvasObject, ui);
-    BuildSettingsWindow(canvasObject, ui);
+    GameObject& screens = Filling(canvasObject, "SafeArea");
+    KeepClearOfBanner(screens);
+    BuildRunBar(screens, ui);
+    BuildHint(screens, ui);
+    BuildWinScreen(screens, ui);
+    BuildFailScreen(screens, ui);
+    BuildSettingsWindow(screens, ui);
     BuildFader(canvasObject, ui);
     return ui;
 }

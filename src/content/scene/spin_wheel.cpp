@@ -1,5 +1,6 @@
 #include "content/scene/spin_wheel.h"
 
+#include "content/ads/game_ads.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_image.h"
@@ -91,6 +92,7 @@ void BuildSpinWheel(GameObject& holder, framework::UIManager& ui) {
     spin.spinButton = Kit::ChunkyButton(holder, "spin", "SPIN", {0.5f, 1}, {420, 140}, {0, -450}, KitTone::Gold);
     spin.skipButton = Kit::ChunkyButton(holder, "skip", "NO, THANKS", {0.5f, 1}, {360, 100}, {0, -600}, KitTone::Plain);
 
+    PayWheelByAds(spin);
     engine::Ref<gameplay::SpinController> wheel = spin;
     ui.buildSpin = [wheel](int levelScore) {
         if (wheel) wheel->Build(levelScore);

@@ -2,8 +2,11 @@
 
 #include "content/balls/looks.h"
 #include "content/scene/spin.h"
+#include "content/track/track_parts.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "gameplay/props/movers.h"
 
 #include <fmt/format.h>
@@ -16,48 +19,14 @@ using engine::GameObject;
 using engine::MeshRenderer;
 using engine::Vec3;
 using gameplay::ObstacleType;
+using namespace track;
 
-constexpr engine::Color Steel = engine::Color::Hex(0xD8DCEA);
 constexpr engine::Color Glass = engine::Color::Hex(0x9EE7FF, 0.55f);
-
-std::shared_ptr<const engine::Mesh> Shared(engine::Mesh mesh) {
-    return std::make_shared<const engine::Mesh>(std::move(mesh));
-}
-
-const std::shared_ptr<engine::Material>& DangerMaterial() {
-    static const auto material = GlossyMaterial("Obstacle", palette::Danger);
-    return material;
-}
-
-const std::shared_ptr<engine::Material>& SteelMaterial() {
-    static const auto material = GlossyMaterial("Obstacle steel", Steel);
-    return material;
-}
-
-GameObject& Part(GameObject& parent, std::string name, const std::shared_ptr<const engine::Mesh>& mesh,
-                 const std::shared_ptr<engine::Material>& material, Vec3 at, Vec3 scale = Vec3(1)) {
-    GameObject& part = parent.AddChild(std::move(name), at);
-    part.SetLocalScale(scale);
-    part.Add<MeshRenderer>(mesh, material);
-    return part;
-}
-
-const std::shared_ptr<const engine::Mesh>& Box() {
-    static const auto mesh = Shared(engine::MakeRoundedBox(Vec3(1), 0.12f));
-    return mesh;
-}
-const std::shared_ptr<const engine::Mesh>& Cylinder() {
-    static const auto mesh = Shared(engine::MakeCylinder(0.5f, 1, 28));
-    return mesh;
-}
-const std::shared_ptr<const engine::Mesh>& Cone() {
-    static const auto mesh = Shared(engine::MakeCone(0.5f, 1, 20));
-    return mesh;
-}
-const std::shared_ptr<const engine::Mesh>& Ball() {
-    static const auto mesh = Shared(engine::MakeSphere(0.5f, 24, 12));
-    return mesh;
-}
+constexpr engine::Color GlassTint = engine::Color::Hex(0xBFF4FF, 0.45f);
+constexpr engine::Color BrickColor = engine::Color::Hex(0xFF9A4D);
+constexpr engine::Color MortarColor = engine::Color::Hex(0xFFE2C2);
+constexpr Vec3 GlassSize{3, 2.4f, 0.12f};  ///< Metres.
+constexpr Vec3 WallSize{3, 2.2f, 0.6f};
 
 void AddUpDown(GameObject& mover, float low, float high, float speed) {
     auto& upDown = mover.Add<gameplay::UpDownMover>();
@@ -184,20 +153,70 @@ gameplay::ObstacleBase& AddKind(GameObject& root, ObstacleType kind) {
     return AddObstacle<DefaultObstacle>(root);
 }
 
-gameplay::PlayerDetector& PlaceOnRoad(GameObject& root, engine::Spline& road, double metres, float side,
-                                      Vec3 triggerSize) {
+engine::SplinePositioner& Place(GameObject& root, engine::Spline& road, double metres, float side) {
     auto& positioner = root.Add<engine::SplinePositioner>();
     positioner.spline = road;
     positioner.placement = engine::SplinePlacement::Distance;
     positioner.motionOffset = {side, 0};
     positioner.SetDistance(metres);
+    return positioner;
+}
+
+engine::BoxCollider& AddTrigger(GameObject& root, Vec3 size) {
     auto& trigger = root.Add<engine::BoxCollider>();
     trigger.isTrigger = true;
-    trigger.size = triggerSize;
-    trigger.center = {0, triggerSize.y / 2, 0};
+    trigger.size = size;
+    trigger.center = {0, size.y / 2, 0};
+    return trigger;
+}
+
+gameplay::PlayerDetector& PlaceOnRoad(GameObject& root, engine::Spline& road, double metres, float side,
+                                      Vec3 triggerSize) {
+    auto& positioner = Place(root, road, metres, side);
+    AddTrigger(root, triggerSize);
     auto& detector = root.Add<gameplay::PlayerDetector>();
     detector.positioner = positioner;
     return detector;
+}
+
+/// Hidden, resting pieces that a break sets free.
+std::vector<engine::Ref<engine::Rigidbody>> AddShards(GameObject& root, const std::shared_ptr<engine::Material>& look,
+                                                      Vec3 paneSize, int columns, int rows) {
+    std::vector<engine::Ref<engine::Rigidbody>> shards;
+    const Vec3 piece{paneSize.x / columns, paneSize.y / rows, paneSize.z};
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const Vec3 at{(column + 0.5f) * piece.x - paneSize.x / 2, (row + 0.5f) * piece.y, 0};
+            GameObject& shard = Part(root, "shard", Box(), look, at, piece * 0.92f);
+            // Every other piece tilts, so that the pieces read as broken shards rather than tiles.
+            if ((column + row) % 2 == 1) shard.SetLocalEulerAngles({0, 0, 18});
+            auto& body = shard.Add<engine::Rigidbody>();
+            body.isKinematic = true;
+            body.useGravity = false;
+            shard.Add<engine::BoxCollider>().size = Vec3(1);
+            shard.SetActive(false);
+            shards.emplace_back(body);
+        }
+    }
+    return shards;
+}
+
+engine::ParticleSystem& AddBurst(GameObject& root, engine::Color color, float height) {
+    GameObject& burstObject = root.AddChild("burst", {0, height, 0});
+    auto& burst = burstObject.Add<engine::ParticleSystem>();
+    burst.playOnEnable = false;
+    burst.duration = 0.2f;
+    burst.bursts = {{.time = 0, .count = 60}};
+    burst.shape = engine::EmitterShape::Sphere;
+    burst.shapeRadius = 1.2f;
+    burst.startSpeed = {4, 9};
+    burst.startSize = {0.25f, 0.55f};
+    burst.startLifetime = {0.5f, 0.9f};
+    burst.startColor = color;
+    burst.gravity = 1.2f;
+    burst.simulationSpace = engine::SimulationSpace::World;
+    burst.sizeOverLifetime = engine::Curve{{0, 1}, {1, 0.2f}};
+    return burst;
 }
 
 }  // namespace
@@ -229,6 +248,55 @@ gameplay::SpeedBoostController& BuildSpeedPad(GameObject& root, engine::Spline& 
     pad.playerDetector = detector;
     pad.duration = seconds;
     return pad;
+}
+
+gameplay::BreakableController& BuildGlass(GameObject& root, engine::Spline& road, double metres, float side) {
+    static const auto pane = GlossyMaterial("Glass", GlassTint);
+    static const auto glint = GlossyMaterial("Glass glint", engine::Color::Hex(0xFFFFFF, 0.8f));
+    root.name = "Glass";
+    Place(root, road, metres, side);
+    GameObject& whole = root.AddChild("whole");
+    Part(whole, "pane", Box(), pane, {0, GlassSize.y / 2, 0}, GlassSize);
+    for (const float x : {-0.7f, -0.3f})
+        Part(whole, "glint", Box(), glint, {x, GlassSize.y * 0.6f, -0.07f}, {0.12f, 1.2f, 0.02f})
+            .SetLocalEulerAngles({0, 0, -25});
+    auto& glass = root.Add<gameplay::BreakableController>();
+    glass.mCollider = AddTrigger(root, {GlassSize.x, GlassSize.y, 1});
+    glass.onePiece = whole;
+    glass.pieceList = AddShards(root, pane, GlassSize, 4, 3);
+    return glass;
+}
+
+gameplay::WallBreakableController& BuildBreakableWall(GameObject& root, engine::Spline& road, double metres,
+                                                      float side) {
+    static const auto bricks = GlossyMaterial("Breakable wall", BrickColor);
+    static const auto mortar = GlossyMaterial("Breakable wall mortar", MortarColor);
+    root.name = "Breakable wall";
+    Place(root, road, metres, side);
+    GameObject& whole = root.AddChild("whole");
+    constexpr int Rows = 4;
+    constexpr float BrickHeight = WallSize.y / Rows;
+    constexpr float Brick = WallSize.x / 3;
+    for (int row = 0; row < Rows; ++row) {
+        // Every other course starts with half a brick, as a mason lays them.
+        const bool halves = row % 2 == 1;
+        const auto lay = [&](float x, float length) {
+            Part(whole, "brick", Box(), bricks, {x, (row + 0.5f) * BrickHeight, 0},
+                 {length - 0.08f, BrickHeight - 0.08f, WallSize.z});
+        };
+        if (halves) {
+            for (const float x : {-Brick / 2, Brick / 2}) lay(x, Brick);
+            for (const float x : {-1.25f * Brick, 1.25f * Brick}) lay(x, Brick / 2);
+        } else {
+            for (const float x : {-Brick, 0.0f, Brick}) lay(x, Brick);
+        }
+    }
+    Part(whole, "mortar", Box(), mortar, {0, WallSize.y / 2, 0}, WallSize * Vec3(0.98f, 0.98f, 0.7f));
+    auto& wall = root.Add<gameplay::WallBreakableController>();
+    wall.mCollider = AddTrigger(root, {WallSize.x, WallSize.y, 1});
+    wall.onePiece = whole;
+    wall.breakParticleList = {AddBurst(root, BrickColor, WallSize.y / 2)};
+    return wall;
 }
 
 }  // namespace content

@@ -17,6 +17,9 @@ public:
     /// From 0 to 1, over every channel.
     static void SetVolume(float volume);
     static float Volume();
+    /// Reopens the output with the configuration it has, for a device that went quiet after another program took it.
+    /// The voices play on. Does nothing without a device or where the driver cannot reset.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -97,6 +97,13 @@ public:
 
     int PlayingCount() const { return static_cast<int>(std::ranges::count_if(_voices, &Voice::isInUse)); }
 
+    void Reset() {
+        if (!_device || !alcIsExtensionPresent(_device, "ALC_SOFT_HRTF")) return;
+        using ResetDevice = ALCboolean(ALC_APIENTRY*)(ALCdevice*, const ALCint*);
+        const auto reset = reinterpret_cast<ResetDevice>(alcGetProcAddress(_device, "alcResetDeviceSOFT"));
+        if (reset) reset(_device, nullptr);
+    }
+
     static float PitchOf(const Voice& voice) { return std::max(voice.settings.pitch, LowestPitch); }
 
 private:
@@ -233,6 +240,10 @@ void Audio::SetVolume(float volume) {
 
 float Audio::Volume() {
     return TheOutput().Volume();
+}
+
+void Audio::Reset() {
+    TheOutput().Reset();
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     }
 
     bool IsOpen() const { return _descriptor >= 0; }
-    bool Sync() const { return ::fsync(_descriptor) == 0; }
+    bool Sync() const { return IsOpen() && ::fsync(_descriptor) == 0; }
 
     bool ReadAll(std::string& content) const {
         std::array<char, 16384> buffer;

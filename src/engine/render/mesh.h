@@ -61,8 +61,8 @@ struct Mesh {
 
         GpuSlot() = default;
         GpuSlot(const GpuSlot&) {}
-        GpuSlot& operator=(const GpuSlot&) {
-            buffers.reset();
+        GpuSlot& operator=(const GpuSlot& other) {
+            if (this != &other) buffers.reset();
             return *this;
         }
     };

@@ -300,6 +300,9 @@ void BonusManager::FireOnBonusEndInteraction(BonusEnd& end) {
         if (ball) ball->CloseText();
         return;
     }
+    // The reward is paid before the stop sets Finished, whose change is when the win panel takes the level's coins:
+    // paid after it, the panel and the wheel would show none of it.
+    AddScore(_layout.Settings().podiumReward);
     if (ball) ball->StopAllMovement();
     // The podium always counts and pays, so the record is written whether or not the distance is a new best.
     if (GameManager* game = Game()) {
@@ -311,7 +314,6 @@ void BonusManager::FireOnBonusEndInteraction(BonusEnd& end) {
         }
         record.levelEndCompleteCount = engine::SaturatingAdd(record.levelEndCompleteCount, 1);
     }
-    AddScore(_layout.Settings().podiumReward);
     SaveRecord();
     engine::CallAfter(this, OfferDelay, &BonusManager::CallOffer);
     if (ball) ball->CloseText();

@@ -1,5 +1,6 @@
 #include "metagame/cards/card_base.h"
 
+#include "ads/reward_adapters.h"
 #include "engine/core/strings.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
@@ -67,11 +68,7 @@ void CardBase::UpdatePurchaseButton() {
 }
 
 void CardBase::OnRewardedButtonPressed() {
-    // No ads manager yet: the reward is granted at once.
-    if (rewardedPopupButtonPurchaseType == RewardedPopupButtonPurchaseType::Multiple)
-        OnUnlockRewardedFinished();
-    else
-        OnRewardedFinished();
+    ads::PlayRewardedOrGrant(std::make_shared<ads::OfferCardAdReward>(*this));
 }
 
 void CardBase::OnUnlockRewardedFinished() {

@@ -13,7 +13,7 @@ class GameManager;
 namespace metagame {
 
 /// Shows the buttons that fit its content's way of paying and runs the purchase paths: one rewarded advertisement,
-/// several with a counter, a price in coins, or free. Until the game has an ads manager, an advertisement's reward is
+/// several with a counter, a price in coins, or free. Without an ads manager, an advertisement's reward is
 /// granted at once.
 class CardBase : public engine::Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "framework/game/game_manager.h"
 #include "framework/helpers/debug_log.h"
+#include "framework/registry/singleton.h"
 #include "framework/remote/publisher_extension.h"
 #include "metagame/cosmetics/cosmetic_encoder.h"
 
@@ -37,7 +38,7 @@ void RemoveByName(std::vector<std::string>& saved, std::string_view name) {
 }
 
 template <class T>
-T* Find(const std::vector<std::shared_ptr<T>>& items, std::string_view name) {
+T* FindNamedItem(const std::vector<std::shared_ptr<T>>& items, std::string_view name) {
     for (const auto& item : items)
         if (item->cosmeticName == name) return item.get();
     return nullptr;
@@ -77,6 +78,12 @@ void ApplyRemote(const std::vector<std::shared_ptr<T>>& items, const std::string
 }
 
 }  // namespace
+
+CosmeticManager* CosmeticManager::Find(engine::Ref<CosmeticManager>& cached) {
+    if (!cached)
+        if (CosmeticManager* found = framework::Singleton::Get<CosmeticManager>()) cached = *found;
+    return cached ? cached.Get() : nullptr;
+}
 
 int CosmeticManager::LevelNumber() const {
     return _gameManager ? _gameManager->Record().levelNumber : 0;
@@ -137,7 +144,7 @@ void CosmeticManager::BuildKind(const CosmeticContainer<T>& container, const std
 template <class T>
 void CosmeticManager::SelectDefault(std::string& current, const CosmeticContainer<T>& container,
                                     const std::vector<std::shared_ptr<T>>& items, std::string_view message) {
-    if (!current.empty() && Find(items, current)) return;
+    if (!current.empty() && FindNamedItem(items, current)) return;
     if (const T* fallback = container.Default(); fallback && !fallback->flags.available)
         DebugMessage(fmt::format("{}{}", message, fallback->cosmeticName));
     current = container.defaultName;
@@ -162,11 +169,11 @@ void CosmeticManager::MergeSaved(std::vector<std::string>& saved, const std::vec
 }
 
 CostumeData* CosmeticManager::GetSpecificCostumeData(std::string_view name) const {
-    return Find(_costumeDataDict, name);
+    return FindNamedItem(_costumeDataDict, name);
 }
 
 AccessoryData* CosmeticManager::GetSpesificAccessoryData(std::string_view name) const {
-    return Find(_accessoryDataDict, name);
+    return FindNamedItem(_accessoryDataDict, name);
 }
 
 template <class T>
@@ -175,7 +182,7 @@ std::vector<T*> CosmeticManager::StoreList(const std::vector<std::string>& saved
                                            const std::string& defaultName) const {
     std::vector<T*> listed;
     for (const auto& [name, entry] : CosmeticEncoder::GetCosmeticFlags(Joined(saved))) {
-        T* item = Find(items, name);
+        T* item = FindNamedItem(items, name);
         if (!item || !item->flags.allowed || (!item->flags.available && !entry.purchased)) continue;
         item->flags.purchased = entry.purchased;
         item->flags.showed = entry.showed;

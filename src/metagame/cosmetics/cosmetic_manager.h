@@ -21,6 +21,9 @@ class CosmeticManager : public engine::Component {
 public:
     static constexpr double DelayedInitSeconds = 0.15;
 
+    /// `cached` when it is set, else the scene's manager through the registry, kept in `cached`; null without one.
+    static CosmeticManager* Find(engine::Ref<CosmeticManager>& cached);
+
     /// Once, at start-up: loads the file, merges it and the remote overrides into the copies, writes the file back and
     /// builds the schedule. `gameManager` may be null in a scene without one.
     void Initialize(framework::GameManager* gameManager, CosmeticResources resources);

@@ -1,5 +1,6 @@
 #include "metagame/offers/level_offer_hooks.h"
 
+#include "ads/ads_manager.h"
 #include "engine/core/random.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
@@ -8,6 +9,7 @@
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
 #include "gameplay/level/level.h"
+#include "metagame/cosmetics/level_cosmetic_hooks.h"
 #include "metagame/offers/generic_offer_controller.h"
 #include "metagame/offers/special_offers.h"
 #include "metagame/popups/offer_popups.h"
@@ -89,10 +91,34 @@ void LevelOfferHooks::PrepareLevel(gameplay::Level& level) {
     if (auto* costumeRoot = Singleton::Get<SpecialOfferCostumeRoot>()) costumeRoot->Close();
     Singleton::Remove<SpecialOfferCostumeRoot>();
     if (auto* panel = Singleton::Get<StartUpgradeManager>()) panel->Open();
-    // Without an ads manager the pre-run offer opens at once; its advertisement is then granted at once.
-    if (OneTimeSpecialOffer* offer = SpecialOffer()) offer->OpenPopup();
-    level.levelEndChain = [this] { RunLevelEndChain(); };
+    CheckAds();
+    // The cosmetics' chain runs first where the level has them, and hands over to the end-upgrade choice.
+    if (auto* cosmetics = level.Object().Get<LevelCosmeticHooks>())
+        cosmetics->afterCosmeticOffer = [this] { ShowEndGameUpgradePopup(); };
+    else
+        level.levelEndChain = [this] { RunLevelEndChain(); };
     OfferGenericRandom(true);
+}
+
+void LevelOfferHooks::CheckAds() {
+    OneTimeSpecialOffer* offer = SpecialOffer();
+    if (!offer) return;
+    // Without an ads manager the offer opens at once, and its advertisement's reward is then granted at once.
+    ads::AdsManager* manager = ads::AdsManager::Instance();
+    if (!manager || manager->IsAdsInit) {
+        offer->OpenPopup();
+        return;
+    }
+    offer->ClosePopup();
+    _adsInit.Disconnect();
+    _adsInit = manager->OnAdsInitAction.Subscribe(this, &LevelOfferHooks::RegisterAdsInit);
+}
+
+void LevelOfferHooks::RegisterAdsInit() {
+    _adsInit.Disconnect();
+    const gameplay::Level* level = _preparedLevel.Get();
+    if (!level || level->IsGameStarted()) return;
+    if (OneTimeSpecialOffer* offer = SpecialOffer()) offer->OpenPopup();
 }
 
 void LevelOfferHooks::StartRun() {
@@ -145,17 +171,8 @@ void LevelOfferHooks::DecideGenericOfferToShow(bool onlyStart) {
 }
 
 void LevelOfferHooks::RunLevelEndChain() {
-    const int levelIndex = SavedLevelNumber();
-    PopupBase* popup = checkCostumePreview ? checkCostumePreview() : nullptr;
-    if (!popup) {
-        engine::CallAfter(this, EndUpgradeDelay, &LevelOfferHooks::ShowEndGameUpgradePopup);
-        framework::PublisherEvents::PlayInterAdOnLevelCompleted(levelIndex);
-        return;
-    }
-    popup->OnClosed.Subscribe(this, [this, levelIndex] {
-        ShowEndGameUpgradePopup();
-        framework::PublisherEvents::PlayInterAdOnLevelCompleted(levelIndex);
-    });
+    engine::CallAfter(this, EndUpgradeDelay, &LevelOfferHooks::ShowEndGameUpgradePopup);
+    framework::PublisherEvents::PlayInterAdOnLevelCompleted(SavedLevelNumber());
 }
 
 void LevelOfferHooks::ShowEndGameUpgradePopup() {

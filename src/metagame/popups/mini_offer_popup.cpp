@@ -1,5 +1,6 @@
 #include "metagame/popups/mini_offer_popup.h"
 
+#include "ads/reward_adapters.h"
 #include "framework/game/game_manager.h"
 #include "framework/remote/halvex_params.h"
 #include "framework/remote/publisher_events.h"
@@ -93,11 +94,7 @@ void MiniOfferPopup::UpdatePurchaseButton() {
 }
 
 void MiniOfferPopup::OnRewardedButtonPressed() {
-    // No ads manager yet: the reward is granted at once.
-    if (_isUnlock)
-        OnUnlockRewardedFinished();
-    else
-        OnRewardedFinished();
+    ads::PlayRewardedOrGrant(std::make_shared<ads::MiniOfferAdReward>(*this));
 }
 
 void MiniOfferPopup::OnNormalPurchase() {

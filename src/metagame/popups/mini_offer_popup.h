@@ -6,8 +6,8 @@
 
 namespace metagame {
 
-/// The small pre-run offer: it sells its offer itself, as a card would, and leaves the steering area free. Until the
-/// game has an ads manager, an advertisement's reward is granted at once.
+/// The small pre-run offer: it sells its offer itself, as a card would, and leaves the steering area free. Without an
+/// ads manager, an advertisement's reward is granted at once.
 class MiniOfferPopup : public PopupBase {
 public:
     engine::Ref<RewardedButtonBase> rewardedButton;

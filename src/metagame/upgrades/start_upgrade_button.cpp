@@ -1,5 +1,6 @@
 #include "metagame/upgrades/start_upgrade_button.h"
 
+#include "ads/reward_adapters.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/halvex_params.h"
@@ -9,6 +10,7 @@
 #include "framework/score/score_manager.h"
 #include "framework/settings/haptic_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
+#include "metagame/store/store_ui_manager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -86,9 +88,7 @@ void StartUpgradeButton::ShowTexts() {
 void StartUpgradeButton::OnUpgrade() {
     if (!_currentUpgrade) return;
     if (_isRewarded) {
-        // No ads manager yet: the advertisement's levels are granted at once.
-        Upgrade(std::max(1, _currentUpgrade->ApplyRewardedUpgradeCount()));
-        CheckChange();
+        ads::PlayRewardedOrGrant(std::make_shared<ads::ComponentAdReward<StartUpgradeButton>>(*this));
         return;
     }
     const int price = GetPrice();
@@ -153,6 +153,18 @@ void StartUpgradeButton::EnablePurchase() {
 void StartUpgradeButton::DisablePurchase() {
     if (targetButton) targetButton->interactable = false;
     if (disableRoot) disableRoot->SetActive(true);
+}
+
+void StartUpgradeManager::OnStart() {
+    if (StoreUIManager* store = StoreUIManager::Instance()) {
+        _storeOpen = store->OnStoreOpen.Subscribe(this, &StartUpgradeManager::Close);
+        _storeClose = store->OnStoreClose.Subscribe(this, &StartUpgradeManager::Open);
+    }
+}
+
+void StartUpgradeManager::OnDestroy() {
+    _storeOpen.Disconnect();
+    _storeClose.Disconnect();
 }
 
 void StartUpgradeManager::Open() {

@@ -13,7 +13,7 @@
 namespace metagame {
 
 /// One button that sells levels of one upgrade: for coins on its price face, or for a rewarded advertisement on its
-/// advertisement face when the coins do not cover the price. Until the game has an ads manager, the advertisement's
+/// advertisement face when the coins do not cover the price. Without an ads manager, the advertisement's
 /// levels are granted at once.
 class StartUpgradeButton : public engine::Component {
 public:
@@ -85,10 +85,15 @@ public:
     void InstantUpgradeIncome(int increaseLevel) { InstantUpgrade(StartTypes::Income, increaseLevel); }
 
 private:
+    /// The store covers the panel while it is open.
+    void OnStart() override;
+    void OnDestroy() override;
     void InstantUpgrade(StartTypes type, int increaseLevel);
     void Unsubscribe();
 
     std::vector<engine::Connection> _scoreChanges;
+    engine::Connection _storeOpen;
+    engine::Connection _storeClose;
 };
 
 }  // namespace metagame

@@ -3,6 +3,7 @@
 #include "engine/core/immortal.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "platform/local/local_ad_screen.h"
 #include "platform/settings.h"
 
 #include <algorithm>
@@ -179,6 +180,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId, const std:
         return;
     }
     _onScreen = OnScreen{format, info};
+    LocalAdScreen::Ensure();
     Later([this, info, format] {
         if (!_onScreen) return;
         _onScreen->shownAt = std::max(engine::Time::Real(), 1e-9);
@@ -196,6 +198,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId, const std:
 void LocalMediation::ShowBanner(const std::string& unitId) {
     if (unitId != _bannerUnit || _bannerShowing) return;
     _bannerShowing = true;
+    LocalAdScreen::Ensure();
     if (!_bannerLoaded) return;
     const AdInfo info = InfoOf(unitId, "MY_BANNER_PLACEMENT");
     Later([this, info] {
@@ -217,6 +220,10 @@ void LocalMediation::DestroyBanner(const std::string& unitId) {
 
 float LocalMediation::BannerHeight() const {
     return _bannerShowing && _bannerLoaded ? BannerPixels : 0;
+}
+
+void LocalMediation::TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+    trackedEvents.emplace_back(name, parameters);
 }
 
 LocalMediation& LocalAds() {

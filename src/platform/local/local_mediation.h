@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -58,6 +59,7 @@ public:
     void HideBanner(const std::string& unitId) override;
     void DestroyBanner(const std::string& unitId) override;
     float BannerHeight() const override;
+    void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override;
 
     /// What the ad calls itself, for the placeholder's label.
     static constexpr const char* NetworkName = "Local";
@@ -68,6 +70,7 @@ public:
     std::optional<bool> doNotSell;
     std::optional<bool> hasUserConsent;
     std::map<std::string, std::string> extraParameters;
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> trackedEvents;
 
 private:
     struct OnScreen {

@@ -102,13 +102,20 @@ public:
 /// The consent-management step before the game scene.
 class IConsentTundrelAdapter : public virtual ITundrelAdapter {
 public:
-    /// `onInitialized` is told whether the step is ready and whether consent must be collected; `onLoadGame` is
-    /// called when the step's own dialog is done.
-    virtual void InitializeCmp(bool isEnabled, bool isEea, bool isForced, bool isAutoDeny, bool isDelayedStart,
-                               std::function<void(bool isInitialized, bool shouldCollectConsent)> onInitialized,
-                               std::function<void()> onAttributionConsent, std::function<void()> onLoadGame) = 0;
-    virtual bool IsAttributionConsentSet() const = 0;
-    virtual bool AttributionConsentStatus() const = 0;
+    /// `onInitialize` is told whether the step is ready and whether consent must be collected; `onLoadGame` is
+    /// called when the step's own banner is answered.
+    virtual void InitializeCmp(bool isCmpEnabled, bool isEea, bool isCmpForced, bool isAutoDeny,
+                               bool shouldInitWithDelay,
+                               std::function<void(bool isInitialized, bool shouldCollectConsent)> onInitialize,
+                               std::function<void()> onAttributionTrackingSet, std::function<void()> onLoadGame) = 0;
+    virtual void ShowSecondLayer() = 0;
+    virtual bool DidCrashReportConsentSet() const = 0;
+    virtual bool DidAnalyticsConsentSet() const = 0;
+    virtual bool DidAttributionConsentSet() const = 0;
+    virtual bool GetCrashReportConsentStatus() const = 0;
+    virtual bool GetAnalyticsConsentStatus() const = 0;
+    virtual bool GetAttributionConsentStatus() const = 0;
+    virtual bool GetIsCmpInitialized() const = 0;
 };
 
 enum class QVAdFormat { Unknown = 0, Banner = 1, Interstitial = 2, Rewarded = 3 };

@@ -1,5 +1,7 @@
 #include "publisher/adapters/local_adapters.h"
 
+#include "publisher/consent/consent_manager.h"
+
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -312,6 +314,7 @@ void LoadLocalAdapters() {
     load("Analytics", [] { return std::make_unique<TundrelAnalyticsManager>(); });
     load("Support", [] { return std::make_unique<TundrelSupport>(); });
     load("Push", [] { return std::make_unique<TundrelPushTundrelManager>(); });
+    TundrelConsentLoad::FirstSceneLoading();
 }
 
 }  // namespace publisher

@@ -167,6 +167,19 @@ int TundrelCore::DaysSinceFirstInstall() const {
     return Saturate<int>(SaturatingSubtract(Utils::Timestamp(), firstInstallTime) / DayMilliseconds);
 }
 
+void TundrelCore::SetTCString(const std::string& text) {
+    tcString = text;
+    Utils::SaveToFile(TundrelConstants::TC_STRING, text);
+}
+
+std::optional<std::string> TundrelCore::GetTCString() {
+    return Utils::ReadFromFile(TundrelConstants::TC_STRING);
+}
+
+void TundrelCore::ShowSecondLayer(const std::string&) {
+    if (ConsentTundrelAdapter) ConsentTundrelAdapter->ShowSecondLayer();
+}
+
 bool TundrelCore::CheckAdFreePeriod() const {
     return DaysSinceFirstInstall() < RemoteConfig::GetInstance().GetInt("ad_free_days", 1);
 }
@@ -182,6 +195,10 @@ void TundrelCore::Receive(std::string_view method, const std::string& text) {
         {"ReceiveNotificationPermission", &TundrelCore::ReceiveNotificationPermission},
         {"ReceiveNotificationMessage", &TundrelCore::ReceiveNotificationMessage},
         {"SendPushNotificationOpenEvent", &TundrelCore::SendPushNotificationOpenEvent},
+        {"ShowSecondLayer", &TundrelCore::ShowSecondLayer},
+        {"OniOSAgeRangeResult", &TundrelCore::OniOSAgeRangeResult},
+        {"OnAndroidAgeRangeResult", &TundrelCore::OnAndroidAgeRangeResult},
+        {"OnAgeRangeResult", &TundrelCore::OnAgeRangeResult},
     };
     if (const auto receiver = receivers.find(method); receiver != receivers.end())
         (this->*receiver->second)(text);

@@ -100,6 +100,9 @@ public:
     const OpenResponse& GetOpenResponse() const { return openResponse; }
     SessionData& GetCurrentSession();
     bool CheckAdFreePeriod() const;
+    /// The consent string of the consent platform's answer, kept in its file; the open request sends it.
+    void SetTCString(const std::string& text);
+    static std::optional<std::string> GetTCString();
     int DaysSinceFirstInstall() const;
 
     /// The native side's answers, by method name.
@@ -111,6 +114,20 @@ public:
     void ReceiveNotificationPermission(const std::string& response);
     void ReceiveNotificationMessage(const std::string& message);
     void SendPushNotificationOpenEvent(const std::string& combinedIds);
+    void ShowSecondLayer(const std::string& message);
+
+    // The phone's age signal: results by method name, the start-up's handlers and the backend's form.
+    static Event<const std::string&>& OnAgeRangeReceived();  ///< The raw result text.
+    static Event<const std::string&>& OnAgeRangeError();     ///< The error text.
+    void OniOSAgeRangeResult(const std::string& jsonResult);
+    void OnAndroidAgeRangeResult(const std::string& jsonResult);
+    void OnAgeRangeResult(const std::string&) {}
+    void OnAgeRangeReceivedForInit(const std::string& ageRange);
+    void OnAgeRangeErrorForInit(const std::string& error);
+    static std::optional<Json> IosAgeRangeToBackendFormat(const std::string& rawJson);
+    static std::optional<Json> AndroidAgeRangeToBackendFormat(const std::string& rawJson);
+    bool _ageRangeRequestDone = false;
+    std::optional<std::string> _lastAgeRangeResult;
 
     // The outgoing queue.
     void AddToQueue(TundrelRequest request);

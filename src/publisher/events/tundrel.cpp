@@ -1,8 +1,11 @@
 #include "publisher/events/tundrel.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/immortal.h"
 #include "engine/core/log.h"
 #include "engine/core/stored_settings.h"
+#include "engine/core/strings.h"
+#include "platform/settings.h"
 #include "publisher/bridge/tundrel_android.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
@@ -224,8 +227,44 @@ void Tundrel::ShowConversation() {
     if (core && core->SupportTundrelAdapter) core->SupportTundrelAdapter->ShowConversation();
 }
 
+void Tundrel::ShowSupportView(const std::string& subject, const std::string& body) {
+    const TundrelCore* core = TundrelCore::Instance();
+    const std::string address = platform::Settings::Current().support_email;
+    if (!core || IsBlank(address)) return;
+    const std::string text =
+        fmt::format("{}\n\nTundrel ID: {}\nIDFV: {}\nGame ID: {}", body, core->userId, core->idfv, core->gameID);
+    OpenURL(fmt::format("mailto:{}?subject={}&body={}", address, Utils::ReplaceEscapeCharsForUrl(subject),
+                        Utils::ReplaceEscapeCharsForUrl(text)));
+}
+
 void Tundrel::OpenURL(const std::string& url) {
     TundrelAndroid::openURLInCustomTab(url);
+}
+
+namespace {
+
+Task<> ResetSoundLater(Lifetime) {
+    co_await Seconds(3.0);
+    engine::Audio::Reset();
+}
+
+}  // namespace
+
+void Tundrel::ResetSoundWithDelay() {
+    TundrelCore* core = TundrelCore::Instance();
+    if (core && core->isSoundFixEnabled) ResetSoundLater(core);
+}
+
+void Tundrel::TriggerDeepLink(const std::string& url) {
+    OnDeepLink().Raise(url);
+}
+
+void Tundrel::TriggerApplicationFocusTrue() {
+    OnApplicationFocusTrue().Raise();
+}
+
+void Tundrel::TriggerWebViewClosed(const std::string& reason) {
+    OnWebViewClosed().Raise(reason);
 }
 
 }  // namespace publisher

@@ -51,8 +51,17 @@ public:
     static void SetInGameSoundEnabled(bool enabled);
     static void ShowFAQ();
     static void ShowConversation();
+    /// A mail to the support address of the settings, signed with the player's ids.
+    static void ShowSupportView(const std::string& subject, const std::string& body);
     /// Opens http, https and mailto addresses only.
     static void OpenURL(const std::string& url);
+    /// With the sound fix switched on remotely: resets the audio output 3 s of game time later. The ad wrapper calls
+    /// it after a full-screen ad.
+    static void ResetSoundWithDelay();
+
+    static void TriggerDeepLink(const std::string& url);
+    static void TriggerApplicationFocusTrue();
+    static void TriggerWebViewClosed(const std::string& reason);
 };
 
 }  // namespace publisher

@@ -70,8 +70,10 @@ public:
     engine::Task<> PostWithResponse(engine::Lifetime owner, std::string url, std::string body, OnResponse onResponse,
                                     OnError onError, std::optional<float> timeout = std::nullopt,
                                     bool isPut = false) const {
-        return SdkRoutine(owner, CreateRequest(url, body, isPut), std::move(body), std::move(onResponse),
-                          std::move(onError), timeout);
+        // The request is made before the body moves on: arguments have no order among themselves.
+        engine::HttpRequest request = CreateRequest(url, body, isPut);
+        return SdkRoutine(owner, std::move(request), std::move(body), std::move(onResponse), std::move(onError),
+                          timeout);
     }
 
     /// `timeout` is in whole real seconds, 0 for none. An error status goes to `onFailedResponse` alone.

@@ -2,9 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/tween/ease.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/font.h"
-#include "engine/ui/group.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
@@ -21,6 +19,11 @@ namespace {
 
 constexpr float OpenSeconds = 0.25f;  ///< Real seconds of the spring open.
 constexpr float RowGap = 28;
+constexpr float TitleHeight = 150;
+constexpr float ButtonHeight = 150;
+constexpr float QuietHeight = 110;
+constexpr float ButtonInset = 60;  ///< On each side of a button, inside the panel's inset.
+constexpr float BodyPadding = 10;
 
 RectNode& TopRow(GameObject& object, float width, float height) {
     auto& node = *object.Get<RectNode>();
@@ -87,8 +90,8 @@ void BasePopup::SetContent(const std::string& markup) {
 
 void BasePopup::Arrange(float maxHeight) {
     if (!panel) return;
-    const float width = panel->size.x - 2 * popup_kit::Inset;
-    float fixed = 2 * popup_kit::Inset;
+    const float width = panel->size.x - 2 * Inset;
+    float fixed = 2 * Inset;
     Row* body = nullptr;
     int shown = 0;
     for (Row& row : rows) {
@@ -102,11 +105,11 @@ void BasePopup::Arrange(float maxHeight) {
     }
     fixed += RowGap * static_cast<float>(std::max(shown - 1, 0));
     if (body) {
-        const float wanted = contentText ? contentText->PreferredSize(width - 20).y + 20 : 0;
+        const float wanted = contentText ? contentText->PreferredSize(width - 2 * BodyPadding).y + 2 * BodyPadding : 0;
         body->height = std::clamp(wanted, 80.0f, std::max(maxHeight - fixed, 80.0f));
-        if (scrollContent) scrollContent->size = {0, std::max(wanted, body->height)};
+        if (contentRow) contentRow->size.y = std::max(wanted, body->height);
     }
-    float y = -popup_kit::Inset;
+    float y = -Inset;
     for (Row& row : rows) {
         if (!row.object || !row.object->IsActiveSelf()) continue;
         TopRow(*row.object, width, row.height).position = {0, y};
@@ -132,40 +135,9 @@ void LinkClickHandler::OnPointerClick(const PointerEvent& event) {
     if (const auto link = text->LinkAt(event.position); link && !link->empty() && OnLinkClicked) OnLinkClicked(*link);
 }
 
-namespace popup_kit {
 namespace {
 
-constexpr Color PanelColor = Color::Hex(0xFFF7E8);
-constexpr Color Ink = Color::Hex(0x3B2A5A);
-constexpr Color TitleBand = Color::Hex(0x7B5CFA);
-constexpr Color Green = Color::Hex(0x4CD964);
-constexpr Color GreenLip = Color::Hex(0x2E9E48);
-constexpr Color Grey = Color::Hex(0xB9B1C9);
-constexpr Color GreyLip = Color::Hex(0x8D84A0);
-constexpr float ButtonHeight = 150;
-
-GameObject& Shape(GameObject& parent, std::string name, Color color, float radius, bool takesTouches = false) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>();
-    auto& image = object.Add<UiImage>();
-    image.color = color;
-    image.cornerRadius = radius;
-    image.raycastTarget = takesTouches;
-    return object;
-}
-
-Text& Label(GameObject& parent, float size, Color color, float outline = 0) {
-    GameObject& object = parent.AddChild("label");
-    object.Add<RectNode>().Stretch();
-    auto& label = object.Add<Text>();
-    label.fontSize = size;
-    label.color = color;
-    label.outlineWidth = outline;
-    label.outlineColor = Ink;
-    return label;
-}
-
-GameObject& Row(BasePopup& popup, std::string name, float height, bool isBody = false) {
+GameObject& AddRow(BasePopup& popup, std::string name, float height, bool isBody = false) {
     GameObject& object = popup.panel->Object().AddChild(std::move(name));
     object.Add<RectNode>();
     popup.rows.push_back({Ref<GameObject>(object), height, isBody});
@@ -174,126 +146,90 @@ GameObject& Row(BasePopup& popup, std::string name, float height, bool isBody = 
 
 }  // namespace
 
-BasePopup& BuildFrame(GameObject& root, BasePopup& popup) {
+void BasePopup::BuildFrame(GameObject& root) {
+    const KitStyle& style = KitStyle::Current();
     root.Add<RectNode>().Stretch();
-    // The panel itself is a bare rectangle: its shadow and face are its first children, so that they draw under
-    // the rows and spring open with them.
-    GameObject& panelObject = root.AddChild("panel");
-    auto& panelNode = panelObject.Add<RectNode>();
-    panelNode.Anchor({0.5f, 0.5f}, {PanelWidth, 900});
-    panelObject.Add<UiImage>().color = Transparent;
-    GameObject& shadow = Shape(panelObject, "shadow", Color::Hex(0x1A1030, 0.35f), 64);
-    shadow.Get<RectNode>()->Stretch(-16, -34, -16, -6);
-    shadow.Get<UiImage>()->softness = 36;
-    GameObject& face = Shape(panelObject, "face", PanelColor, 56, true);
-    face.Get<RectNode>()->Stretch();
-    auto& background = *face.Get<UiImage>();
-    background.outlineWidth = 8;
-    background.outlineColor = Ink;
-    popup.panel = panelNode;
-    popup.popupBackgroundImage = background;
+    GameObject& face = Kit::Panel(root, "panel", {0.5f, 0.5f}, {PanelWidth, 900});
+    panel = *face.Parent()->Get<RectNode>();
+    popupBackgroundImage = *face.Get<UiImage>();
 
-    GameObject& title = Row(popup, "title", 150);
-    GameObject& band = Shape(title, "title band", TitleBand, 40);
+    GameObject& title = AddRow(*this, "title", TitleHeight);
+    GameObject& band = Kit::Shape(title, "title band", style.secondary, style.buttonRadius);
     band.Get<RectNode>()->Stretch();
-    popup.titleBackgroundImage = *band.Get<UiImage>();
-    Text& heading = Label(band, 72, White, 6);
-    heading.shrinkToFit = true;
-    heading.minFontSize = 36;
-    heading.Object().Get<RectNode>()->Stretch(30, 0, 30, 0);
-    popup.titleTexts.push_back(heading);
+    band.Get<UiImage>()->raycastTarget = false;
+    titleBackgroundImage = *band.Get<UiImage>();
+    GameObject& heading = band.AddChild("heading");
+    heading.Add<RectNode>().Stretch(30, 0, 30, 0);
+    Text& titleText = Kit::Label(heading, "", style.titleSize * 0.75f, White, style.outlineWidth * 0.75f);
+    titleText.minFontSize = 36;
+    titleTexts.push_back(titleText);
 
-    GameObject& viewport = Row(popup, "body", 400, true);
-    auto& viewportNode = *viewport.Get<RectNode>();
-    viewport.Add<UiImage>().color = Transparent;
-    viewport.Add<Clip>();
-    GameObject& content = viewport.AddChild("content");
-    auto& contentNode = content.Add<RectNode>();
-    contentNode.anchorMin = {0, 1};
-    contentNode.anchorMax = {1, 1};
-    contentNode.pivot = {0.5f, 1};
-    contentNode.size = {0, 400};
-    Text& body = Label(content, 44, Ink);
-    body.font = &Font::Plain();
-    body.horizontal = HorizontalAlign::Center;
-    body.vertical = VerticalAlign::Top;
-    body.lineSpacing = 1.15f;
-    body.Object().Get<RectNode>()->Stretch(10, 10, 10, 10);
-    auto& scroll = viewport.Add<ScrollView>();
-    scroll.viewport = viewportNode;
-    scroll.content = contentNode;
-    popup.scrollViewport = viewportNode;
-    popup.scrollContent = contentNode;
-    popup.contentText = body;
-    return popup;
+    GameObject& body = AddRow(*this, "body", 400, true);
+    ScrollView& scroll = Kit::ScrollList(body, "scroll", true, 0);
+    GameObject& row = scroll.content->Object().AddChild("text");
+    row.Add<RectNode>().size = {0, 400};
+    GameObject& padded = row.AddChild("padded");
+    padded.Add<RectNode>().Stretch(BodyPadding, BodyPadding, BodyPadding, BodyPadding);
+    Text& words = Kit::Label(padded, "", style.bodySize * 0.92f, style.ink, 0, true);
+    words.shrinkToFit = false;
+    words.vertical = VerticalAlign::Top;
+    words.lineSpacing = 1.15f;
+    scrollViewport = *scroll.Object().Get<RectNode>();
+    scrollContent = scroll.content;
+    contentRow = *row.Get<RectNode>();
+    contentText = words;
 }
 
-Button& AddButton(BasePopup& popup, std::string name, ButtonLook look) {
-    GameObject& object = Row(popup, std::move(name), look == ButtonLook::Quiet ? 110 : ButtonHeight);
-    object.Add<UiImage>().color = Transparent;
-    const bool isPrimary = look == ButtonLook::Primary;
+Button& BasePopup::AddButton(std::string name, ButtonLook look) {
+    const KitStyle& style = KitStyle::Current();
+    const float width = PanelWidth - 2 * Inset - 2 * ButtonInset;
     if (look == ButtonLook::Quiet) {
-        Text& label = Label(object, 44, Ink);
-        label.font = &Font::Plain();
-        auto& button = object.Add<Button>();
-        return button;
+        GameObject& row = AddRow(*this, name + " row", QuietHeight);
+        GameObject& object = row.AddChild(std::move(name));
+        object.Add<RectNode>().Anchor({0.5f, 0.5f}, {width, QuietHeight});
+        object.Add<UiImage>().color = Transparent;
+        Text& label = Kit::Label(object, "", style.bodySize * 0.92f, style.ink, 0, true);
+        label.raycastTarget = false;
+        return object.Add<Button>();
     }
-    GameObject& lip = Shape(object, "lip", isPrimary ? GreenLip : GreyLip, 40);
-    lip.Get<RectNode>()->Stretch(60, 0, 60, 14);
-    GameObject& face = Shape(object, "face", isPrimary ? Green : Grey, 40);
-    face.Get<RectNode>()->Stretch(60, 14, 60, 0);
-    Text& label = Label(face, 60, White, 5);
-    label.shrinkToFit = true;
-    label.Object().Get<RectNode>()->Stretch(24, 0, 24, 0);
-    auto& button = object.Add<Button>();
-    button.face = *face.Get<RectNode>();
-    button.faceDrop = 10;
-    if (isPrimary && !popup.buttonImage) popup.buttonImage = *face.Get<UiImage>();
+    GameObject& row = AddRow(*this, name + " row", ButtonHeight + style.lipHeight);
+    Button& button = Kit::ChunkyButton(row, std::move(name), "", {0.5f, 0.5f}, {width, ButtonHeight}, {0, 0},
+                                       look == ButtonLook::Primary ? KitTone::Primary : KitTone::Plain);
+    if (look == ButtonLook::Primary && !buttonImage) buttonImage = *button.face->Object().Get<UiImage>();
     return button;
 }
 
-Toggle& AddCheckbox(BasePopup& popup, std::string name, std::string label) {
-    GameObject& row = Row(popup, name + " row", 110);
-    GameObject& box = Shape(row, std::move(name), White, 18, true);
-    box.Get<RectNode>()->Anchor({0, 0.5f}, {90, 90}, {20, 0});
-    box.Get<UiImage>()->outlineWidth = 6;
-    box.Get<UiImage>()->outlineColor = Ink;
-    GameObject& tick = Shape(box, "tick", Green, 12);
-    tick.Get<RectNode>()->Stretch(16, 16, 16, 16);
-    auto& toggle = box.Add<Toggle>();
-    toggle.onMark = tick;
-    Text& text = Label(row, 42, Ink);
-    text.font = &Font::Plain();
-    text.text = std::move(label);
-    text.horizontal = HorizontalAlign::Left;
-    text.shrinkToFit = true;
-    text.Object().Get<RectNode>()->Stretch(140, 0, 10, 0);
+Toggle& BasePopup::AddCheckbox(std::string name, std::string label) {
+    const KitStyle& style = KitStyle::Current();
+    GameObject& row = AddRow(*this, name + " row", 120);
+    Toggle& toggle = Kit::Switch(row, std::move(name), {0, 0.5f}, {20, 0});
+    GameObject& caption = row.AddChild("caption");
+    caption.Add<RectNode>().Stretch(220, 0, 10, 0);
+    Kit::Label(caption, std::move(label), style.bodySize * 0.88f, style.ink, 0, true).horizontal =
+        HorizontalAlign::Left;
     return toggle;
 }
 
-Text& AddNote(BasePopup& popup, std::string name) {
-    GameObject& row = Row(popup, std::move(name), 120);
-    Text& text = Label(row, 42, Color::Hex(0xE0483E));
-    text.shrinkToFit = true;
-    return text;
+Text& BasePopup::AddNote(std::string name) {
+    const KitStyle& style = KitStyle::Current();
+    GameObject& row = AddRow(*this, std::move(name), 120);
+    return Kit::Label(row, "", style.bodySize * 0.88f, style.danger);
 }
 
-Text* LabelOf(Button& button) {
+Text* BasePopup::LabelOf(Button& button) {
     return button.Object().GetInChildren<Text>(Include::Inactive);
 }
 
-void SetLabel(Button* button, const std::string& label) {
+void BasePopup::SetLabel(Button* button, const std::string& label) {
     if (!button) return;
     if (Text* text = LabelOf(*button)) text->text = label;
 }
 
-bool Bind(Button* button, Lifetime owner, std::function<void()> handler) {
+bool BasePopup::Bind(Button* button, Lifetime owner, std::function<void()> handler) {
     if (!button) return false;
     button->OnClick.Clear();
     button->OnClick.Subscribe(owner, [handler = std::move(handler)] { handler(); });
     return true;
 }
-
-}  // namespace popup_kit
 
 }  // namespace publisher

@@ -22,6 +22,9 @@ namespace publisher {
 
 using namespace engine;
 
+/// How a popup's button looks: a chunky primary or secondary button of the interface kit, or a quiet text button.
+enum class ButtonLook { Primary, Secondary, Quiet };
+
 /// The base of the SDK's popups: a rounded panel with a title, a scrolled body and a column of chunky buttons, laid
 /// out from the top and fitted to the screen. The template sets the references; any of them may be absent.
 class BasePopup : public Component {
@@ -49,6 +52,22 @@ public:
     void SetTitle(const std::string& title);
     void SetContent(const std::string& markup);
 
+    // The template's pieces, made of the interface kit, in canvas units of the popup host's reference screen.
+    static constexpr float PanelWidth = 980;
+    static constexpr float Inset = 60;
+    /// The frame every popup shares: the kit's panel, a title on its band and a scrolled body.
+    void BuildFrame(GameObject& root);
+    Button& AddButton(std::string name, ButtonLook look);
+    /// An on-off switch with a label beside it.
+    Toggle& AddCheckbox(std::string name, std::string label);
+    /// A line of plain text below the body, such as a warning.
+    Text& AddNote(std::string name);
+    /// The label of a button made by `AddButton`.
+    static Text* LabelOf(Button& button);
+    static void SetLabel(Button* button, const std::string& label);
+    /// Clears the button's handlers, attaches `handler` and returns whether there was a button.
+    static bool Bind(Button* button, Lifetime owner, std::function<void()> handler);
+
     // Built by the templates.
     Ref<RectNode> panel;
     Ref<RectNode> scrollViewport;
@@ -60,6 +79,7 @@ public:
         bool isBody = false;
     };
     std::vector<Row> rows;
+    Ref<RectNode> contentRow;  ///< The body text's row in the scrolled list.
 
 protected:
     /// Runs `action` when the popup has not been closed since; the popup may be closed by the action.
@@ -83,29 +103,5 @@ public:
 private:
     void OnPointerClick(const PointerEvent& event) override;
 };
-
-/// How a button looks.
-enum class ButtonLook { Primary, Secondary, Quiet };
-
-/// The popups' building blocks, in canvas units of the popup host's reference screen.
-namespace popup_kit {
-
-constexpr float PanelWidth = 980;
-constexpr float Inset = 60;
-
-/// The frame every popup shares: shadow, panel, title with its band, divider and a scrolled body.
-BasePopup& BuildFrame(GameObject& root, BasePopup& popup);
-Button& AddButton(BasePopup& popup, std::string name, ButtonLook look);
-/// A tick box with a label beside it.
-Toggle& AddCheckbox(BasePopup& popup, std::string name, std::string label);
-/// A line of plain text below the body, such as a warning.
-Text& AddNote(BasePopup& popup, std::string name);
-/// The label of a button made by `AddButton`.
-Text* LabelOf(Button& button);
-void SetLabel(Button* button, const std::string& label);
-/// Clears the button's handlers, attaches `handler` and returns whether there was a button.
-bool Bind(Button* button, Lifetime owner, std::function<void()> handler);
-
-}  // namespace popup_kit
 
 }  // namespace publisher

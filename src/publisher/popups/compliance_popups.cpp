@@ -20,8 +20,6 @@
 namespace publisher {
 namespace {
 
-using namespace popup_kit;
-
 constexpr std::string_view ProductName = "Tallyball";
 constexpr std::size_t LoggedCharacters = 50;
 
@@ -60,7 +58,7 @@ template <class Popup>
 Template<BasePopup> Frame(std::function<void(Popup&)> build) {
     return [build](GameObject& root) -> BasePopup& {
         auto& popup = root.Add<Popup>();
-        BuildFrame(root, popup);
+        popup.BuildFrame(root);
         build(popup);
         return popup;
     };
@@ -73,37 +71,37 @@ void RegisterCompliancePopups() {
         TundrelPopupManager::RegisterTemplate(std::string(path), std::move(builder));
     };
     add(popup_paths::Tos,
-        Frame<TOSPopup>([](TOSPopup& p) { p.acceptButton = AddButton(p, "accept", ButtonLook::Primary); }));
+        Frame<TOSPopup>([](TOSPopup& p) { p.acceptButton = p.AddButton("accept", ButtonLook::Primary); }));
     add(popup_paths::Vppa,
-        Frame<VPPAPopup>([](VPPAPopup& p) { p.acceptButton = AddButton(p, "accept", ButtonLook::Primary); }));
+        Frame<VPPAPopup>([](VPPAPopup& p) { p.acceptButton = p.AddButton("accept", ButtonLook::Primary); }));
     add(popup_paths::Ccpa, Frame<CcpaPopup>([](CcpaPopup& p) {
-            p.consentCheckbox = AddCheckbox(p, "consent_toggle", "Allow personalized ads");
-            p.submitButton = AddButton(p, "accept", ButtonLook::Primary);
+            p.consentCheckbox = p.AddCheckbox("consent_toggle", "Allow personalized ads");
+            p.submitButton = p.AddButton("accept", ButtonLook::Primary);
         }));
     add(popup_paths::Gdpr, Frame<GdprPopup>([](GdprPopup& p) {
-            p.agreeButton = AddButton(p, "accept", ButtonLook::Primary);
-            p.declineButton = AddButton(p, "decline", ButtonLook::Secondary);
-            p.cancelButton = AddButton(p, "dialog_close", ButtonLook::Quiet);
+            p.agreeButton = p.AddButton("accept", ButtonLook::Primary);
+            p.declineButton = p.AddButton("decline", ButtonLook::Secondary);
+            p.cancelButton = p.AddButton("dialog_close", ButtonLook::Quiet);
         }));
     add(popup_paths::Pin,
-        Frame<PINPopup>([](PINPopup& p) { p.backButton = AddButton(p, "dialog_close", ButtonLook::Primary); }));
+        Frame<PINPopup>([](PINPopup& p) { p.backButton = p.AddButton("dialog_close", ButtonLook::Primary); }));
     add(popup_paths::Blocked, Frame<BlockedPopup>([](BlockedPopup& p) {
-            p.warningText = AddNote(p, "warning");
-            p.actionButton = AddButton(p, "dialog_action", ButtonLook::Primary);
+            p.warningText = p.AddNote("warning");
+            p.actionButton = p.AddButton("dialog_action", ButtonLook::Primary);
         }));
     add(popup_paths::ForceUpdate, Frame<ForceUpdatePopup>([](ForceUpdatePopup& p) {
-            p.userIDText = AddNote(p, "user id");
+            p.userIDText = p.AddNote("user id");
             p.userIDText->color = Color::Hex(0x8D84A0);
-            p.updateButton = AddButton(p, "dialog_action", ButtonLook::Primary);
-            p.supportButton = AddButton(p, "dialog_support", ButtonLook::Quiet);
+            p.updateButton = p.AddButton("dialog_action", ButtonLook::Primary);
+            p.supportButton = p.AddButton("dialog_support", ButtonLook::Quiet);
         }));
     add(popup_paths::NetworkOffline, Frame<NetworkOfflinePopup>([](NetworkOfflinePopup& p) {
-            p.retryButton = AddButton(p, "dialog_action", ButtonLook::Primary);
+            p.retryButton = p.AddButton("dialog_action", ButtonLook::Primary);
         }));
     add(popup_paths::Error,
-        Frame<ErrorPopup>([](ErrorPopup& p) { p.okButton = AddButton(p, "dialog_close", ButtonLook::Primary); }));
+        Frame<ErrorPopup>([](ErrorPopup& p) { p.okButton = p.AddButton("dialog_close", ButtonLook::Primary); }));
     add(popup_paths::Alert,
-        Frame<AlertPopup>([](AlertPopup& p) { p.okButton = AddButton(p, "dialog_close", ButtonLook::Primary); }));
+        Frame<AlertPopup>([](AlertPopup& p) { p.okButton = p.AddButton("dialog_close", ButtonLook::Primary); }));
     add(popup_paths::Loading, Frame<LoadingPopup>([](LoadingPopup&) {}));
 }
 

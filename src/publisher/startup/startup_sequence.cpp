@@ -56,6 +56,7 @@ Task<> TundrelCore::StartupSequence() {
     RemoteConfig& config = RemoteConfig::GetInstance();
     const auto cachedConfig = Utils::ReadFromFile(TundrelConstants::REMOTE_CONFIG_FILE);
     userId = Utils::ReadFromFile(TundrelConstants::USER_DB_ID).value_or("");
+    tcString = GetTCString().value_or("");
     openResponse.user_id = userId;
     // A damaged stored time counts as absent.
     if (const auto stored = Utils::ReadFromFile(TundrelConstants::FIRST_OPEN_TIME); stored && !IsBlank(*stored))

@@ -174,9 +174,9 @@ void TundrelUI::SetAttributionSharingOptions() {
     if (!core->AttributionTundrelAdapter) return;
     const bool isEea = Utils::IsEeaCountry(core->GetOpenResponse().user_country.value_or(""));
     const IConsentTundrelAdapter& consent = *core->ConsentTundrelAdapter;
-    if (RemoteConfig::GetInstance().GetBool("consent_mode_v2_enabled", false) && consent.IsAttributionConsentSet())
-        core->AttributionTundrelAdapter->SetTrackThirdPartySharing(isEea, consent.AttributionConsentStatus(),
-                                                                   consent.AttributionConsentStatus());
+    if (RemoteConfig::GetInstance().GetBool("consent_mode_v2_enabled", false) && consent.DidAttributionConsentSet())
+        core->AttributionTundrelAdapter->SetTrackThirdPartySharing(isEea, consent.GetAttributionConsentStatus(),
+                                                                   consent.GetAttributionConsentStatus());
     else
         core->AttributionTundrelAdapter->SetTrackThirdPartySharing(isEea);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/mediation.h"
+
+#include <string_view>
+
+namespace ads {
+
+/// Reports one paid impression on the main thread: to the attribution, analytics, social-network and parent-publisher
+/// adapters, to the SDK's lifetime value and to the revenue-forwarding store. Without an attribution adapter nothing
+/// is reported. `format` is "Fullscreen", "Rewarded Video" or "Banner".
+void LogRevenue(const platform::AdInfo& info, std::string_view format);
+
+}  // namespace ads

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+#include <memory>
+#include <string_view>
+
+namespace content {
+
+/// The name of the soundtrack clip.
+inline constexpr std::string_view MusicLoopName = "Music_Loop";
+
+/// The game's one soundtrack: a light minute of melody, bass, soft chords and brushed percussion in F major that
+/// loops without a seam. It is mixed well below the effects, which stay on top. Made once per process and shared.
+std::shared_ptr<const engine::AudioClip> MusicLoop();
+
+}  // namespace content

@@ -1,0 +1,193 @@
+#include "content/store/store_screen.h"
+
+#include "content/store/cosmetic_models.h"
+#include "content/store/store_podium.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_node.h"
+#include "framework/camera/camera_manager.h"
+#include "framework/game/game_manager.h"
+#include "framework/registry/singleton.h"
+#include "metagame/rewards/level_end_ui_reciver.h"
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Kit;
+using engine::KitStyle;
+using engine::KitTone;
+using engine::RectNode;
+using engine::Vec2;
+using metagame::StoreUIManager;
+
+constexpr float Margin = 40;  ///< Canvas units between the screen's edge and what sits along it.
+constexpr Vec2 PanelSize{1000, 900};
+constexpr Vec2 ItemSize{220, 250};
+constexpr float ItemSpacing = 20;
+constexpr Vec2 ActionSize{440, 150};
+
+GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
+    GameObject& object = parent.AddChild(std::move(name));
+    object.Add<RectNode>().Anchor(anchor, size, offset);
+    return object;
+}
+
+engine::Text& TextIn(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset, float fontSize,
+                     engine::Color color, float outline = 0, bool isPlain = false) {
+    return Kit::Label(Holder(parent, std::move(name), anchor, size, offset), "", fontSize, color, outline, isPlain);
+}
+
+/// One item: a rounded face with the icon, the name under it, a lock in the corner and the reward level.
+template <class T>
+engine::Template<metagame::StoreItemButton<T>> ItemButton() {
+    return [](GameObject& root) -> metagame::StoreItemButton<T>& {
+        const KitStyle& style = KitStyle::Current();
+        root.Add<RectNode>().Anchor({0, 1}, ItemSize);
+        auto& face = root.Add<engine::UiImage>();
+        face.cornerRadius = 36;
+        face.outlineWidth = 6;
+        face.outlineColor = style.ink;
+        auto& button = root.Add<engine::Button>();
+        auto& item = root.Add<metagame::StoreItemButton<T>>();
+        item.itemButton = button;
+        item.backgroundImage = face;
+        item.itemImageSprite = Kit::Icon(root, "star.svg", {0.5f, 1}, {150, 150}, {0, -16});
+        item.cosmeticNameText = TextIn(root, "name", {0.5f, 0}, {210, 64}, {0, 12}, 34, style.ink);
+        item.cosmeticNameText->shrinkToFit = true;
+        GameObject& lock = Holder(root, "lock", {1, 1}, {70, 70}, {-6, -6});
+        Kit::Icon(lock, "lock.svg", {0.5f, 0.5f}, {64, 64}, {0, 0}, style.ink);
+        item.lockImage = lock;
+        GameObject& level = Kit::Shape(root, "level", style.secondary, 24);
+        level.Get<RectNode>()->Anchor({0, 1}, {100, 48}, {8, -8});
+        level.Get<engine::UiImage>()->raycastTarget = false;
+        item.unlockLevelText =
+            Kit::Label(level.AddChild("text").template Add<RectNode>().Stretch().Object(), "", 32, engine::White, 3);
+        return item;
+    };
+}
+
+template <class T>
+metagame::StoreTab<T>& BuildTab(GameObject& body, GameObject& tabBar, std::string name, std::string caption, float tabX,
+                                metagame::CosmeticType kind) {
+    GameObject& holder = Holder(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 430}, {0, -40});
+    auto& tab = holder.Add<metagame::StoreTab<T>>();
+    tab.tabCosmeticType = kind;
+    engine::Button& tabButton = Kit::ChunkyButton(tabBar, "store_tab_" + name, std::move(caption), {0.5f, 0.5f},
+                                                  {440, 120}, {tabX, 0}, KitTone::Secondary);
+    tab.tabButton = tabButton;
+    tab.buttonImage = tabButton.Object().GetInChildren<engine::UiImage>();
+    engine::ScrollView& scroll = Kit::ScrollList(holder, "list", true, 0, 10);
+    tab.scrollRect = scroll;
+    GameObject& grid = scroll.content->Object().AddChild("grid");
+    grid.Add<RectNode>();
+    auto& layout = grid.Add<engine::GridLayout>();
+    layout.cellSize = ItemSize;
+    layout.spacing = {ItemSpacing, ItemSpacing};
+    layout.columns = 4;
+    layout.fitContent = true;
+    tab.itemButtonParent = grid;
+    tab.storeItemButton = ItemButton<T>();
+    return tab;
+}
+
+void BuildActions(GameObject& panel, StoreUIManager& store) {
+    const KitStyle& style = KitStyle::Current();
+    const Vec2 at{0, 60};
+    store.buyButton = Kit::ChunkyButton(panel, "store_buy", "BUY", {0.5f, 0}, ActionSize, at, KitTone::Gold);
+    store.rewardedButton = Kit::ChunkyButton(panel, "store_rewarded", "WATCH", {0.5f, 0}, ActionSize, at);
+    Kit::Icon(store.rewardedButton->Object(), "video.svg", {0, 0.5f}, {80, 80}, {24, 4});
+    store.selectButton =
+        Kit::ChunkyButton(panel, "store_select", "WEAR", {0.5f, 0}, ActionSize, at, KitTone::Secondary);
+    store.selectedButton =
+        Kit::ChunkyButton(panel, "store_selected", "WORN", {0.5f, 0}, ActionSize, at, KitTone::Plain);
+    store.freeButton = Kit::ChunkyButton(panel, "store_free", "FREE", {0.5f, 0}, ActionSize, at);
+    store.costText = TextIn(panel, "cost", {1, 0}, {220, 100}, {-30, 85}, 60, style.gold, 5);
+    store.descriptionText =
+        TextIn(panel, "description", {0.5f, 1}, {PanelSize.x - 80, 80}, {0, -160}, 40, style.ink, 0, true);
+}
+
+void BuildProgress(framework::UIManager& ui) {
+    if (!ui.progressRoot) return;
+    const KitStyle& style = KitStyle::Current();
+    GameObject& root = *ui.progressRoot;
+    auto& receiver = root.Add<metagame::LevelEndUIReciver>();
+    Kit::Title(root, "NEW ITEM").color = style.gold;
+    GameObject& icon = Holder(root, "reward", {0.5f, 0.5f}, {230, 230}, {-130, -50});
+    receiver.siluetImage = Kit::Icon(icon, "star.svg", {0.5f, 0.5f}, {230, 230});
+    engine::UiImage& filled = Kit::Icon(icon, "star.svg", {0.5f, 0.5f}, {230, 230});
+    filled.type = engine::ImageType::Filled;
+    filled.fillMethod = engine::FillMethod::Vertical;
+    receiver.cosmeticImage = filled;
+    receiver.percentText = TextIn(root, "percent", {0.5f, 0.5f}, {300, 150}, {150, -50}, 110, style.gold, 8);
+}
+
+std::size_t SiblingIndexOf(const GameObject& object) {
+    const auto siblings = object.Parent()->Children();
+    return static_cast<std::size_t>(std::ranges::find(siblings, &object) - siblings.begin());
+}
+
+}  // namespace
+
+void BuildStore(GameObject& sceneRoot, GameObject& canvas, framework::UIManager& ui) {
+    RegisterCosmeticModels();
+    const KitStyle& style = KitStyle::Current();
+    GameObject& storeObject = sceneRoot.AddChild("Store");
+    auto& store = storeObject.Add<StoreUIManager>();
+    auto& startUp = storeObject.Add<StoreStartUp>();
+    startUp.cosmeticManager = sceneRoot.AddChild("Cosmetics").Add<metagame::CosmeticManager>();
+    startUp.storeManager = store;
+
+    GameObject& inGame = ui.InGameUI ? *ui.InGameUI : canvas;
+    store.openButton =
+        Kit::IconButton(inGame, "store_open", "store.svg", {0, 1}, 130, {Margin, -Margin - 190}, KitTone::Gold);
+
+    GameObject& screen = canvas.AddChild("Store");
+    screen.Add<RectNode>().Stretch();
+    // Under the settings window and the fader, which the game's screens put last.
+    if (ui.settings) screen.SetSiblingIndex(SiblingIndexOf(*ui.settings));
+    store.storeObjectList.emplace_back(screen);
+    GameObject& top = Holder(screen, "top", {0.5f, 1}, {1000, 170}, {0, -Margin});
+    store.titleText = Kit::Label(top, "", 90, engine::White, 9);
+    store.closeButton =
+        Kit::IconButton(screen, "store_close", "close.svg", {1, 1}, 130, {-Margin, -Margin - 20}, KitTone::Danger);
+    GameObject& panel = Kit::Panel(screen, "panel", {0.5f, 0}, PanelSize, {0, Margin});
+    GameObject& tabBar = Holder(panel, "tabs", {0.5f, 1}, {PanelSize.x - 60, 130}, {0, -20});
+    auto& costumes =
+        BuildTab<metagame::CostumeData>(panel, tabBar, "costumes", "COSTUMES", -230, metagame::CosmeticType::Costume);
+    costumes.isFirstTab = true;
+    auto& accessories =
+        BuildTab<metagame::AccessoryData>(panel, tabBar, "accessories", "HATS", 230, metagame::CosmeticType::Accessory);
+    store.storeTabCostumeList.emplace_back(costumes);
+    store.storeTabAccessoryList.emplace_back(accessories);
+    BuildActions(panel, store);
+    (void)style;
+
+    StorePodium podium = BuildStorePodium(sceneRoot);
+    store.storeObjectList.emplace_back(*podium.root);
+    store.podiumCameraTransform = *podium.cameraPose;
+    store.podiumTarget = *podium.cameraTarget;
+    costumes.showRoomParent = {};
+    accessories.showRoomParent = {};
+
+    BuildProgress(ui);
+    engine::Ref<metagame::CosmeticManager> cosmetics = startUp.cosmeticManager;
+    ui.isRewardScheduleOver = [cosmetics] { return !cosmetics || cosmetics->CheckOverMaxLevel(); };
+}
+
+void StoreStartUp::OnCreate() {
+    if (auto* game = engine::FindInScene<framework::GameManager>(engine::Include::Inactive))
+        game->OnStartSubsystems.Subscribe(this, &StoreStartUp::StartSubsystems);
+}
+
+void StoreStartUp::StartSubsystems() {
+    if (!cosmeticManager) return;
+    auto* game = framework::Singleton::Get<framework::GameManager>();
+    cosmeticManager->Initialize(game, metagame::CosmeticResources::Load(engine::AssetPath("cosmetics.json")));
+    if (storeManager)
+        storeManager->Initialize(game, framework::Singleton::Get<framework::CameraManager>(), *cosmeticManager);
+}
+
+}  // namespace content

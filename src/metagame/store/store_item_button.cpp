@@ -1,0 +1,93 @@
+#include "metagame/store/store_item_button.h"
+
+#include "engine/tween/tweens.h"
+#include "gameplay/effects/play_fx.h"
+
+#include <fmt/format.h>
+
+namespace metagame {
+namespace {
+
+constexpr float ClickPunch = 0.12f;  ///< Of the button's size.
+constexpr float ClickSeconds = 0.18f;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool isShown) {
+    if (object) object->SetActive(isShown);
+}
+
+void ShowText(const engine::Ref<engine::Text>& text, bool isShown) {
+    if (text) text->Object().SetActive(isShown);
+}
+
+}  // namespace
+
+void StoreItemButtonBase::InitializeBase(CosmeticData& item, bool isDefault, CosmeticManager& manager) {
+    _cosmeticData = &item;
+    _isDefault = isDefault;
+    _manager = &manager;
+    if (cosmeticNameText) cosmeticNameText->text = item.storeName;
+    if (unlockLevelText) unlockLevelText->text = fmt::format("Lv{}", item.endGameRewardOrder);
+    ShowText(unlockLevelText, item.endGameReward);
+    if (itemButton) {
+        itemButton->OnClick.Subscribe(this, &StoreItemButtonBase::FireOnItemSelect);
+        itemButton->OnClick.Subscribe(this, &StoreItemButtonBase::PlayClickAnimation);
+    }
+    UpdateButton();
+}
+
+void StoreItemButtonBase::UpdateButton() {
+    if (!_cosmeticData) return;
+    const CosmeticFlags& flags = _cosmeticData->flags;
+    const auto face = [&](engine::Color color) {
+        if (backgroundImage) backgroundImage->color = color;
+    };
+    const auto icon = [&](const std::string& name, engine::Color tint) {
+        if (!itemImageSprite) return;
+        itemImageSprite->icon = name;
+        itemImageSprite->color = tint;
+    };
+    Show(lockImage, false);
+    face(faces.showed);
+    icon(_cosmeticData->cosmeticSprite, iconTint);
+    Object().SetActive(true);
+    if (flags.showed && !flags.purchased && !flags.unlocked && !_isDefault) {
+        Show(lockImage, true);
+        icon(_cosmeticData->siluetSprite, silhouetteTint);
+    } else if (flags.unlocked && !flags.purchased && !_isDefault) {
+        face(faces.unlocked);
+        ShowText(unlockLevelText, false);
+    } else if (flags.purchased || _isDefault) {
+        ShowText(unlockLevelText, false);
+        if (itemButton) itemButton->interactable = true;
+        face(faces.purchased);
+    } else {
+        Object().SetActive(false);
+        return;
+    }
+    if (IsWorn()) face(faces.use);
+}
+
+void StoreItemButtonBase::CheckIsCurrent() {
+    if (_cosmeticData && IsWorn()) FireOnItemSelect();
+}
+
+void StoreItemButtonBase::FireOnItemSelect() {
+    if (!_cosmeticData) return;
+    OnItemSelect.Raise(*this, *_cosmeticData);
+    RaiseTyped();
+}
+
+void StoreItemButtonBase::Selected() {
+    if (backgroundImage) backgroundImage->color = faces.selected;
+}
+
+void StoreItemButtonBase::PlayClickAnimation() {
+    engine::GameObject& object = Object();
+    object.SetLocalScale(1);
+    engine::ScaleTo(object, engine::Vec3(1 + ClickPunch), ClickSeconds / 2)
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .SetRealTime();
+    gameplay::PlayFx::StoreButtonClick();
+}
+
+}  // namespace metagame

@@ -1,0 +1,55 @@
+#include "metagame/store/store_tab.h"
+
+namespace metagame {
+
+void StoreTabBase::InitializeBase() {
+    if (showRoomParent) showRoomParent->SetActive(false);
+    if (tabButton) tabButton->OnClick.Subscribe(this, [this] { OpenTab(); });
+    if (isFirstTab)
+        OpenTab();
+    else
+        CloseTab();
+}
+
+void StoreTabBase::OpenTab() {
+    if (showRoomParent) showRoomParent->SetActive(true);
+    if (scrollRect) scrollRect->Object().SetActive(true);
+    SetTabHorizontalPosition();
+    if (buttonImage) buttonImage->color = tabButtonActiveColor;
+    OnTabOpen.Raise();
+}
+
+void StoreTabBase::CloseTab() {
+    if (showRoomParent) showRoomParent->SetActive(false);
+    if (buttonImage) buttonImage->color = tabButtonDeActiveColor;
+    if (scrollRect) scrollRect->Object().SetActive(false);
+}
+
+void StoreTabBase::SetTabHorizontalPosition() {
+    if (scrollRect) scrollRect->SetNormalizedPosition({0, 0});
+}
+
+template <class T>
+void StoreTab<T>::Initialize(CosmeticManager& manager) {
+    if constexpr (std::is_same_v<T, CostumeData>)
+        _dataList = manager.GetCostumeDataList();
+    else
+        _dataList = manager.GetAccessoryDataList();
+    if (_dataList.empty()) return;
+    const auto& resources = manager.Resources();
+    const std::string& defaultName = std::is_same_v<T, CostumeData> ? resources.costumeContainer.defaultName
+                                                                    : resources.accessoryContainerContainer.defaultName;
+    engine::GameObject& parent = itemButtonParent ? *itemButtonParent : Object();
+    for (T* item : _dataList) {
+        if (!storeItemButton) break;
+        ItemButton& button = engine::Instantiate(storeItemButton, &parent);
+        button.Initialize(*item, item->cosmeticName == defaultName, manager);
+        _tabButtonList.push_back(&button);
+    }
+    InitializeBase();
+}
+
+template class StoreTab<CostumeData>;
+template class StoreTab<AccessoryData>;
+
+}  // namespace metagame

@@ -1,0 +1,303 @@
+#include "metagame/store/store_ui_manager.h"
+
+#include "framework/camera/camera_manager.h"
+#include "framework/game/game_manager.h"
+#include "framework/registry/singleton.h"
+#include "framework/remote/publisher_events.h"
+#include "gameplay/effects/play_fx.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace metagame {
+namespace {
+
+using framework::CameraStateHelper;
+using framework::GameState;
+using framework::GameStateHandler;
+using framework::HalvexParams;
+using framework::PublisherEvents;
+
+constexpr float PlayerCameraPitch = 45;  ///< Degrees about x of the camera that the store hands back to.
+
+const char* TypeName(const CosmeticData& item) {
+    return item.Kind() == CosmeticType::Accessory ? "accessory" : "costume";
+}
+
+void Hide(const engine::Ref<engine::Button>& button) {
+    if (button) button->Object().SetActive(false);
+}
+
+}  // namespace
+
+StoreUIManager* StoreUIManager::Instance() {
+    return framework::Singleton::Get<StoreUIManager>();
+}
+
+void StoreUIManager::ShowText(const engine::Ref<engine::Text>& text, bool isShown) {
+    if (text) text->Object().SetActive(isShown);
+}
+
+void StoreUIManager::Initialize(framework::GameManager* gameManager, framework::CameraManager* cameraManager,
+                                CosmeticManager& cosmeticManager) {
+    // Opening an open store, or starting it twice, would wire every button again.
+    if (_isInitialized) return;
+    _isInitialized = true;
+    _gameManager = gameManager;
+    _cameraManager = cameraManager;
+    _cosmeticManager = cosmeticManager;
+    if (cameraManager)
+        if (const engine::VirtualCamera* camera = cameraManager->GetCameraByState(CameraStateHelper::Preparing))
+            _playerCameraPosition = camera->Object().Position();
+    if (GameStateHandler* state = GameStateHandler::Instance())
+        state->OnGameStateChanged.Subscribe(this, &StoreUIManager::CheckState);
+
+    ShowText(descriptionText, false);
+    ShowText(costText, false);
+    if (selectedButton) selectedButton->interactable = false;
+    CloseButtons();
+
+    for (const auto& tab : storeTabAccessoryList) {
+        if (!tab) continue;
+        tab->Initialize(cosmeticManager);
+        WireTab(*tab);
+        for (StoreItemButtonAccessory* button : tab->Buttons()) {
+            button->OnTypedSelect.Subscribe(this, &StoreUIManager::FireOnItemSelect<AccessoryData>);
+            OnChange.Subscribe(button, &StoreItemButtonBase::UpdateButton);
+        }
+    }
+    for (const auto& tab : storeTabCostumeList) {
+        if (!tab) continue;
+        tab->Initialize(cosmeticManager);
+        WireTab(*tab);
+        for (StoreItemButtonCostume* button : tab->Buttons()) {
+            button->OnTypedSelect.Subscribe(this, &StoreUIManager::FireOnItemSelect<CostumeData>);
+            OnChange.Subscribe(button, &StoreItemButtonBase::UpdateButton);
+        }
+    }
+    if (openButton) openButton->OnClick.Subscribe(this, &StoreUIManager::OpenStore);
+    if (closeButton) closeButton->OnClick.Subscribe(this, &StoreUIManager::CloseStore);
+    CloseStoreInit();
+    // Until an ads manager exists the rewarded button grants at once, so it is always open.
+    if (rewardedButton) rewardedButton->interactable = true;
+}
+
+void StoreUIManager::WireTab(StoreTabBase& tab) {
+    // Opening one tab closes every other, of either kind.
+    for (const auto& other : storeTabAccessoryList)
+        if (other && other.Get() != &tab) tab.OnTabOpen.Subscribe(other.Get(), &StoreTabBase::CloseTab);
+    for (const auto& other : storeTabCostumeList)
+        if (other && other.Get() != &tab) tab.OnTabOpen.Subscribe(other.Get(), &StoreTabBase::CloseTab);
+}
+
+void StoreUIManager::OnDisable() {
+    if (GameStateHandler* state = GameStateHandler::Instance()) state->OnGameStateChanged.Unsubscribe(this);
+}
+
+void StoreUIManager::CloseStoreInit() {
+    for (const auto& object : storeObjectList)
+        if (object) object->SetActive(false);
+    if (openButton) openButton->Object().SetActive(true);
+    OnStoreClose.Raise();
+}
+
+void StoreUIManager::OpenStore() {
+    if (_storeIsOpen || !_cosmeticManager) return;
+    _storeIsOpen = true;
+    _storeOpenTime = engine::Time::Now();
+    PublisherEvents::HalvexEvent("store_open");
+    for (const auto& object : storeObjectList)
+        if (object) object->SetActive(true);
+    if (openButton) openButton->Object().SetActive(false);
+    if (const CostumeData* costume = _cosmeticManager->GetCurrentCostumeData()) {
+        if (titleText) titleText->text = costume->storeName;
+        if (descriptionText) descriptionText->text = costume->description;
+    }
+    ShowText(descriptionText, true);
+    if (selectedButton) selectedButton->Object().SetActive(true);
+    if (_cameraManager) {
+        _cameraManager->ChangeCameraState(CameraStateHelper::Special1);
+        _cameraManager->ChangeEaseInOutTime(0);
+        if (podiumTarget) _cameraManager->SetBothForSingleCamera(CameraStateHelper::Special1, podiumTarget.Get());
+        if (podiumCameraTransform)
+            _cameraManager->ForceCameraPose(CameraStateHelper::Special1, podiumCameraTransform->Position(),
+                                            podiumCameraTransform->Rotation());
+    }
+    for (const auto& tab : storeTabAccessoryList)
+        if (tab) tab->SetTabHorizontalPosition();
+    for (const auto& tab : storeTabCostumeList)
+        if (tab) tab->SetTabHorizontalPosition();
+    if (GameStateHandler* state = GameStateHandler::Instance()) {
+        _oldState = state->CurrentState();
+        state->ChangeGameState(GameState::Store);
+    }
+    OnStoreOpen.Raise();
+    OnChange.Raise();
+}
+
+void StoreUIManager::CloseStore() {
+    if (!_storeIsOpen) return;
+    _storeIsOpen = false;
+    const double seconds = engine::Time::Now() - _storeOpenTime;
+    PublisherEvents::HalvexEvent("store_close",
+                                 HalvexParams::New().Set("duration", static_cast<int>(std::nearbyint(seconds))));
+    for (const auto& object : storeObjectList)
+        if (object) object->SetActive(false);
+    if (openButton) openButton->Object().SetActive(true);
+    if (_cameraManager) {
+        _cameraManager->ChangeCameraState(CameraStateHelper::Preparing);
+        _cameraManager->ForceCameraPose(CameraStateHelper::Preparing, _playerCameraPosition,
+                                        engine::Euler({PlayerCameraPitch, 0, 0}));
+    }
+    if (GameStateHandler* state = GameStateHandler::Instance()) state->ChangeGameState(_oldState);
+    OnStoreClose.Raise();
+    if (_isCurrentChange) OnStoreCloseWithChanges.Raise();
+    _isCurrentChange = false;
+}
+
+void StoreUIManager::CheckState(GameState state) {
+    if (!openButton) return;
+    if (state == GameState::Init)
+        openButton->Object().SetActive(true);
+    else if (state == GameState::InGame)
+        openButton->Object().SetActive(false);
+}
+
+void StoreUIManager::CloseButtons() {
+    for (const auto* button : {&rewardedButton, &buyButton, &selectButton, &selectedButton, &freeButton}) Hide(*button);
+}
+
+void StoreUIManager::ClearButtonListeners() {
+    for (const auto* button : {&rewardedButton, &buyButton, &selectButton, &selectedButton, &freeButton})
+        if (*button) (*button)->OnClick.Unsubscribe(this);
+}
+
+void StoreUIManager::ShowAction(engine::Ref<engine::Button>& button, void (StoreUIManager::*action)()) {
+    if (!button) return;
+    button->Object().SetActive(true);
+    if (action) button->OnClick.Subscribe(this, action);
+}
+
+bool StoreUIManager::IsWorn(const CosmeticData& item) const {
+    if (!_cosmeticManager) return false;
+    if (item.Kind() == CosmeticType::Accessory) return _cosmeticManager->GetCurrentAccessoryData() == &item;
+    return _cosmeticManager->GetCurrentCostumeData() == &item;
+}
+
+template <class T>
+void StoreUIManager::FireOnItemSelect(StoreItemButton<T>& button, T& item) {
+    OnChange.Raise();
+    _currentCosmetic = &item;
+    if (titleText) titleText->text = item.storeName;
+    PublisherEvents::HalvexEvent("select_store_item",
+                                 HalvexParams::New().Set("cosmetic_name", item.storeName).Set("type", TypeName(item)));
+    if constexpr (std::is_same_v<T, CostumeData>) {
+        ShowText(descriptionText, true);
+        if (descriptionText) descriptionText->text = item.description;
+    } else {
+        ShowText(descriptionText, false);
+    }
+    ShowText(costText, false);
+    ClearButtonListeners();
+    CloseButtons();
+    const CosmeticFlags& flags = item.flags;
+    if (flags.showed && !flags.unlocked) {
+        ShowText(descriptionText, true);
+        if (descriptionText) descriptionText->text = fmt::format("Unlock at Level {}", item.endGameRewardOrder);
+    } else if (flags.purchased) {
+        if (IsWorn(item))
+            ShowAction(selectedButton, nullptr);
+        else
+            ShowAction(selectButton, &StoreUIManager::SelectCosmetic);
+    } else if (flags.priced) {
+        ShowText(costText, true);
+        if (costText) costText->text = fmt::format("${}", item.cost);
+        ShowAction(buyButton, &StoreUIManager::BuySelectedCosmetic);
+        const framework::ScoreManager* score = framework::Singleton::Get<framework::ScoreManager>();
+        if (buyButton) buyButton->interactable = score && score->GameScore() >= item.cost;
+    } else if (flags.rewarded) {
+        ShowAction(rewardedButton, &StoreUIManager::RewardedSelectedCosmetic);
+    } else if (flags.free) {
+        ShowAction(freeButton, &StoreUIManager::FreeGetSelectedCosmetic);
+    }
+    OnChange.Raise();
+    button.Selected();
+    OnSelect.Raise(item, item.Kind() == CosmeticType::Accessory);
+}
+
+template void StoreUIManager::FireOnItemSelect(StoreItemButton<CostumeData>&, CostumeData&);
+template void StoreUIManager::FireOnItemSelect(StoreItemButton<AccessoryData>&, AccessoryData&);
+
+void StoreUIManager::SelectCosmetic() {
+    if (!_currentCosmetic || !_cosmeticManager) return;
+    CosmeticData& item = *_currentCosmetic;
+    if (item.Kind() == CosmeticType::Accessory)
+        _cosmeticManager->ChangeCurrentAccessory(item.cosmeticName);
+    else
+        _cosmeticManager->ChangeCurrentCostume(item.cosmeticName);
+    CloseButtons();
+    ShowAction(selectedButton, nullptr);
+    OnChange.Raise();
+    gameplay::PlayFx::StoreSelect();
+    _isCurrentChange = true;
+    const bool isAccessory = item.Kind() == CosmeticType::Accessory;
+    PublisherEvents::HalvexEvent(isAccessory ? "store_use_accessory" : "store_use_costume",
+                                 HalvexParams::New().Set("store_name", item.storeName).Set("type", TypeName(item)));
+}
+
+void StoreUIManager::Purchase(CosmeticData& item) {
+    if (item.Kind() == CosmeticType::Accessory)
+        _cosmeticManager->PurchaseAccessory(item);
+    else
+        _cosmeticManager->PurchaseCostume(item);
+}
+
+void StoreUIManager::BuySelectedCosmetic() {
+    if (!_currentCosmetic || !_cosmeticManager) return;
+    CosmeticData& item = *_currentCosmetic;
+    // The balance may have changed since the item was selected; a press that it no longer covers buys nothing.
+    framework::ScoreManager* score = framework::Singleton::Get<framework::ScoreManager>();
+    if (!score || item.flags.purchased || score->GameScore() < item.cost) {
+        if (buyButton) buyButton->interactable = false;
+        return;
+    }
+    Purchase(item);
+    OnChange.Raise();
+    SelectCosmetic();
+    score->DecreaseScore(item.cost);
+    SaveScore();
+}
+
+void StoreUIManager::FreeGetSelectedCosmetic() {
+    if (!_currentCosmetic || !_cosmeticManager) return;
+    Purchase(*_currentCosmetic);
+    OnChange.Raise();
+    SelectCosmetic();
+}
+
+void StoreUIManager::RewardedSelectedCosmetic() {
+    if (!_currentCosmetic) return;
+    // The item is held from the press: a later selection in the store does not change what the reward grants.
+    RewardedSuccess(_currentCosmetic);
+}
+
+void StoreUIManager::RewardedSuccess(CosmeticData* item) {
+    if (!item || !_cosmeticManager) return;
+    Purchase(*item);
+    PublisherEvents::HalvexEvent("rw_store_purchase",
+                                 HalvexParams::New().Set("store_name", item->storeName).Set("type", TypeName(*item)));
+    OnChange.Raise();
+    _currentCosmetic = item;
+    SelectCosmetic();
+    gameplay::PlayFx::StorePurchase();
+    OnCosmeticPurchased.Raise(*item);
+}
+
+void StoreUIManager::SaveScore() {
+    const framework::ScoreManager* score = framework::Singleton::Get<framework::ScoreManager>();
+    if (!_gameManager || !score) return;
+    _gameManager->Record().score = score->GameScore();
+    _gameManager->SaveRecord();
+}
+
+}  // namespace metagame

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "framework/state/game_state.h"
+#include "metagame/store/store_tab.h"
+
+#include <vector>
+
+namespace framework {
+class CameraManager;
+class GameManager;
+}  // namespace framework
+
+namespace metagame {
+
+/// The cosmetics store over the game scene, reachable before a run: it shows the items on a podium, selects owned
+/// ones and sells the others for coins, a rewarded advertisement or nothing. It moves the camera to the podium and
+/// back and switches the game state to `Store` and back.
+class StoreUIManager : public engine::Component {
+public:
+    std::vector<engine::Ref<StoreTabAccessory>> storeTabAccessoryList;
+    std::vector<engine::Ref<StoreTabCostume>> storeTabCostumeList;
+    engine::Ref<engine::Text> descriptionText;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> costText;
+    engine::Ref<engine::Button> rewardedButton;
+    engine::Ref<engine::Button> buyButton;
+    engine::Ref<engine::Button> selectButton;
+    engine::Ref<engine::Button> selectedButton;
+    engine::Ref<engine::Button> freeButton;
+    engine::Ref<engine::GameObject> podiumCameraTransform;
+    /// What the podium camera follows and looks at; the podium camera's own target when unset.
+    engine::Ref<engine::GameObject> podiumTarget;
+    std::vector<engine::Ref<engine::GameObject>> storeObjectList;
+    engine::Ref<engine::Button> openButton;
+    engine::Ref<engine::Button> closeButton;
+
+    engine::Event<> OnChange;
+    engine::Event<CosmeticData&, bool> OnSelect;  ///< The item, and whether it is an accessory.
+    engine::Event<> OnStoreOpen;
+    engine::Event<> OnStoreClose;
+    engine::Event<> OnStoreCloseWithChanges;
+    engine::Event<CosmeticData&> OnCosmeticPurchased;
+
+    /// The scene's store, or null.
+    static StoreUIManager* Instance();
+
+    void Initialize(framework::GameManager* gameManager, framework::CameraManager* cameraManager,
+                    CosmeticManager& cosmeticManager);
+    bool StoreIsOpen() const { return _storeIsOpen; }
+    CosmeticData* CurrentCosmetic() const { return _currentCosmetic; }
+
+    void OpenStore();
+    void CloseStore();
+    void CheckState(framework::GameState state);
+    void FireOnChange() { OnChange.Raise(); }
+    void CloseButtons();
+    void ClearButtonListeners();
+
+    void SelectCosmetic();
+    void BuySelectedCosmetic();
+    void RewardedSelectedCosmetic();
+    void FreeGetSelectedCosmetic();
+    void SaveScore();
+
+private:
+    void OnDisable() override;
+    void CloseStoreInit();
+    void WireTab(StoreTabBase& tab);
+    template <class T>
+    void FireOnItemSelect(StoreItemButton<T>& button, T& item);
+    void ShowAction(engine::Ref<engine::Button>& button, void (StoreUIManager::*action)());
+    void Purchase(CosmeticData& item);
+    void RewardedSuccess(CosmeticData* item);
+    bool IsWorn(const CosmeticData& item) const;
+    static void ShowText(const engine::Ref<engine::Text>& text, bool isShown);
+
+    engine::Ref<framework::GameManager> _gameManager;
+    engine::Ref<framework::CameraManager> _cameraManager;
+    engine::Ref<CosmeticManager> _cosmeticManager;
+    CosmeticData* _currentCosmetic = nullptr;
+    engine::Vec3 _playerCameraPosition{0};
+    bool _storeIsOpen = false;
+    framework::GameState _oldState = framework::GameState::Init;
+    double _storeOpenTime = 0;
+    bool _isCurrentChange = false;
+    bool _isInitialized = false;
+};
+
+}  // namespace metagame

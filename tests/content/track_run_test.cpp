@@ -1,0 +1,87 @@
+#include "gameplay/obstacles/breakables.h"
+#include "gameplay/rails/player_physic_handler.h"
+#include "support/run_scene.h"
+
+namespace test {
+namespace {
+
+/// A 160 m road 10 m wide with a raised track 2 m right of the middle from 20 to 80 m, a gem of 4 on its top and a
+/// gem of 1 on the road below it.
+content::LevelFile RailLevel() {
+    content::LevelFile file{.name = "rails", .startNumber = 10, .width = 10, .road = StraightRoad(160)};
+    file.things = {{.kind = "gem", .at = 60, .side = 4.5f, .amount = 1}};
+    file.rails = {{.from = 20, .to = 80, .side = 2, .things = {{.kind = "gem", .at = 30, .amount = 4}}}};
+    return file;
+}
+
+/// Puts the ball `side` metres right of the middle, as a steady finger would.
+void HoldAt(const RunScene& scene, float side) {
+    gameplay::PlayerManager& ball = scene.Ball();
+    ball.Object().SetLocalPosition({side, 0, 0});
+    ball.playerController->SetCurrentPos({side, 0, 0});
+}
+
+struct RailCase {
+    const char* name;
+    float side;
+    float steerAt;  ///< Metres along the road where a drag to the right starts; 0 for none.
+    int number;     ///< Past the track: which gem it met.
+};
+
+class RailRunTest : public EngineTest, public testing::WithParamInterface<RailCase> {};
+
+TEST_P(RailRunTest, WhateverRidesOrLeavesTheRailsLandsOnTheRoadAndIsGivenBackToItAtTheExit) {
+    const RailCase& c = GetParam();
+    RunScene scene = RunScene::Build(RailLevel());
+    Step();
+    HoldAt(scene, c.side);
+    auto* physics = gameplay::PlayerPhysicHandler::Instance();
+    ASSERT_TRUE(physics);
+    bool rode = false;
+    physics->OnPhysicModeChanged.Subscribe(this, [&](bool on) { rode = rode || on; });
+    scene.Play();
+    GameObject& ball = scene.Ball().Object();
+    float lowest = 1e9f;
+    bool steered = false;
+    const bool through = StepUntil(
+        [&] {
+            const Vec3 at = ball.Position();
+            lowest = std::min(lowest, at.y);
+            if (c.steerAt > 0 && !steered && at.z > c.steerAt) {
+                physics->RightApplyForce(20);  // a brisk drag: about 6 m/s
+                steered = true;
+            }
+            return at.z > 100;
+        },
+        20);
+    ASSERT_TRUE(through);
+    EXPECT_TRUE(rode);
+    EXPECT_FALSE(physics->InPhysicMode());
+    EXPECT_GT(lowest, -0.3f);  // never through the road
+    EXPECT_NEAR(ball.LocalPosition().y, 0, 1e-4);
+    EXPECT_LE(std::abs(ball.LocalPosition().x), scene.Ball().playerController->XBound() + 1e-4);
+    EXPECT_EQ(scene.Ball().NumberLevel(), c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RailRunTest,
+                         testing::Values(RailCase{"OnTheTrack", 2, 0, 14}, RailCase{"BesideIt", -2, 0, 10},
+                                         RailCase{"SteeredOff", 2, 40, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using TrackRunTest = EngineTest;
+
+TEST_F(TrackRunTest, TheBallShattersGlassAndBurstsAWallWithoutLosingANumber) {
+    content::LevelFile file{.name = "panes", .startNumber = 10, .road = StraightRoad(120)};
+    file.things = {{.kind = "glass", .at = 20}, {.kind = "breakable_wall", .at = 40}};
+    RunScene scene = RunScene::Build(file);
+    Step();
+    scene.Play();
+    ASSERT_TRUE(StepUntil([&] { return scene.Ball().Object().Position().z > 50; }, 10));
+    int broken = 0;
+    for (auto* pane : FindAllInScene<gameplay::BreakableController>()) broken += pane->onePiece->IsActiveSelf() ? 0 : 1;
+    EXPECT_EQ(broken, 2);
+    EXPECT_EQ(scene.Ball().NumberLevel(), 10);
+}
+
+}  // namespace
+}  // namespace test
