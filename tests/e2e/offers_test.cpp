@@ -44,6 +44,22 @@ TEST_F(OffersThroughTheGameTest, TheFirstTouchPutsThePreRunOfferAway) {
     EXPECT_EQ(driver->State()["errors"], 0);
 }
 
+TEST_F(OffersThroughTheGameTest, TheStoreCoversTheStartUpgradesWhileItIsOpen) {
+    SavePlayer(4, 0);
+    auto driver = StartToFirstTouch(folder.path);
+    Run(*driver, "step 30");
+    ASSERT_TRUE(HasButton(driver->State(), "upgrade_level"));
+    Run(*driver, "tap store_open");
+    Run(*driver, "step 60");
+    EXPECT_FALSE(HasButton(driver->State(), "upgrade_level"));
+    Run(*driver, "tap store_close");
+    Run(*driver, "step 60");
+    const Json state = driver->State();
+    EXPECT_TRUE(HasButton(state, "upgrade_level")) << "they come back for the run";
+    EXPECT_EQ(state["game_state"], "Init");
+    EXPECT_EQ(state["errors"], 0);
+}
+
 TEST_F(OffersThroughTheGameTest, AGenericOfferShowsOnceForALevelNumberAndItsClaimIsSaved) {
     SavePlayer(4, 0);
     remoteValues = {
