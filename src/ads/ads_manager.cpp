@@ -17,9 +17,9 @@ using framework::MonetizationRemoteKeys;
 using framework::PublisherEvents;
 using framework::PublisherExtension;
 
-constexpr std::string_view InterSource = "Other";
-constexpr std::string_view RewardedCategory = "Other";
-constexpr std::string_view RewardedSource = "Other";
+constexpr std::string_view InterSource = "other";
+constexpr std::string_view RewardedCategory = "other";
+constexpr std::string_view RewardedSource = "other";
 
 engine::Ref<AdsManager>& TheInstance() {
     return engine::Immortal<engine::Ref<AdsManager>>();

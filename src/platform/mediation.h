@@ -45,6 +45,9 @@ public:
     virtual void SetSdkKey(const std::string& key) = 0;
     virtual void SetUserId(const std::string& userId) = 0;
     virtual void SetExtraParameter(const std::string& key, const std::string& value) = 0;
+    /// A parameter of one unit, such as its price floor.
+    virtual void SetAdUnitExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;
     virtual void SetHasUserConsent(bool hasConsent) = 0;
     /// `initialized` comes in a later frame.

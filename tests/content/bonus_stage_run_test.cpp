@@ -59,6 +59,20 @@ TEST_F(BonusStageRunTest, CubeWallsCostAShareUntilOneAboveTheEntryNumberAndTheLe
     PlayAndExpect(8);
 }
 
+TEST_F(BonusStageRunTest, ABallAlongTheEdgeOfAWideRoadIsBroughtInToMeetTheWalls) {
+    // The stage's road is 6 m wide; the ball rides the edge of a 10 m road, 4.4 m out.
+    RunScene scene = RunScene::Build({.name = "wide", .startNumber = 30, .width = 10, .road = StraightRoad(60)});
+    Step();
+    gameplay::PlayerManager& ball = scene.Ball();
+    const float edge = ball.playerController->XBound();
+    ball.Object().SetLocalPosition({edge, 0, 0});
+    ball.playerController->SetCurrentPos({edge, 0, 0});
+    scene.Play();
+    ASSERT_TRUE(StepUntil([&] { return scene.state->CurrentState() == GameState::Finished; }, 30));
+    EXPECT_EQ(ball.NumberLevel(), 1);  // as down the middle of a narrow road
+    EXPECT_LT(std::abs(ball.Object().LocalPosition().x), 3);
+}
+
 TEST_F(BonusStageRunTest, ThePodiumRewardIsInTheLevelScoreWhenTheWinPanelTakesIt) {
     World::Get().Build([] { GameObject::Create("Score").Add<framework::ScoreManager>(); });
     // Big enough to pay every block wall and reach the podium.

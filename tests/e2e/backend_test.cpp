@@ -1,4 +1,4 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
 #include "engine/core/files.h"
 #include "publisher/studio/halvex_event_tracker.h"
 #include "support/loopback_server.h"
@@ -16,7 +16,7 @@ constexpr const char* GameSecret = "9a8b7c6d5e4f30211f2e3d4c5b6a79880a1b2c3d4e5f
 constexpr const char* SpeedKey = "v0_player_start_move_speed";
 
 /// The game against the publisher's and the studio's backends on loopback, named in a real settings file.
-class BackendTest : public GameSessionTest {
+class BackendTest : public DriverTest {
 protected:
     BackendTest() {
         studio.On("POST", std::string(publisher::HalvexInGameEventManager::EventPath), Reply{.body = "{}"});

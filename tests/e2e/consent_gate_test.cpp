@@ -1,3 +1,4 @@
+#include "e2e/driver_test.h"
 #include "engine/core/files.h"
 #include "playtest/driver.h"
 #include "support/engine_test.h"
@@ -22,32 +23,17 @@ bool InGame(const Json& state) {
 
 /// The whole game through its test driver against the publisher's backend on loopback: the SDK's gates before the
 /// game scene, as a player meets them.
-class ConsentGateTest : public testing::Test {
+class ConsentGateTest : public DriverTest {
 protected:
     std::unique_ptr<playtest::Driver> Start(std::vector<std::pair<std::string, std::string>> remote = {}) {
-        const Path settings = folder.path.parent_path() / (folder.path.filename().string() + ".settings.json");
-        ReplaceFile(settings,
+        settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".settings.json");
+        ReplaceFile(settingsFile,
                     DumpJson({{"game_id", GameId}, {"game_secret", GameSecret}, {"hosts", {{"api", backend.Url()}}}}));
         app::LaunchOptions options;
         options.dataFolder = folder.path;
-        options.settingsFile = settings;
+        options.settingsFile = settingsFile;
         options.remoteValues = std::move(remote);
         return std::make_unique<playtest::Driver>(options);
-    }
-
-    static Json Run(playtest::Driver& driver, std::string_view command) {
-        Json answer = driver.Execute(command);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << DumpJson(answer);
-        return answer;
-    }
-
-    static Json StepUntil(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
-        Json state = driver.State();
-        for (int i = 0; i < frames && !holds(state); i += 10) {
-            Run(driver, "step 10");
-            state = driver.State();
-        }
-        return state;
     }
 
     void OpenWith(const std::string& body) { backend.On("/v3/open", Reply{.body = body}); }
@@ -95,7 +81,6 @@ protected:
         "content":"Read our {{terms}} before you play.","terms_of_service_text":"terms",
         "terms_of_service_url":"https://example.com/terms","consent_text_action_button":"I agree"}}})";
 
-    TemporaryFolder folder;
     PublisherBackend backend{GameId, GameSecret};
 };
 

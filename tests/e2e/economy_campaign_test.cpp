@@ -1,4 +1,4 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/bonus/bonus_manager.h"
@@ -12,8 +12,7 @@ namespace {
 constexpr int FrameBudgetPerLevel = 60 * 120;
 constexpr int LastLevel = 25;
 constexpr int AttemptsPerLevel = 3;
-constexpr int TutorialLevels = 3;  ///< Their bonus rows are short: the first one ends on the podium by design.
-constexpr int EarliestEarnedPodium = 10;
+constexpr int EarliestPodium = 12;
 constexpr int MaxLevelEndPopups = 3;
 
 struct LevelRow {
@@ -28,7 +27,7 @@ struct LevelRow {
 
 /// One player from the first level on, steered by the autopilot, watching no rewarded advertisement and buying with
 /// coins whatever the coins cover, before each run and at each level's end.
-class EconomyCampaignTest : public GameSessionTest {
+class EconomyCampaignTest : public DriverTest {
 protected:
     /// Steps until the state holds, closing every interstitial on the way.
     static Json StepClosingAds(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
@@ -113,8 +112,8 @@ void PrintTable(const std::vector<LevelRow>& rows) {
                                  row.walls, row.podium ? "yes" : "", row.coins, fmt::join(row.purchases, " "));
 }
 
-TEST_F(EconomyCampaignTest, ACarefulPlayerOnCoinsAloneBuysEverySecondLevelAndEarnsAPodiumByTheLast) {
-    auto driver = StartToFirstTouch(folder.path);
+TEST_F(EconomyCampaignTest, ACarefulPlayerOnCoinsAloneBuysEverySecondLevelAndReachesThePodiumBetweenLevels12And25) {
+    auto driver = StartToFirstTouch();
     Run(*driver, "step 30");
     std::vector<LevelRow> rows;
     std::optional<int> firstPodium;
@@ -129,15 +128,15 @@ TEST_F(EconomyCampaignTest, ACarefulPlayerOnCoinsAloneBuysEverySecondLevelAndEar
         }
         ASSERT_TRUE(won) << "level " << row.level << " lost " << AttemptsPerLevel << " times";
         row.coins = driver->State()["coins"].get<int>();
-        if (row.podium && row.level > TutorialLevels && !firstPodium) firstPodium = row.level;
+        if (row.podium && !firstPodium) firstPodium = row.level;
         rows.push_back(std::move(row));
     }
     PrintTable(rows);
     for (std::size_t i = 0; i + 1 < rows.size() && rows[i + 1].level <= 10; ++i)
         EXPECT_FALSE(rows[i].purchases.empty() && rows[i + 1].purchases.empty())
             << "nothing bought at levels " << rows[i].level << " and " << rows[i + 1].level;
-    ASSERT_TRUE(firstPodium.has_value()) << "no podium after the tutorial by level " << LastLevel;
-    EXPECT_GE(*firstPodium, EarliestEarnedPodium) << "the podium is not handed out on the early roads";
+    ASSERT_TRUE(firstPodium.has_value()) << "no podium by level " << LastLevel;
+    EXPECT_GE(*firstPodium, EarliestPodium) << "the podium is earned with upgrades, not handed out on the early roads";
     EXPECT_EQ(driver->State()["errors"], 0);
 }
 

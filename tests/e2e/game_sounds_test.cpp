@@ -1,4 +1,4 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
 #include "engine/audio/audio_source.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/registry/singleton.h"
@@ -6,10 +6,11 @@
 namespace test {
 namespace {
 
-using GameSoundsTest = GameSessionTest;
+using GameSoundsTest = DriverTest;
 
 TEST_F(GameSoundsTest, TheScreensButtonsAreHeardUntilTheSoundIsSwitchedOff) {
-    auto driver = StartToFirstTouch(folder.path);
+    auto driver = Start();
+    StepToFirstTouch(*driver);
     const auto* audio = framework::Singleton::Get<framework::AudioManager>();
     ASSERT_TRUE(audio);
     const engine::AudioSource& interface = *audio->uiAudioSource;

@@ -1,4 +1,4 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/player/player_manager.h"
@@ -7,7 +7,7 @@
 namespace test {
 namespace {
 
-class OffersThroughTheGameTest : public GameSessionTest {
+class OffersThroughTheGameTest : public DriverTest {
 protected:
     /// The pre-run offer waits for the advertisements to be ready.
     static Json StepToPreRunOffer(playtest::Driver& driver) {
@@ -21,7 +21,7 @@ int BallNumber() {
 }
 
 TEST_F(OffersThroughTheGameTest, ThePreRunOfferRaisesTheStartOnceItsAdvertisementIsWatched) {
-    auto driver = StartToFirstTouch(folder.path);
+    auto driver = StartToFirstTouch();
     ASSERT_TRUE(HasButton(StepToPreRunOffer(*driver), "mini_offer"));
     // Time for the first rewarded advertisement to load.
     Run(*driver, ToFirstTouch);
@@ -35,7 +35,7 @@ TEST_F(OffersThroughTheGameTest, ThePreRunOfferRaisesTheStartOnceItsAdvertisemen
 }
 
 TEST_F(OffersThroughTheGameTest, TheFirstTouchPutsThePreRunOfferAway) {
-    auto driver = StartToFirstTouch(folder.path);
+    auto driver = StartToFirstTouch();
     ASSERT_TRUE(HasButton(StepToPreRunOffer(*driver), "mini_offer"));
     Run(*driver, "auto on");
     StepUntil(*driver, [](const Json& s) { return s["game_state"] == "InGame"; }, 60 * 5);
@@ -46,7 +46,7 @@ TEST_F(OffersThroughTheGameTest, TheFirstTouchPutsThePreRunOfferAway) {
 
 TEST_F(OffersThroughTheGameTest, TheStoreCoversTheStartUpgradesWhileItIsOpen) {
     SavePlayer(4, 0);
-    auto driver = StartToFirstTouch(folder.path);
+    auto driver = StartToFirstTouch();
     Run(*driver, "step 30");
     ASSERT_TRUE(HasButton(driver->State(), "upgrade_level"));
     Run(*driver, "tap store_open");
@@ -68,7 +68,7 @@ TEST_F(OffersThroughTheGameTest, AGenericOfferShowsOnceForALevelNumberAndItsClai
         {"v1_generic_offer_weight_settings", "0,0,0,0,100"},           // Always the power offer.
         {"v1_generic_offer_end_upgrade_power_value_settings", "1,3"},  // Free, three levels.
     };
-    auto driver = StartToFirstTouch(folder.path);
+    auto driver = StartToFirstTouch();
     Run(*driver, "step 30");
     Json state = driver->State();
     ASSERT_TRUE(HasButton(state, "popup_claim")) << DumpJson(state["buttons"]);
@@ -83,7 +83,7 @@ TEST_F(OffersThroughTheGameTest, AGenericOfferShowsOnceForALevelNumberAndItsClai
     driver.reset();
 
     gameplay::UpgradeValues::ChangeCurrentPowerValue(0);
-    driver = StartToFirstTouch(folder.path);
+    driver = StartToFirstTouch();
     Run(*driver, "step 30");
     state = driver->State();
     EXPECT_FALSE(HasButton(state, "popup_claim")) << "this level number has had its offer";

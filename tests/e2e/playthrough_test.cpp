@@ -1,11 +1,12 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
+#include "engine/core/files.h"
 
 #include <filesystem>
 
 namespace test {
 namespace {
 
-using PlaythroughTest = GameSessionTest;
+using PlaythroughTest = DriverTest;
 
 TEST_F(PlaythroughTest, TheAutopilotPlaysTheFirstLevelFromTheStartUpToItsWin) {
     auto driver = Start();

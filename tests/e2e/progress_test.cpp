@@ -1,4 +1,4 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
 
 namespace test {
 namespace {
@@ -17,7 +17,7 @@ Json StoredSettingsOf(const Path& dataFolder) {
     return text ? ParseJson(*text) : Json();
 }
 
-class ProgressTest : public GameSessionTest {
+class ProgressTest : public DriverTest {
 protected:
     /// Starts the game in that folder, waits for the first touch and quits; gives the state it waited in.
     static Json SessionToFirstTouch(const Path& dataFolder) {

@@ -1,4 +1,4 @@
-#include "e2e/game_session.h"
+#include "e2e/driver_test.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/player/player_manager.h"
@@ -13,7 +13,7 @@ constexpr int FrameBudget = 60 * 120;
 constexpr int ChoiceLevel = 4;  ///< Both the start upgrades and the level end's choice show from here on.
 
 /// Upgrades bought through the real screens, on the first level's road, which the autopilot wins.
-class UpgradesThroughTheGameTest : public GameSessionTest {
+class UpgradesThroughTheGameTest : public DriverTest {
 protected:
     static int Coins(playtest::Driver& driver) { return driver.State()["coins"].get<int>(); }
 
@@ -57,7 +57,7 @@ Effects EffectsNow() {
 
 TEST_F(UpgradesThroughTheGameTest, EachUpgradeBoughtChangesTheNextRunAndSurvivesARestart) {
     SavePlayer(ChoiceLevel, 20000);
-    auto driver = StartToFirstTouch(folder.path);
+    auto driver = StartToFirstTouch();
     Run(*driver, "step 30");
     const Effects before = EffectsNow();
     EXPECT_FLOAT_EQ(before.income, 1) << "income starts at 1";
@@ -95,7 +95,7 @@ TEST_F(UpgradesThroughTheGameTest, EachUpgradeBoughtChangesTheNextRunAndSurvives
     UpgradeValues::ChangeCurrentIncomeValue(0);
     UpgradeValues::ChangeCurrentShieldValue(0);
     UpgradeValues::ChangeCurrentPowerValue(0);
-    driver = StartIn(folder.path);
+    driver = Start();
     const Effects restarted = expectBought(*driver, "after a restart");
     EXPECT_EQ(restarted.startNumber, next.startNumber);
     EXPECT_FLOAT_EQ(restarted.income, next.income);
@@ -110,13 +110,13 @@ TEST_F(UpgradesThroughTheGameTest, APurchaseOneCoinShortTakesNothingAndTheExactP
     {
         // The first price of the start number, as the card of a player with coins shows it.
         SavePlayer(ChoiceLevel, 100000);
-        auto driver = StartToFirstTouch(folder.path);
+        auto driver = StartToFirstTouch();
         Run(*driver, "step 30");
         price = CoinPrice(driver->State(), "upgrade_level").value_or(0);
         ASSERT_GT(price, 0);
     }
     SavePlayer(ChoiceLevel, price - 1);
-    auto driver = StartToFirstTouch(folder.path);
+    auto driver = StartToFirstTouch();
     Run(*driver, "step 30");
     ASSERT_TRUE(HasButton(driver->State(), "upgrade_level"));
     EXPECT_FALSE(CoinPrice(driver->State(), "upgrade_level")) << "one coin short, the card offers no coin purchase";
@@ -131,7 +131,7 @@ TEST_F(UpgradesThroughTheGameTest, APurchaseOneCoinShortTakesNothingAndTheExactP
     driver.reset();
 
     SavePlayer(ChoiceLevel, price);
-    driver = StartToFirstTouch(folder.path);
+    driver = StartToFirstTouch();
     Run(*driver, "step 30");
     EXPECT_EQ(Buy(*driver, "upgrade_level"), price);
     EXPECT_EQ(Coins(*driver), 0);

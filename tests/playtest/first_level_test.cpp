@@ -23,6 +23,7 @@ TEST_F(FirstLevelTest, BallSteeredByTouchesReachesTheEndOfTheFirstLevel) {
     run("down 270 800");
     run("move 150 800");
     int startNumber = 0;
+    int largestNumber = 0;
     double finishedAt = -1;
     for (int second = 0; second < 40 && finishedAt < 0; ++second) {
         // Swing from the left row of gems to the right one and back, as a player would.
@@ -30,18 +31,20 @@ TEST_F(FirstLevelTest, BallSteeredByTouchesReachesTheEndOfTheFirstLevel) {
         run("step 60");
         const Json state = driver.State();
         if (second == 0) startNumber = state["ball"]["number"].get<int>();
+        largestNumber = std::max(largestNumber, state["ball"]["number"].get<int>());
         if (state["game_state"] == "Finished") finishedAt = state["time"].get<double>();
         ASSERT_EQ(state["errors"], 0);
     }
     run("up");
     ASSERT_GE(finishedAt, 0) << "the run never finished";
+    EXPECT_FALSE(driver.State()["ball"]["dead"].get<bool>());
+    EXPECT_GT(largestNumber, startNumber) << "the gems on the way were eaten; the bonus walls then spend the number";
+    // The win window comes once the stage's last wall has been counted.
+    ASSERT_TRUE(StepUntil([&] { return driver.State()["buttons"].dump().find("\"skip\"") != std::string::npos; }, 10));
     const Json state = driver.State();
-    EXPECT_FALSE(state["ball"]["dead"].get<bool>());
-    EXPECT_GT(state["ball"]["number"].get<int>(), startNumber);
     EXPECT_EQ(state["level"], 2);
-    run("step 90");
     // With a cosmetic reward ahead, the win window shows the progress toward it in place of its title.
-    EXPECT_THAT(driver.State()["texts"].dump(), testing::HasSubstr("NEW ITEM"));
+    EXPECT_THAT(state["texts"].dump(), testing::HasSubstr("NEW ITEM"));
 }
 
 }  // namespace

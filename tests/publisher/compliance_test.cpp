@@ -40,8 +40,11 @@ protected:
         backend.On("/v3/open", Reply{.body = ToJsonText(open)});
         Scenes::Load("startup");
         Step();
-        ASSERT_TRUE(
-            AwaitRealWork([] { return TundrelCore::Instance() && TundrelCore::Instance()->openRequestSucceded; }));
+        // The gates follow the cloud storage's requests.
+        ASSERT_TRUE(AwaitRealWork([] {
+            const TundrelCore* core = TundrelCore::Instance();
+            return core && core->openRequestSucceded && core->isStorageRequestDone && core->isCollectiblesRequestDone;
+        }));
         Step(3);
     }
 

@@ -3,6 +3,10 @@
 #include "publisher/popups/popup_manager.h"
 
 #include "publisher/consent/consent_manager.h"
+#include "publisher/core/remote_config.h"
+#include "publisher/events/tundrel.h"
+#include "publisher/follow/social_integration.h"
+#include "publisher/settings/settings_popups.h"
 
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
@@ -69,6 +73,25 @@ const Screen Screens[] = {
              ->Initialize("Looks like there's no internet connection.\nPlease check your connection and try again.",
                           "Try Again", nullptr);
      }},
+    {"social",
+     [] {
+         Json buttons = Json::array();
+         for (const char* name : {"instagram", "facebook", "tiktok", "reddit"})
+             buttons.push_back({{"name", name}, {"url", "https://e.com"}, {"active", true}, {"reward", 50}});
+         RemoteConfig::GetInstance().Init(ToJsonText(Json{
+             {"data", {{"keys", {"pentrax_social_popup_config"}}, {"values", {DumpJson({{"buttons", buttons}})}}}}}));
+         TundrelSocialIntegration::ShowSocialPopup();
+     }},
+    {"settings",
+     [] {
+         SettingsResponse settings;
+         for (const char* title : {"Privacy policy", "Terms of service", "Request my data", "Personalised ads"})
+             settings.actions.push_back({title, "URL", R"({"url":"https://e.com"})"});
+         TundrelPopupManager::Instance()
+             .ShowPopup<SettingsPopup>(settings_paths::Settings)
+             ->Initialize(settings, "3f9c2a71-5be0-4d2e-9a43-1c7e8b6d0f52", true, nullptr);
+     }},
+    {"in_game_settings", [] { Tundrel::ShowInGameSettingsPopup(nullptr, nullptr, nullptr); }},
 };
 
 class PopupScreensTest : public PublisherTest, public testing::WithParamInterface<Screen> {};

@@ -9,8 +9,14 @@ PublisherBackend::PublisherBackend(std::string gameId, std::string gameSecret)
     for (const std::string path :
          {"/v3/open", "/v4/user", "/v3/event", "/v3/ad_event", "/v3/transaction", "/v3/session", "/v3/monitoring",
           "/health_check", "/v3/event/retrieve", "/api/v1/register", "/v3/tos/accept", "/v3/vppa/accept",
-          "/v3/ccpa/status", "/v3/gdpr/status", "/v3/gdpr/pin"})
-        _server.On("POST", path, [this](const Received& request) { return Answer(request); });
+          "/v3/ccpa/status", "/v3/gdpr/status", "/v3/gdpr/pin", "/v3/storage/download", "/v3/settings",
+          "/api/v2/collectibles"})
+        Serve("POST", path);
+    Serve("PUT", "/v3/storage/sync");
+}
+
+void PublisherBackend::Serve(const std::string& method, const std::string& path) {
+    _server.On(method, path, [this](const Received& request) { return Answer(request); });
 }
 
 void PublisherBackend::On(const std::string& path, Reply reply) {

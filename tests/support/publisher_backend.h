@@ -28,6 +28,8 @@ public:
     void On(const std::string& path, Reply reply);
     void On(const std::string& path, std::function<Reply(const SignedRequest&)> handler);
 
+    /// Answers that method on that path as well, checked and kept as the others.
+    void Serve(const std::string& method, const std::string& path);
     std::string Url() const { return _server.Url(); }
     std::vector<SignedRequest> Signed() const;
     /// Those that arrived on that path, in order.

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
+#include "framework/levels/level_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/state/game_state.h"
 #include "gameplay/player/player_manager.h"
@@ -125,6 +126,7 @@ Json Driver::State() const {
     const auto scene = engine::Scenes::ActiveName();
     const auto* state = framework::GameStateHandler::Instance();
     const auto* game = state ? framework::Singleton::Get<framework::GameManager>() : nullptr;
+    const framework::LevelManager* levels = game ? game->levelManager.Get() : nullptr;
     const std::string ad = platform::LocalAds().ShowingFullScreen();
     Json buttons = Json::array();
     for (const auto& button : engine::Interface::PressableButtons())
@@ -138,6 +140,8 @@ Json Driver::State() const {
         {"time", engine::Time::Now()},
         {"game_state", state ? Json(GameStateNames[static_cast<int>(state->CurrentState())]) : Json()},
         {"level", game ? Json(game->Record().levelNumber + 1) : Json()},
+        {"level_index", levels ? Json(levels->CurrentLevelIndex()) : Json()},
+        {"random_list", levels ? Json(levels->IsRandom()) : Json()},
         {"coins", game && game->scoreManager ? Json(game->scoreManager->GameScore()) : Json()},
         {"ball", state ? BallState() : Json()},
         {"music", state ? MusicState() : Json()},

@@ -19,11 +19,13 @@ publisher::QVAdFormat FormatCode(std::string_view format) {
 
 }  // namespace
 
-void LogRevenue(const platform::AdInfo& info, std::string_view format) {
+void LogRevenue(const platform::AdInfo& info, std::string_view format,
+                const std::map<std::string, std::string>& placement, const std::string& trackerId) {
     const publisher::TundrelCore* core = publisher::TundrelCore::Instance();
     if (!core || !core->AttributionTundrelAdapter) return;
-    const publisher::TextMap extra{
+    publisher::TextMap extra{
         {"ad_format", std::string(format)}, {"network_placement", info.placement}, {"creative_id", info.creativeId}};
+    extra.insert(placement.begin(), placement.end());
     auto* attribution = core->AttributionTundrelAdapter;
     attribution->TrackAdRevenue(attribution->MediationRevenueSource(), info.revenue, std::string(Currency),
                                 info.networkName, info.adUnitId, info.placement, std::string(format), info.adUnitId,
@@ -43,7 +45,7 @@ void LogRevenue(const platform::AdInfo& info, std::string_view format) {
         core->SocialNetworkTundrelAdapter->LogAppEvent("AdImpression", static_cast<float>(info.revenue),
                                                        {{"social_currency", Currency}});
     if (core->QuorvaPublishingTundrelAdapter)
-        core->QuorvaPublishingTundrelAdapter->LogAdImpressionEvent(info.adUnitId, "", FormatCode(format),
+        core->QuorvaPublishingTundrelAdapter->LogAdImpressionEvent(info.adUnitId, trackerId, FormatCode(format),
                                                                    info.networkName, info.placement, info.revenue, "");
 }
 

@@ -16,6 +16,14 @@ struct PentraxAdNetworkIDs {
     static inline const std::string HeaderBiddingInterstitialVideoSlotIdAndroid;
     static inline const std::string HeaderBiddingRewardedVideoSlotIdAndroid;
 
+    /// The post-bid chains' units: a phone build fills them from its build settings.
+    static inline std::string PostbidInterstitialAndroidAdunitA = "[TEMP_VORNETH_PostbidInterstitialAndroidAdunitA]";
+    static inline std::string PostbidInterstitialAndroidAdunitB = "[TEMP_VORNETH_PostbidInterstitialAndroidAdunitB]";
+    static inline std::string PostbidInterstitialAndroidAdunitC = "[TEMP_VORNETH_PostbidInterstitialAndroidAdunitC]";
+    static inline std::string PostbidRewardedAndroidAdunitA = "[TEMP_VORNETH_PostbidRewardedAndroidAdunitA]";
+    static inline std::string PostbidRewardedAndroidAdunitB = "[TEMP_VORNETH_PostbidRewardedAndroidAdunitB]";
+    static inline std::string PostbidRewardedAndroidAdunitC = "[TEMP_VORNETH_PostbidRewardedAndroidAdunitC]";
+
     static std::string Placeholder(const std::string& field) { return "[TEMP_VORNETH_" + field + "]"; }
 };
 

@@ -164,6 +164,7 @@ void PXAdvertisementManager::InitInternal() {
     timers.clear();
     for (const std::string& wait : waits) timers.push_back(ParseWait(wait));
     if (timers.empty()) timers = {2, 4, 8, 16};
+    SetUpPostBid();
     RevenueForwardingUtils::FromRemoteConfig();
 }
 
@@ -194,6 +195,7 @@ Task<> PXAdvertisementManager::UserIdRoutine() {
 }
 
 void PXAdvertisementManager::OnMediationInitialized() {
+    PreparePostBidUnits();
     FirstLoad();
     _isMediationInitialized = true;
     _mediationInitializeTime = Time::UtcMilliseconds();
@@ -244,7 +246,7 @@ int PXAdvertisementManager::NextRetryWait(AdFormat format) const {
 }
 
 // Consecutive failures wait 2, 4, 8, 16, 2 … seconds of real time; even a wait of 0 lasts until a later frame.
-Task<> PXAdvertisementManager::Retry(AdFormat format) {
+Task<> PXAdvertisementManager::Retry(AdFormat format, std::string unitId) {
     if (timers.empty()) {
         Log::Error("PXAdvertisementManager has not been initialized!");
         co_return;
@@ -253,6 +255,10 @@ Task<> PXAdvertisementManager::Retry(AdFormat format) {
     const int wait = timers[static_cast<std::size_t>(index)];
     co_await RealSeconds(wait);
     index = index < static_cast<int>(timers.size()) - 1 ? index + 1 : 0;
+    if (PostBidChain(format)) {
+        PostBidRetry(format, unitId);
+        co_return;
+    }
     switch (format) {
     case AdFormat::Interstitial: RequestInterstitial(); break;
     case AdFormat::Rewarded: RequestRewardedAd(); break;
@@ -276,48 +282,89 @@ void PXAdvertisementManager::SendRecord(const std::string& type, Json record) co
     Tundrel::AdEventV2(type, record.dump());
 }
 
+// Revenue that is negative or not a number is no revenue: reporting it would corrupt every total it reaches.
+void PXAdvertisementManager::OnRevenuePaid(std::string_view format, const AdInfo& info) {
+    if (!std::isfinite(info.revenue) || info.revenue < 0) return;
+    std::map<std::string, std::string> placement;
+    std::string trackerId;
+    if (format == PXAdFormat::RewardedAd) {
+        PentraxRewardedAd::Impression(_pentraxRewardedAd);
+        placement = {{"ad_uuid", _pentraxRewardedAd.adUuid},
+                     {"ad_placement_category", _pentraxRewardedAd._category},
+                     {"ad_placement_source", _pentraxRewardedAd._source},
+                     {"ad_placement_item", _pentraxRewardedAd._item}};
+        trackerId = _pentraxRewardedAd.adUuid;
+    } else if (format == PXAdFormat::Interstitial) {
+        PentraxInterstitialAd::Impression(_pentraxInterstitialAd);
+        placement = {{"ad_uuid", _pentraxInterstitialAd.adUuid},
+                     {"ad_placement_source", _pentraxInterstitialAd._source}};
+        trackerId = _pentraxInterstitialAd.adUuid;
+    }
+    LogRevenue(info, format, placement, trackerId);
+    OnImpressionPaid().Raise(format, info);
+}
+
 void PXAdvertisementManager::RegisterCallbacks() {
-    const auto paid = [](std::string_view format) {
-        return [format](const std::string&, const AdInfo& info) {
-            if (!std::isfinite(info.revenue) || info.revenue < 0) return;
-            LogRevenue(info, format);
-            OnImpressionPaid().Raise(format, info);
-        };
+    const auto paid = [this](std::string_view format) {
+        return [this, format](const std::string&, const AdInfo& info) { OnRevenuePaid(format, info); };
     };
 
     platform::AdListener interstitial;
     interstitial.loaded = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnInterstitialLoadedEvent: " + info.networkName);
-        if (unit == _interstitialAdUnit) _isInterstitialReady = true;
+        if (PostBidChain(AdFormat::Interstitial))
+            PostBidLoaded(AdFormat::Interstitial, unit, info);
+        else if (unit == _interstitialAdUnit)
+            _isInterstitialReady = true;
         interstitialRequestTimerIndex = 0;
+        PentraxInterstitialAd::VideoAdReady(_pentraxInterstitialAd,
+                                            MediationInfo(info.creativeId, info.networkName, info.placement));
         SendRecord("OnInterstitialLoadedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
         OnPentraxAdsInterstitialLoadedEvent().Raise(info.networkName);
     };
     interstitial.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
         TundrelLog::Log(Tag, "OnInterstitialFailedEvent: " + error.message);
         if (unit == _interstitialAdUnit) _isInterstitialReady = false;
-        Retry(AdFormat::Interstitial);
+        if (PostBidChain(AdFormat::Interstitial)) _interstitialPostBid.status[unit] = false;
+        Retry(AdFormat::Interstitial, unit);
+        PentraxInterstitialAd::VideoFailedToLoad(_pentraxInterstitialAd);
         SendRecord("OnInterstitialFailedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
         OnPentraxAdsInterstitialFailedEvent().Raise({error.mediatedNetworkErrorCode, error.message});
     };
     interstitial.displayed = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnInterstitialShownEvent: " + info.networkName);
         if (unit == _interstitialAdUnit) _isInterstitialReady = false;
+        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial)) {
+            chain->SetCycleStartUnit(unit);
+            _interstitialPostBid.status[unit] = false;
+            _interstitialPostBid.isServingPendingShow = false;
+        }
+        PentraxInterstitialAd::VideoShown(_pentraxInterstitialAd);
         SendRecord("OnInterstitialShownEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
         OnPentraxAdsInterstitialShownEvent().Raise();
     };
     interstitial.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo&) {
         TundrelLog::Log(Tag, "OnInterstitialFailedToShowEvent: " + error.message);
-        _isInterstitialReady = false;
-        RequestInterstitial();
+        if (PostBidChain(AdFormat::Interstitial)) {
+            if (PostBidDisplayFailed(AdFormat::Interstitial, unit)) return;
+        } else {
+            _isInterstitialReady = false;
+            RequestInterstitial();
+        }
+        PentraxInterstitialAd::VideoFailedToPlay(_pentraxInterstitialAd);
         SendRecord("OnInterstitialFailedToShowEvent",
                    Json(Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr).dump()));
         OnPentraxAdsInterstitialAdShowFailedEvent().Raise();
     };
     interstitial.hidden = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnInterstitialDismissedEvent: " + info.networkName);
-        _isInterstitialReady = false;
-        RequestInterstitial();
+        if (PostBidChain(AdFormat::Interstitial)) {
+            PostBidHidden(AdFormat::Interstitial, unit);
+        } else {
+            _isInterstitialReady = false;
+            RequestInterstitial();
+        }
+        PentraxInterstitialAd::VideoClosed(_pentraxInterstitialAd);
         SendRecord("OnInterstitialDismissedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
         OnPentraxAdsInterstitialDismissedEvent().Raise();
     };
@@ -331,13 +378,21 @@ void PXAdvertisementManager::RegisterCallbacks() {
     platform::AdListener rewarded;
     rewarded.loaded = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoLoadedEvent: " + info.networkName);
+        if (PostBidChain(AdFormat::Rewarded)) PostBidLoaded(AdFormat::Rewarded, unit, info);
         rewardedRequestTimerIndex = 0;
         SendRecord("OnRewardedVideoLoadedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
         OnPentraxAdsRewardedVideoLoadedEvent().Raise(info.networkName);
     };
     rewarded.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
         TundrelLog::Log(Tag, "OnRewardedVideoFailedEvent: " + error.message);
-        Retry(AdFormat::Rewarded);
+        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
+            _rewardedPostBid.status[unit] = false;
+            if (chain->GetUnit(unit)) Retry(AdFormat::Rewarded, unit);
+        } else {
+            Retry(AdFormat::Rewarded, unit);
+        }
+        PentraxRewardedAd::VideoFailedToPlay(_pentraxRewardedAd);
+        _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
         SendRecord("OnRewardedVideoFailedEvent",
                    Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr).dump()));
         OnPentraxAdsRewardedVideoFailedEvent().Raise(unit, error.message);
@@ -346,24 +401,39 @@ void PXAdvertisementManager::RegisterCallbacks() {
         TundrelLog::Log(Tag, "OnRewardedVideoShownEvent: " + info.networkName);
         _isRewardAvailable = false;
         _isRewardedResultOwed = true;
+        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
+            chain->SetCycleStartUnit(unit);
+            _rewardedPostBid.status[unit] = false;
+            _rewardedPostBid.isServingPendingShow = false;
+        }
+        PentraxRewardedAd::VideoShown(_pentraxRewardedAd,
+                                      MediationInfo(info.creativeId, info.networkName, info.placement));
         SendRecord("OnRewardedVideoShownEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
         OnPentraxAdsRewardedVideoShownEvent().Raise();
     };
     rewarded.rewardReceived = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoReceivedRewardEvent: " + info.networkName);
         _isRewardAvailable = true;
+        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) chain->SetCycleStartUnit(unit);
         SendRecord("OnRewardedVideoReceivedRewardEvent",
                    Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
         OnPentraxAdsRewardedVideoReceivedRewardEvent().Raise(info.networkName);
     };
     rewarded.hidden = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoClosedEvent: " + info.networkName);
-        RequestRewardedAd();
+        if (PostBidChain(AdFormat::Rewarded))
+            PostBidHidden(AdFormat::Rewarded, unit);
+        else
+            RequestRewardedAd();
         if (_isRewardedResultOwed) {
             _isRewardedResultOwed = false;
             const PXRewardedAdResult result =
                 _isRewardAvailable ? PXRewardedAdResult::Finished : PXRewardedAdResult::Skipped;
             _isRewardAvailable = false;
+            if (result == PXRewardedAdResult::Skipped) {
+                PentraxRewardedAd::VideoSkipped(_pentraxRewardedAd);
+                _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
+            }
             if (rewardedAdResultCallback) rewardedAdResultCallback(result);
         }
         SendRecord("OnRewardedVideoClosedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
@@ -371,7 +441,10 @@ void PXAdvertisementManager::RegisterCallbacks() {
     };
     rewarded.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo&) {
         TundrelLog::Log(Tag, "OnRewardedVideoFailedToPlayEvent: " + error.message);
-        RequestRewardedAd();
+        if (!PostBidChain(AdFormat::Rewarded))
+            RequestRewardedAd();
+        else if (PostBidDisplayFailed(AdFormat::Rewarded, unit))
+            return;
         _isRewardedResultOwed = false;
         if (rewardedAdResultCallback) rewardedAdResultCallback(PXRewardedAdResult::Failed);
         SendRecord("OnRewardedVideoFailedToPlayEvent",
@@ -395,7 +468,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
     };
     banner.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
         TundrelLog::Log(Tag, "OnAdFailedEvent: " + error.message);
-        Retry(AdFormat::Banner);
+        Retry(AdFormat::Banner, unit);
         SendRecord("OnAdFailedEvent", Json(Record(unit, PXAdFormat::Banner, bannerAdCycleId, nullptr).dump()));
         OnPentraxAdsAdFailedEvent().Raise(error.message);
     };
@@ -407,19 +480,47 @@ void PXAdvertisementManager::RegisterCallbacks() {
     _mediation.SetListener(AdFormat::Banner, std::move(banner));
 }
 
-void PXAdvertisementManager::RequestInterstitial() {
-    TundrelLog::Log(Tag, "RequestInterstitial: " + _interstitialAdUnit);
-    ++interstitialCycleId;
-    SendRecord("OnInterstitialRequested",
-               Record(_interstitialAdUnit, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
-    _mediation.Load(AdFormat::Interstitial, _interstitialAdUnit);
+void PXAdvertisementManager::RequestInterstitial(std::string unitId) {
+    PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial);
+    if (!chain) {
+        unitId = _interstitialAdUnit;
+        ++interstitialCycleId;
+    } else if (const PostBidAdUnitState* unit = chain->GetUnit(unitId)) {
+        if (unit->Index == 0) ++interstitialCycleId;
+    } else if (const PostBidAdUnitState* first = chain->GetFirstUnit()) {
+        unitId = first->Id;
+    } else {
+        return;
+    }
+    TundrelLog::Log(Tag, "RequestInterstitial: " + unitId);
+    _pentraxInterstitialAd = PentraxInterstitialAd::RefreshAd();
+    SendRecord("OnInterstitialRequested", Record(unitId, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
+    const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Interstitial, id); };
+    if (chain)
+        chain->LoadWithEcpmFloor(unitId, load);
+    else
+        load(unitId);
 }
 
-void PXAdvertisementManager::RequestRewardedAd() {
-    TundrelLog::Log(Tag, "RequestRewardedAd: " + _rewardedVideoAdUnit);
-    ++rewardedAdCycleId;
-    SendRecord("OnRewardedRequested", Record(_rewardedVideoAdUnit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr));
-    _mediation.Load(AdFormat::Rewarded, _rewardedVideoAdUnit);
+void PXAdvertisementManager::RequestRewardedAd(std::string unitId) {
+    PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded);
+    if (!chain) {
+        unitId = _rewardedVideoAdUnit;
+        ++rewardedAdCycleId;
+    } else if (unitId.empty()) {
+        const PostBidAdUnitState* first = chain->GetFirstUnit();
+        if (!first) return;
+        unitId = first->Id;
+    }
+    if (chain && chain->IsFirstUnit(unitId)) ++rewardedAdCycleId;
+    TundrelLog::Log(Tag, "RequestRewardedAd: " + unitId);
+    _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
+    SendRecord("OnRewardedRequested", Record(unitId, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr));
+    const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Rewarded, id); };
+    if (chain)
+        chain->LoadWithEcpmFloor(unitId, load);
+    else
+        load(unitId);
 }
 
 void PXAdvertisementManager::RequestBanner() {
@@ -430,14 +531,27 @@ void PXAdvertisementManager::RequestBanner() {
 }
 
 bool PXAdvertisementManager::isInterstitialReady() {
-    const bool isReady = _isInterstitialReady;
+    std::string unit = _interstitialAdUnit;
+    bool isReady = _isInterstitialReady;
+    if (PostBidChain(AdFormat::Interstitial)) {
+        unit = PostBidReadyUnit(AdFormat::Interstitial);
+        isReady = !unit.empty();
+    }
     SendRecord("OnInterstitialUserShowCall",
-               {{"adUnitId", _interstitialAdUnit}, {"isReadyToShow", isReady}, {"cycleId", interstitialCycleId}});
+               {{"adUnitId", unit}, {"isReadyToShow", isReady}, {"cycleId", interstitialCycleId}});
     return isReady;
 }
 
 void PXAdvertisementManager::showInterstitial(const std::string& source) {
-    _mediation.Show(AdFormat::Interstitial, _interstitialAdUnit, source);
+    PentraxInterstitialAd::ShowCalled(_pentraxInterstitialAd, source);
+    _showPlacement = source;
+    std::string unit = _interstitialAdUnit;
+    if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial)) {
+        unit = PostBidReadyUnit(AdFormat::Interstitial);
+        if (unit.empty()) return;
+        TundrelLog::Log(Tag, fmt::format("showInterstitial, unit[{}]", chain->GetUnit(unit)->Index));
+    }
+    _mediation.Show(AdFormat::Interstitial, unit, source);
 }
 
 bool PXAdvertisementManager::isRewardedVideoAvailable() {
@@ -445,16 +559,26 @@ bool PXAdvertisementManager::isRewardedVideoAvailable() {
         NotInitialized();
         return false;
     }
+    if (PostBidChain(AdFormat::Rewarded)) return !PostBidReadyUnit(AdFormat::Rewarded).empty();
     return _mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit);
 }
 
-void PXAdvertisementManager::showRewardedVideo(const std::string&, const std::string& source, const std::string&) {
+void PXAdvertisementManager::showRewardedVideo(const std::string& category, const std::string& source,
+                                               const std::string& item) {
     if (!_isMediationInitialized) {
         NotInitialized();
         return;
     }
-    if (_mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit))
+    PentraxRewardedAd::ShowTapped(_pentraxRewardedAd, category, source, item);
+    _showPlacement = source;
+    if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
+        const std::string unit = PostBidReadyUnit(AdFormat::Rewarded);
+        if (unit.empty()) return;
+        TundrelLog::Log(Tag, fmt::format("showRewardedVideo, unit[{}]", chain->GetUnit(unit)->Index));
+        _mediation.Show(AdFormat::Rewarded, unit, source);
+    } else if (_mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit)) {
         _mediation.Show(AdFormat::Rewarded, _rewardedVideoAdUnit, source);
+    }
 }
 
 void PXAdvertisementManager::loadBanner(bool autoShow) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ads/wrapper/placement_trackers.h"
+#include "ads/wrapper/post_bid.h"
 #include "ads/wrapper/prelude.h"
 #include "engine/core/json.h"
 #include "platform/mediation.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,11 +100,34 @@ public:
         "PXAdvertisementManager is not initialized properly! Please make sure that you registered "
         "OnSdkInitializedEvent event";
 
+    /// The format's post-bid chain while it runs one, else null.
+    PostBidAdUnitManager* PostBidChain(platform::AdFormat format);
+
 private:
-    void RequestInterstitial();
-    void RequestRewardedAd();
+    /// A full-screen format's chain, with the show that waits for one of its units to load.
+    struct PostBidFormat {
+        std::unique_ptr<PostBidAdUnitManager> manager;
+        std::map<std::string, bool> status;  ///< By unit id: a loaded ad waits.
+        bool isShowPending = false;
+        std::string pendingUnit;
+        bool isServingPendingShow = false;  ///< The ad on its way was shown for a pending show.
+    };
+
+    /// An empty id asks for the plain unit, or in a chain for the first unit of the current cycle.
+    void RequestInterstitial(std::string unitId = {});
+    void RequestRewardedAd(std::string unitId = {});
     void RequestBanner();
-    Task<> Retry(platform::AdFormat format);
+    Task<> Retry(platform::AdFormat format, std::string unitId);
+    PostBidFormat& PostBid(platform::AdFormat format);
+    void SetUpPostBid();
+    void PreparePostBidUnits();
+    void PostBidLoaded(platform::AdFormat format, const std::string& unitId, const platform::AdInfo& info);
+    void PostBidRetry(platform::AdFormat format, const std::string& unitId);
+    std::string PostBidReadyUnit(platform::AdFormat format);
+    void ShowUnit(platform::AdFormat format, const std::string& unitId);
+    /// True when the failure was answered by another show, so no failure is reported yet.
+    bool PostBidDisplayFailed(platform::AdFormat format, const std::string& unitId);
+    void PostBidHidden(platform::AdFormat format, const std::string& unitId);
     Task<> BannerRoutine();
     Task<> FirstLoad();
     Task<> UserIdRoutine();
@@ -110,6 +136,7 @@ private:
     void PassOnConsent();
     void RegisterCallbacks();
     void SendRecord(const std::string& type, Json record) const;
+    void OnRevenuePaid(std::string_view format, const platform::AdInfo& info);
     Json Record(const std::string& unitId, std::string_view format, int cycle, const platform::AdInfo* info) const;
     int& TimerIndex(platform::AdFormat format);
 
@@ -134,6 +161,11 @@ private:
     bool _hasInitMediationStarted = false;
     bool _isInitialized = false;
     std::int64_t _mediationInitializeTime = 0;
+    PentraxInterstitialAd _pentraxInterstitialAd;
+    PentraxRewardedAd _pentraxRewardedAd;
+    PostBidFormat _interstitialPostBid;
+    PostBidFormat _rewardedPostBid;
+    std::string _showPlacement;  ///< Of the last full-screen show, for a show that waits for a load.
 };
 
 }  // namespace ads

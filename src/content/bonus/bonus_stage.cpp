@@ -218,6 +218,7 @@ engine::Template<BonusManager> BonusStageTemplate(float pathMetres) {
         manager.splinePositioner = place;
         manager.splineComputer = path;
         manager.finishGradient = FinishGradient();
+        manager.ballBound = SwerveBound(RoadWidth);
         manager.roadBlueprint = RoadPiece;
         manager.bonusWallDefaultBlueprint = CubeWall;
         manager.bonusWallAlternativeBlueprint = BlockWall;

@@ -3,6 +3,7 @@
 #include "content/ads/game_ads.h"
 #include "content/balls/looks.h"
 #include "content/levels/level_builder.h"
+#include "content/levels/remote_look.h"
 #include "content/offers/offers_scene.h"
 #include "content/scene/camera_rig.h"
 #include "content/scene/game_screens.h"
@@ -22,6 +23,7 @@
 #include "framework/pool/pool_manager.h"
 #include "framework/score/score_manager.h"
 #include "framework/settings/haptic_manager.h"
+#include "metagame/upgrades_system/upgrade_manager.h"
 
 namespace content {
 using engine::GameObject;
@@ -67,11 +69,16 @@ void BuildGameScene() {
     AddAudio(root);
     root.AddChild("Haptics").Add<framework::HapticManager>();
     root.AddChild("Pools").Add<framework::PoolManager>();
+    // The data-driven upgrades: no asset is sold yet, but a record that carries upgrades is restored at each load.
+    root.AddChild("Upgrades").Add<metagame::UpgradeManager>();
     GameObject& canvas = root.AddChild("Canvas");
     BuildStore(root, canvas, BuildGameScreens(canvas));
-    AddOffers(root, canvas);
+    // The offers sit among the run's screens, clear of the banner.
+    AddOffers(root, *canvas.Find("SafeArea"));
     root.Add<ButtonSounds>();
-    root.AddChild("Game").Add<framework::GameManager>();
+    GameObject& game = root.AddChild("Game");
+    AddRemoteLook(game);
+    game.Add<framework::GameManager>();
     AddAdsManager();
 }
 

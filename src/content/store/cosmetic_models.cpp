@@ -234,10 +234,10 @@ void RegisterCostume(const CostumeLook& look) {
 
 // The accessories stand on their own origin, which the ball's mount puts on top of the ball.
 Mesh Headband() {
-    const Mesh band = Colored(engine::MakeTorus(0.78f, 0.13f, 40, 10), Color::Hex(0xFF4FA0));
+    const Mesh band = Colored(engine::MakeTorus(0.9f, 0.1f, 40, 10), Color::Hex(0xFF4FA0));
     const Mesh knot = Colored(engine::MakeSphere(0.22f, 16, 8), Color::Hex(0xFFD23F));
-    std::vector<engine::MeshPart> parts{{band, Place({0, -0.38f, 0}, Vec3(1), {-8, 0, 0})},
-                                        {knot, Place({0, -0.3f, 0.78f})}};
+    std::vector<engine::MeshPart> parts{{band, Place({0, -0.56f, 0}, Vec3(1), {-8, 0, 0})},
+                                        {knot, Place({0, -0.5f, 0.9f})}};
     return engine::Combine(parts, false);
 }
 

@@ -14,11 +14,13 @@ using engine::Vec3;
 
 /// Metres: far above every level, so that no road shows behind the podium.
 constexpr Vec3 StagePosition{0, 400, 0};
-constexpr float ItemHeight = 1.45f;  ///< Of the shown ball's centre above the stage.
+constexpr float ItemHeight = 1.15f;  ///< Of the shown ball's centre above the stage.
 constexpr float TurnDegreesPerSecond = 35;
+/// A phone's narrow view from the podium camera is about three metres across: the stage is built at half size.
+constexpr float StageScale = 0.45f;
 /// The podium camera's framing (its follow offset of (0, 2.5, 6.5) in the target's heading) looks at a point one
 /// metre above its target; a target below the item puts the item in the upper half, clear of the store's panel.
-constexpr Vec3 TargetPosition{0, -1.7f, 0};
+constexpr Vec3 TargetPosition{0, -1.45f, 0};
 constexpr Vec3 CameraOffset{0, 2.5f, 6.5f};
 
 std::shared_ptr<const engine::Mesh> Drum(float radius, float height, Color color) {
@@ -31,13 +33,15 @@ std::shared_ptr<const engine::Mesh> Drum(float radius, float height, Color color
 
 StorePodium BuildStorePodium(GameObject& sceneRoot) {
     GameObject& root = sceneRoot.AddChild("StorePodium", StagePosition);
+    GameObject& stage = root.AddChild("Stage");
+    stage.SetLocalScale(StageScale);
     const auto material = GlossyMaterial("Podium", engine::White, {0.7f, 0.4f, 0.4f});
-    GameObject& base = root.AddChild("Base", {0, -0.35f, 0});
+    GameObject& base = stage.AddChild("Base", {0, -0.35f, 0});
     base.Add<engine::MeshRenderer>(Drum(2.3f, 0.5f, Color::Hex(0x6B4FD8)), material);
-    GameObject& rim = root.AddChild("Rim", {0, -0.02f, 0});
+    GameObject& rim = stage.AddChild("Rim", {0, -0.02f, 0});
     rim.Add<engine::MeshRenderer>(Drum(2.0f, 0.16f, palette::Gold), material);
 
-    GameObject& turntable = root.AddChild("Turntable");
+    GameObject& turntable = stage.AddChild("Turntable");
     auto& spin = turntable.Add<Spin>();
     spin.degreesPerSecond = TurnDegreesPerSecond;
     spin.bobMetres = 0;

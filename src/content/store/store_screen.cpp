@@ -25,8 +25,8 @@ using metagame::StoreUIManager;
 
 constexpr float Margin = 40;  ///< Canvas units between the screen's edge and what sits along it.
 constexpr Vec2 PanelSize{1000, 900};
-constexpr Vec2 ItemSize{220, 250};
-constexpr float ItemSpacing = 20;
+constexpr Vec2 ItemSize{210, 210};
+constexpr float ItemSpacing = 16;
 constexpr Vec2 ActionSize{440, 150};
 
 GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
@@ -54,8 +54,8 @@ engine::Template<metagame::StoreItemButton<T>> ItemButton() {
         auto& item = root.Add<metagame::StoreItemButton<T>>();
         item.itemButton = button;
         item.backgroundImage = face;
-        item.itemImageSprite = Kit::Icon(root, "star.svg", {0.5f, 1}, {150, 150}, {0, -16});
-        item.cosmeticNameText = TextIn(root, "name", {0.5f, 0}, {210, 64}, {0, 12}, 34, style.ink);
+        item.itemImageSprite = Kit::Icon(root, "star.svg", {0.5f, 1}, {130, 130}, {0, -14});
+        item.cosmeticNameText = TextIn(root, "name", {0.5f, 0}, {196, 56}, {0, 10}, 32, style.ink);
         item.cosmeticNameText->shrinkToFit = true;
         GameObject& lock = Holder(root, "lock", {1, 1}, {70, 70}, {-6, -6});
         Kit::Icon(lock, "lock.svg", {0.5f, 0.5f}, {64, 64}, {0, 0}, style.ink);
@@ -63,8 +63,8 @@ engine::Template<metagame::StoreItemButton<T>> ItemButton() {
         GameObject& level = Kit::Shape(root, "level", style.secondary, 24);
         level.Get<RectNode>()->Anchor({0, 1}, {100, 48}, {8, -8});
         level.Get<engine::UiImage>()->raycastTarget = false;
-        item.unlockLevelText =
-            Kit::Label(level.AddChild("text").template Add<RectNode>().Stretch().Object(), "", 32, engine::White, 3);
+        item.unlockLevelText = Kit::Label(level, "", 32, engine::White, 3);
+        item.unlockLevelBadge = level;
         return item;
     };
 }
@@ -72,13 +72,15 @@ engine::Template<metagame::StoreItemButton<T>> ItemButton() {
 template <class T>
 metagame::StoreTab<T>& BuildTab(GameObject& body, GameObject& tabBar, std::string name, std::string caption, float tabX,
                                 metagame::CosmeticType kind) {
-    GameObject& holder = Holder(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 430}, {0, -40});
+    GameObject& holder = Holder(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 452}, {0, -20});
     auto& tab = holder.Add<metagame::StoreTab<T>>();
     tab.tabCosmeticType = kind;
     engine::Button& tabButton = Kit::ChunkyButton(tabBar, "store_tab_" + name, std::move(caption), {0.5f, 0.5f},
                                                   {440, 120}, {tabX, 0}, KitTone::Secondary);
     tab.tabButton = tabButton;
-    tab.buttonImage = tabButton.Object().GetInChildren<engine::UiImage>();
+    tab.buttonImage = tabButton.face->Object().Get<engine::UiImage>();
+    tab.tabButtonActiveColor = KitStyle::Current().secondary;
+    tab.tabButtonDeActiveColor = KitStyle::Current().plain;
     engine::ScrollView& scroll = Kit::ScrollList(holder, "list", true, 0, 10);
     tab.scrollRect = scroll;
     GameObject& grid = scroll.content->Object().AddChild("grid");
@@ -104,9 +106,9 @@ void BuildActions(GameObject& panel, StoreUIManager& store) {
     store.selectedButton =
         Kit::ChunkyButton(panel, "store_selected", "WORN", {0.5f, 0}, ActionSize, at, KitTone::Plain);
     store.freeButton = Kit::ChunkyButton(panel, "store_free", "FREE", {0.5f, 0}, ActionSize, at);
-    store.costText = TextIn(panel, "cost", {1, 0}, {220, 100}, {-30, 85}, 60, style.gold, 5);
+    store.costText = TextIn(panel, "cost", {1, 1}, {240, 90}, {-30, -152}, 64, style.gold, 6);
     store.descriptionText =
-        TextIn(panel, "description", {0.5f, 1}, {PanelSize.x - 80, 80}, {0, -160}, 40, style.ink, 0, true);
+        TextIn(panel, "description", {0.5f, 1}, {PanelSize.x - 300, 80}, {-110, -158}, 40, style.ink, 0, true);
 }
 
 void BuildProgress(framework::UIManager& ui) {
@@ -173,6 +175,17 @@ void BuildStore(GameObject& sceneRoot, GameObject& canvas, framework::UIManager&
     accessories.showRoomParent = {};
 
     BuildProgress(ui);
+    // The drag hint waits under the store for the run.
+    if (ui.tutorialObj) {
+        engine::Ref<GameObject> hint = ui.tutorialObj;
+        store.OnStoreOpen.Subscribe(&store, [hint] {
+            if (hint) hint->SetActive(false);
+        });
+        store.OnStoreClose.Subscribe(&store, [hint] {
+            const auto* state = framework::GameStateHandler::Instance();
+            if (hint && state && state->CurrentState() == framework::GameState::Init) hint->SetActive(true);
+        });
+    }
     engine::Ref<metagame::CosmeticManager> cosmetics = startUp.cosmeticManager;
     ui.isRewardScheduleOver = [cosmetics] { return !cosmetics || cosmetics->CheckOverMaxLevel(); };
 }

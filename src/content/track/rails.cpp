@@ -4,6 +4,7 @@
 #include "content/track/track_parts.h"
 #include "engine/physics/collider.h"
 #include "engine/spline/spline_positioner.h"
+#include "gameplay/rails/railway.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,8 +88,10 @@ void BuildTrack(GameObject& parent, engine::Spline& road, const RailSpan& span) 
         const float length = glm::length(to.position - from.position) + PieceOverlap;
         AddSolid(piece, {span.width, TrackThickness, length}, -TrackThickness / 2);
         Part(piece, "bed", Box(), sleeper, {0, -TrackThickness / 2, 0}, {span.width * 0.8f, TrackThickness, length});
-        for (const float x : {-1.0f, 1.0f})
-            Part(piece, "rail", Box(), steel, {x * (span.width / 2 - 0.08f), 0, 0}, {0.16f, 0.18f, length});
+        auto& railway = piece.Add<gameplay::Railway>();
+        railway.length = length;
+        railway.leftRail = Part(piece, "rail", Box(), steel, {-(span.width / 2 - 0.08f), 0, 0}, {0.16f, 0.18f, length});
+        railway.rightRail = Part(piece, "rail", Box(), steel, {span.width / 2 - 0.08f, 0, 0}, {0.16f, 0.18f, length});
     }
     for (float at = span.from + span.ramp; at <= span.to - span.ramp; at += PostEvery) {
         const Frame top = At(road, at, span.side, RailHeightAt(span, at) - TrackThickness);

@@ -110,9 +110,16 @@ Vec3 BuildModel(GameObject& root, ObstacleType kind) {
         return {2.4f, 1.4f, 1.2f};
     }
     case ObstacleType::Stabba: {
-        GameObject& blades = root.AddChild("blades", {0, 0.7f, 0});
+        // Two frame posts hold the crossed blades, which jab out from their steel hub.
+        for (const float x : {-1.4f, 1.4f}) Part(root, "post", Box(), steel, {x, 0.75f, 0}, {0.22f, 1.5f, 0.22f});
+        GameObject& blades = root.AddChild("blades", {0, 0.75f, 0});
         for (const float turn : {35.0f, -35.0f})
-            Part(blades, "blade", Box(), red, {0, 0, 0}, {2.6f, 0.18f, 0.1f}).SetLocalEulerAngles({0, 0, turn});
+            Part(blades, "blade", Box(), red, {0, 0, 0}, {2.6f, 0.3f, 0.22f}).SetLocalEulerAngles({0, 0, turn});
+        for (const float x : {-1.1f, 1.1f})
+            for (const float y : {-0.75f, 0.75f})
+                Part(blades, "tip", Cone(), steel, {x, y * 0.75f, 0}, {0.22f, 0.4f, 0.22f})
+                    .SetLocalEulerAngles({0, 0, x * y > 0 ? -125.0f : 125.0f});
+        Part(blades, "hub", Ball(), steel, {0, 0, 0}, Vec3(0.5f));
         auto& jab = blades.Add<gameplay::Scaler>();
         jab.curveX = engine::Curve{{0, 0.7f}, {0.35f, 1.05f}, {0.7f, 0.7f}};
         jab.curveY = engine::Curve{{0, 1}, {0.7f, 1}};

@@ -104,6 +104,20 @@ void BonusManager::CreateWall(const BonusLayout::Wall& planned, int order) {
             .Initialize(distance, *splineComputer, color, _layout.Settings().distanceBetweenObjects * 0.5f);
 }
 
+void BonusManager::NarrowBall(PlayerManager& ball) const {
+    if (ballBound <= 0 || !ball.playerController) return;
+    framework::HorizontalSwerveInputController& swerve = *ball.playerController;
+    swerve.SetXBound(std::min(swerve.XBound(), ballBound));
+    const float from = ball.Object().LocalPosition().x;
+    const float to = std::clamp(from, -ballBound, ballBound);
+    if (to == from) return;
+    swerve.SetCurrentPos({to, 0, 0});
+    engine::Ref<engine::GameObject> moved(ball.Object());
+    engine::TweenValue<float>(&ball, from, to, NarrowSeconds, [moved](float x) {
+        if (moved) moved->SetLocalPosition({x, moved->LocalPosition().y, moved->LocalPosition().z});
+    });
+}
+
 void BonusManager::SyncWalls() {
     if (!splineComputer) return;
     const auto& planned = _layout.Walls();
@@ -174,6 +188,7 @@ void BonusManager::ChangeSplineToBonusSpline(double /*percent*/) {
         follower->Rebuild();
         follower->SetPercent(0);
     }
+    NarrowBall(*ball);
     const BonusSettings& settings = _layout.Settings();
     ball->ApplyBonusSpeed(settings.playerSpeed + settings.playerAdditionalSpeed +
                           (isDefaultBonus ? 0 : settings.finishPerkAmount));

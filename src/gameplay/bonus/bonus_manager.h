@@ -25,6 +25,7 @@ public:
     static constexpr double OfferDelay = 2.5;       ///< Game seconds from the podium to the offer.
     static constexpr double AfterOfferDelay = 0.2;  ///< Game seconds from the offer's close to the level's end.
     static constexpr float PowerEndTweenSeconds = 0.5f;
+    static constexpr float NarrowSeconds = 0.3f;  ///< Game seconds in which an entering ball moves within the bound.
     static constexpr int OfferMultiplier = 2;
 
     // Template.
@@ -36,6 +37,9 @@ public:
     engine::Template<BonusWallDefault> bonusWallDefaultBlueprint;
     engine::Template<BonusWallAlternative> bonusWallAlternativeBlueprint;
     engine::Gradient finishGradient;
+    /// Metres either side of the stage's centre line that the ball keeps to from its entry, so that a ball that rode
+    /// along the edge of a wider road meets the walls. 0 keeps the road's bound.
+    float ballBound = 0;
 
     /// Flying coins from a wall passed: (world position, count). Unset, the coins are only counted.
     std::function<void(engine::Vec3, int)> spawnCoins;
@@ -73,6 +77,7 @@ private:
 
     void SyncWalls();
     void CreateWall(const BonusLayout::Wall& planned, int order);
+    void NarrowBall(PlayerManager& ball) const;
     void SetHighScoreObject();
     void SetBonusEndObjects();
     void SetDecreaseValue();

@@ -92,6 +92,7 @@ void Level::OnStart() {
         state->ChangeGameState(GameState::Init);
         state->OnGameStateChanged.Subscribe(this, &Level::OnGameStateChanged);
     }
+    CheckRemote();
     ApplyDistanceBasedRandomScale();
 }
 

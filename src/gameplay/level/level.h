@@ -55,6 +55,8 @@ public:
 
     /// The distance-based random scale (applied at the start step).
     void ApplyDistanceBasedRandomScale();
+    /// The remote look overrides of this level number (applied at the start step).
+    void CheckRemote();
 
 private:
     void OnCreate() override;

@@ -6,15 +6,22 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace metagame {
 
+class Chronometer;
+class ICooldownTarget;
 class IPopupOffer;
 class MiniOfferPopup;
 class OneTimeSpecialOffer;
 class OfferChoicePopup;
 class SpecialOfferPopup;
+class UpgradeBase;
+class UpgradePopupMenuBase;
+class UpgradeReminderPopup;
+enum class UpgradeType;
 
 /// A popup template with the kind it is registered under.
 struct PopupTemplate {
@@ -57,6 +64,17 @@ public:
     SpecialOfferPopup* OpenSpecialOfferPopup(IPopupOffer& offer) { return OpenOffer(PopupType::Offer, offer); }
     /// Under the mini offer's own parent, clear of the steering area.
     MiniOfferPopup* OpenMiniOfferPopup(IPopupOffer& offer);
+
+    /// Under the cooldown's own parent.
+    void OpenCooldownPopup(ICooldownTarget& target, std::shared_ptr<Chronometer> chronometer);
+    // The upgrade menus. A blank title becomes "Upgrades".
+    void OpenUpgradePopup() { LoadPopup(PopupType::PopupUpgrade); }
+    UpgradePopupMenuBase* OpenUpgradePopupTabs(std::string_view title);
+    UpgradePopupMenuBase* OpenUpgradePopupSingle(std::string_view title);
+    UpgradePopupMenuBase* OpenUpgradePopupSingle(UpgradeType upgradeType, std::string_view title);
+    UpgradePopupMenuBase* OpenUpgradePopupSingle(const std::vector<UpgradeType>& upgradeTypes, std::string_view title);
+    UpgradeReminderPopup* OpenUpgradeReminder(const std::vector<UpgradeBase*>& upgrades);
+    void OpenLessonPopup() { LoadPopup(PopupType::LessonMenu); }
 
     /// False while the player has not reached the level at which the level-end offer choice first shows.
     bool IsOfferChoiceLevelReached() const;

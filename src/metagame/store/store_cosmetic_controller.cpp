@@ -20,8 +20,11 @@ void StoreCosmeticController::InvokedStart() {
 
 void StoreCosmeticController::ShowBlueprint(std::string_view blueprint, bool isAccessory) {
     if (_shown) _shown->Destroy();
+    if (_wearer) _wearer->Destroy();
     _shown = {};
+    _wearer = {};
     engine::GameObject& parent = targetParent ? *targetParent : Object();
+    if (isAccessory) ShowWearer(parent);
     CosmeticObject* created = CosmeticBlueprints::Create(blueprint, parent);
     if (!created) return;
     engine::GameObject& shown = created->Object();
@@ -29,6 +32,13 @@ void StoreCosmeticController::ShowBlueprint(std::string_view blueprint, bool isA
     if (!isAccessory) return;
     shown.SetLocalScale(shown.LocalScale() * AccessoryScale);
     shown.SetLocalPosition(AccessoryOffset);
+}
+
+void StoreCosmeticController::ShowWearer(engine::GameObject& parent) {
+    const CosmeticManager* cosmetics = framework::Singleton::Get<CosmeticManager>();
+    const CostumeData* worn = cosmetics ? cosmetics->GetCurrentCostumeData() : nullptr;
+    if (!worn) return;
+    if (CosmeticObject* wearer = CosmeticBlueprints::Create(worn->shopBlueprint, parent)) _wearer = wearer->Object();
 }
 
 void StoreCosmeticController::StoreUIManagerOnOnSelect(CosmeticData& item, bool isAccessory) {

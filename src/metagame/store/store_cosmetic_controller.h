@@ -7,7 +7,8 @@ namespace metagame {
 
 struct CosmeticData;
 
-/// The store's podium: it shows the item selected in the store, as its silhouette while the item is locked.
+/// The store's podium: it shows the item selected in the store, as its silhouette while the item is locked. An
+/// accessory is shown on the worn costume, so that it reads as something worn.
 class StoreCosmeticController : public engine::Component {
 public:
     static constexpr double StartDelay = 0.25;  ///< Game seconds, so that the store has built its tabs.
@@ -23,8 +24,10 @@ public:
 private:
     void OnStart() override;
     void InvokedStart();
+    void ShowWearer(engine::GameObject& parent);
 
     engine::Ref<engine::GameObject> _shown;
+    engine::Ref<engine::GameObject> _wearer;
 };
 
 }  // namespace metagame

@@ -15,19 +15,24 @@ void Show(const engine::Ref<engine::GameObject>& object, bool isShown) {
     if (object) object->SetActive(isShown);
 }
 
-void ShowText(const engine::Ref<engine::Text>& text, bool isShown) {
-    if (text) text->Object().SetActive(isShown);
-}
-
 }  // namespace
+
+void StoreItemButtonBase::ShowLevel(bool isShown) {
+    if (unlockLevelBadge)
+        unlockLevelBadge->SetActive(isShown);
+    else if (unlockLevelText)
+        unlockLevelText->Object().SetActive(isShown);
+}
 
 void StoreItemButtonBase::InitializeBase(CosmeticData& item, bool isDefault, CosmeticManager& manager) {
     _cosmeticData = &item;
     _isDefault = isDefault;
     _manager = &manager;
+    // Scripts and the test driver know each item's button by this name.
+    Object().name = "item_" + item.cosmeticName;
     if (cosmeticNameText) cosmeticNameText->text = item.storeName;
     if (unlockLevelText) unlockLevelText->text = fmt::format("Lv{}", item.endGameRewardOrder);
-    ShowText(unlockLevelText, item.endGameReward);
+    ShowLevel(item.endGameReward);
     if (itemButton) {
         itemButton->OnClick.Subscribe(this, &StoreItemButtonBase::FireOnItemSelect);
         itemButton->OnClick.Subscribe(this, &StoreItemButtonBase::PlayClickAnimation);
@@ -55,9 +60,9 @@ void StoreItemButtonBase::UpdateButton() {
         icon(_cosmeticData->siluetSprite, silhouetteTint);
     } else if (flags.unlocked && !flags.purchased && !_isDefault) {
         face(faces.unlocked);
-        ShowText(unlockLevelText, false);
+        ShowLevel(false);
     } else if (flags.purchased || _isDefault) {
-        ShowText(unlockLevelText, false);
+        ShowLevel(false);
         if (itemButton) itemButton->interactable = true;
         face(faces.purchased);
     } else {

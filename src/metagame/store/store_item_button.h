@@ -25,6 +25,8 @@ public:
     engine::Ref<engine::UiImage> itemImageSprite;
     engine::Ref<engine::GameObject> lockImage;
     engine::Ref<engine::Text> unlockLevelText;
+    /// What shows and hides with the level text, when it has a badge of its own.
+    engine::Ref<engine::GameObject> unlockLevelBadge;
     engine::Ref<engine::Text> cosmeticNameText;
     StoreButtonFaces faces;
     engine::Color iconTint = engine::White;
@@ -46,6 +48,7 @@ protected:
     void InitializeBase(CosmeticData& item, bool isDefault, CosmeticManager& manager);
     virtual bool IsWorn() const = 0;
     virtual void RaiseTyped() = 0;
+    void ShowLevel(bool isShown);
 
     CosmeticManager* _manager = nullptr;
 

@@ -18,8 +18,8 @@ void IdleTutorialItem::TutorialComplete() {
 void IdleTutorialManager::Initialize() {
     if (_isInitialized) return;
     _isInitialized = true;
-    for (IdleTutorialItem& item : tutorialItemList)
-        if (item.tutorial) _items.try_emplace(item.tutorial.Get(), &item);
+    for (std::size_t i = 0; i < tutorialItemList.size(); ++i)
+        if (tutorialItemList[i].tutorial) _items.try_emplace(tutorialItemList[i].tutorial.Get(), i);
     for (IdleTutorialItem& item : tutorialItemList) item.CloseObjectsToOpen();
     for (IdleTutorialItem& item : tutorialItemList) {
         if (!item.tutorial) continue;
@@ -29,8 +29,8 @@ void IdleTutorialManager::Initialize() {
 }
 
 void IdleTutorialManager::HandleTutorialComplete(IdleTutorial& step) {
-    if (const auto found = _items.find(&step); found != _items.end()) {
-        found->second->TutorialComplete();
+    if (const auto found = _items.find(&step); found != _items.end() && found->second < tutorialItemList.size()) {
+        tutorialItemList[found->second].TutorialComplete();
         return;
     }
     engine::Log::Error("{}must be added tutorial manager!", step.Object().name);

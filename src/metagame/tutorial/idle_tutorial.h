@@ -46,7 +46,7 @@ public:
     void HandleTutorialComplete(IdleTutorial& step);
 
 private:
-    std::map<const IdleTutorial*, IdleTutorialItem*> _items;
+    std::map<const IdleTutorial*, std::size_t> _items;  ///< Into `tutorialItemList`.
     bool _isInitialized = false;
 };
 

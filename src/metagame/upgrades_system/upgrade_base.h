@@ -26,7 +26,7 @@ struct FreshEvent : engine::Event<Args...> {
 struct UpgradeTuning {
     UpgradeType upgradeType = UpgradeType::Player;
     std::string upgradeKeyName;  ///< Joins the asset, its copy, its record and its remote price.
-    std::string upgradeSprite;   ///< An icon under `assets/icons/`.
+    std::string upgradeSprite;   ///< The file name of an icon under `assets/icons/`.
     std::string upgradeText;
     float startCost = 1;     ///< Coins at level 0.
     int costMultiplier = 1;  ///< Coins added per level.

@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform {
 namespace {
@@ -114,6 +115,23 @@ void LocalMediation::SetExtraParameter(const std::string& key, const std::string
     extraParameters[key] = value;
 }
 
+void LocalMediation::SetAdUnitExtraParameter(AdFormat, const std::string& unitId, const std::string& key,
+                                             const std::string& value) {
+    unitParameters[{unitId, key}] = value;
+}
+
+// A network fills only at or above the unit's floor.
+bool LocalMediation::Fills(const std::string& unitId) const {
+    if (IsUnusableUnit(unitId)) return false;
+    const LocalAdScript script = ScriptOf(unitId);
+    if (!script.fill) return false;
+    const auto floor = unitParameters.find({unitId, PriceFloorKey});
+    if (floor == unitParameters.end()) return true;
+    double value = 0;
+    const auto [end, error] = std::from_chars(floor->second.data(), floor->second.data() + floor->second.size(), value);
+    return error != std::errc() || script.revenue * 1000 >= value;
+}
+
 void LocalMediation::SetDoNotSell(bool value) {
     doNotSell = value;
 }
@@ -131,7 +149,7 @@ void LocalMediation::SetListener(AdFormat format, AdListener listener) {
 }
 
 void LocalMediation::Load(AdFormat format, const std::string& unitId) {
-    const bool fills = !IsUnusableUnit(unitId) && ScriptOf(unitId).fill;
+    const bool fills = Fills(unitId);
     if (format == AdFormat::Banner) {
         _bannerUnit = unitId;
         _bannerLoaded = false;

@@ -48,6 +48,9 @@ public:
     void SetSdkKey(const std::string& key) override;
     void SetUserId(const std::string& userId) override;
     void SetExtraParameter(const std::string& key, const std::string& value) override;
+    /// "price_floor", in dollars per thousand impressions, keeps a unit from filling below it.
+    void SetAdUnitExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
+                                 const std::string& value) override;
     void SetDoNotSell(bool doNotSell) override;
     void SetHasUserConsent(bool hasConsent) override;
     void Initialize(std::function<void()> initialized) override;
@@ -63,6 +66,8 @@ public:
 
     /// What the ad calls itself, for the placeholder's label.
     static constexpr const char* NetworkName = "Local";
+    /// The unit parameter that sets a floor price.
+    static constexpr const char* PriceFloorKey = "price_floor";
     /// The banner strip's height in pixels.
     static constexpr float BannerPixels = 150;
 
@@ -70,6 +75,7 @@ public:
     std::optional<bool> doNotSell;
     std::optional<bool> hasUserConsent;
     std::map<std::string, std::string> extraParameters;
+    std::map<std::pair<std::string, std::string>, std::string> unitParameters;  ///< By unit id and key.
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> trackedEvents;
 
 private:
@@ -83,6 +89,7 @@ private:
     };
 
     LocalAdScript ScriptOf(const std::string& unitId) const;
+    bool Fills(const std::string& unitId) const;
     AdInfo InfoOf(const std::string& unitId, const std::string& placement) const;
     const AdListener& ListenerOf(AdFormat format) const;
     void Later(std::function<void()> call);

@@ -94,6 +94,8 @@ std::vector<NativeDialogLayer::Choice> NativeDialogLayer::ChoicesFor(const Shown
             {"dialog_close", Or(At(dialog, 7), "Back"), ""}};
     }
     if (kind == "blocked") return {{"dialog_action", Or(At(dialog, 3), "OK"), "DELETE_REQUEST_CANCEL"}};
+    if (kind == "collectible")
+        return {{"popup_claim", Or(At(dialog, 1), "OK"), "OK", true, "ReceiveCollectibleResponse"}};
     if (kind == "networkOffline") return {{"dialog_action", Or(At(dialog, 1), "Try Again"), "RETRY_CONNECTION"}};
     // The store page opens; the dialog stays, as nothing but an update lets this version go on.
     if (kind == "forceUpdate") return {{"dialog_action", "Update", "", false}};
@@ -171,7 +173,7 @@ void NativeDialogLayer::Build(const std::string& title, const std::string& text,
             if (!self) return;
             const auto answer = self->_answer;
             if (choice.closes) self->Hide();
-            if (!choice.answer.empty() && answer) answer("UserConsentAction", choice.answer);
+            if (!choice.answer.empty() && answer) answer(choice.method, choice.answer);
         });
     }
     sheet.Get<RectNode>()->size.y = -y + 40 - Gap;

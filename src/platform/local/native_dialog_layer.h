@@ -28,6 +28,7 @@ private:
         std::string label;
         std::string answer;  ///< The action text, or empty for a button that only closes.
         bool closes = true;
+        std::string method = "UserConsentAction";  ///< The native side's method that takes the answer.
     };
 
     void OnCreate() override;

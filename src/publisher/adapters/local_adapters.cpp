@@ -1,6 +1,7 @@
 #include "publisher/adapters/local_adapters.h"
 
 #include "publisher/consent/consent_manager.h"
+#include "publisher/liveops/live_ops_manager.h"
 
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
@@ -315,6 +316,7 @@ void LoadLocalAdapters() {
     load("Support", [] { return std::make_unique<TundrelSupport>(); });
     load("Push", [] { return std::make_unique<TundrelPushTundrelManager>(); });
     TundrelConsentLoad::FirstSceneLoading();
+    TundrelLiveOpsLoad::FirstSceneLoading();
 }
 
 }  // namespace publisher

@@ -10,8 +10,11 @@
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/params.h"
+#include "publisher/events/tundrel.h"
 #include "publisher/session/monitoring.h"
 #include "publisher/session/vital_ops.h"
+#include "publisher/storage/storage_manager.h"
 
 #include <fmt/format.h>
 
@@ -180,6 +183,13 @@ void TundrelCore::ShowSecondLayer(const std::string&) {
     if (ConsentTundrelAdapter) ConsentTundrelAdapter->ShowSecondLayer();
 }
 
+void TundrelCore::ReceiveCollectibleResponse(const std::string& response) {
+    TundrelStorageManager::GetInstance().ReceiveCollectibleResponse();
+    Params params = Params::New().CustomString(response);
+    Tundrel::CustomEvent("collectible_claimed", -1, "", 0, &params);
+    Tundrel::OnCollectibleClaimed().Raise();
+}
+
 bool TundrelCore::CheckAdFreePeriod() const {
     return DaysSinceFirstInstall() < RemoteConfig::GetInstance().GetInt("ad_free_days", 1);
 }
@@ -196,6 +206,7 @@ void TundrelCore::Receive(std::string_view method, const std::string& text) {
         {"ReceiveNotificationMessage", &TundrelCore::ReceiveNotificationMessage},
         {"SendPushNotificationOpenEvent", &TundrelCore::SendPushNotificationOpenEvent},
         {"ShowSecondLayer", &TundrelCore::ShowSecondLayer},
+        {"ReceiveCollectibleResponse", &TundrelCore::ReceiveCollectibleResponse},
         {"OniOSAgeRangeResult", &TundrelCore::OniOSAgeRangeResult},
         {"OnAndroidAgeRangeResult", &TundrelCore::OnAndroidAgeRangeResult},
         {"OnAgeRangeResult", &TundrelCore::OnAgeRangeResult},

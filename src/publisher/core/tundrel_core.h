@@ -74,6 +74,9 @@ public:
     bool isSoundFixEnabled = false;
     bool isCmpEnabled = false;
     bool lastInternetState = true;
+    bool isStorageRequestDone = false;
+    bool isCollectiblesRequestDone = false;
+    bool isStorageLoaded = false;
 
     std::vector<std::unique_ptr<ITundrelAdapter>> Adapters;
     ISocialNetworkTundrelAdapter* SocialNetworkTundrelAdapter = nullptr;
@@ -115,6 +118,11 @@ public:
     void ReceiveNotificationMessage(const std::string& message);
     void SendPushNotificationOpenEvent(const std::string& combinedIds);
     void ShowSecondLayer(const std::string& message);
+    /// Posts the settings request; the reply comes to `onResponse`, a failure of the sender to `onError`.
+    void GetSettingsContent(std::function<void(std::int64_t status, const std::optional<Json>& settings)> onResponse,
+                            std::function<void(const std::string&)> onError);
+    /// The answer of the collectible popup ("OK") or of the native collectible dialog.
+    void ReceiveCollectibleResponse(const std::string& response);
 
     // The phone's age signal: results by method name, the start-up's handlers and the backend's form.
     static Event<const std::string&>& OnAgeRangeReceived();  ///< The raw result text.

@@ -23,6 +23,7 @@ struct FacadeEvents {
     engine::Event<> levelCompleted;
     engine::Event<const std::string&> deepLink;
     engine::Event<> focusTrue;
+    engine::Event<> collectibleClaimed;
     engine::Event<const std::string&> webViewClosed;
 };
 
@@ -78,6 +79,9 @@ engine::Event<const std::string&>& Tundrel::OnDeepLink() {
 }
 engine::Event<>& Tundrel::OnApplicationFocusTrue() {
     return TheFacadeEvents().focusTrue;
+}
+engine::Event<>& Tundrel::OnCollectibleClaimed() {
+    return TheFacadeEvents().collectibleClaimed;
 }
 engine::Event<const std::string&>& Tundrel::OnWebViewClosed() {
     return TheFacadeEvents().webViewClosed;

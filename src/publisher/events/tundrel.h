@@ -5,9 +5,12 @@
 #include "publisher/session/monitoring.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace publisher {
+
+struct SettingsResponse;
 
 /// The facade through which the game and the SDK report levels, custom events, ad events and transactions. Each report
 /// is queued, signed and posted; nothing comes back to the caller.
@@ -21,6 +24,8 @@ public:
     static engine::Event<>& OnLevelCompleted();
     static engine::Event<const std::string&>& OnDeepLink();
     static engine::Event<>& OnApplicationFocusTrue();
+    /// Raised when the player confirms a collectible.
+    static engine::Event<>& OnCollectibleClaimed();
     static engine::Event<const std::string&>& OnWebViewClosed();
 
     /// Called by the start-up screen: binds the counters and starts the core.
@@ -50,6 +55,15 @@ public:
     static bool IsInGameSoundEnabled();
     static void SetInGameSoundEnabled(bool enabled);
     static void ShowFAQ();
+    /// The privacy settings, natively or as the SDK's popup as the remote style chooses.
+    static void ShowSettingsView();
+    static void ShowSettingsViewPopup();
+    static void ShowSettingsContentPopup(const SettingsResponse& settings);
+    static void ShowInGameSettingsPopup(std::function<void(bool)> onVibrationChanged,
+                                        std::function<void(bool)> onSoundChanged,
+                                        std::function<void()> onChatRequested);
+    /// The consent platform's detailed choices; nothing without the consent adapter.
+    static void OnCmpButtonClicked();
     static void ShowConversation();
     /// A mail to the support address of the settings, signed with the player's ids.
     static void ShowSupportView(const std::string& subject, const std::string& body);

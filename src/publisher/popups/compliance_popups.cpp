@@ -16,6 +16,7 @@
 #include "publisher/popups/popup_manager.h"
 #include "publisher/popups/popup_style_applier.h"
 #include "publisher/popups/popup_ui_config.h"
+#include "publisher/storage/storage_manager.h"
 
 namespace publisher {
 namespace {
@@ -102,6 +103,9 @@ void RegisterCompliancePopups() {
         Frame<ErrorPopup>([](ErrorPopup& p) { p.okButton = p.AddButton("dialog_close", ButtonLook::Primary); }));
     add(popup_paths::Alert,
         Frame<AlertPopup>([](AlertPopup& p) { p.okButton = p.AddButton("dialog_close", ButtonLook::Primary); }));
+    add(popup_paths::Collectibles, Frame<CollectiblesPopup>([](CollectiblesPopup& p) {
+            p.confirmButton = p.AddButton("popup_claim", ButtonLook::Primary);
+        }));
     add(popup_paths::Loading, Frame<LoadingPopup>([](LoadingPopup&) {}));
 }
 
@@ -334,6 +338,21 @@ void NetworkOfflinePopup::Initialize(const std::string& content, const std::stri
              const auto retry = _onRetry;
              if (isReachable) Close();
              if (retry) retry();
+         }));
+}
+
+void CollectiblesPopup::Initialize(const std::string& message, const std::string& buttonLabel) {
+    SetTitle("A gift for you");
+    SetContent(Cleaned(message));
+    if (!confirmButton) LogError("confirmButton is null!");
+    SetLabel(confirmButton.Get(), buttonLabel);
+    Finish(*this, PopupType::Collectibles);
+    Bind(confirmButton.Get(), this, Guarded([this] {
+             confirmButton->OnClick.Clear();
+             Ref<CollectiblesPopup> self(this);
+             if (TundrelCore* core = TundrelCore::Instance()) core->ReceiveCollectibleResponse("OK");
+             // The next collectible, when there is one, has replaced this popup already.
+             if (self && CurrentIsThis() && !TundrelStorageManager::GetInstance().HasPendingCollectibles()) Close();
          }));
 }
 

@@ -21,6 +21,7 @@ constexpr std::string_view NetworkOffline = "TundrelUI/NetworkOffline/NetworkOff
 constexpr std::string_view Error = "TundrelUI/Error/ErrorPopup";
 constexpr std::string_view Alert = "TundrelUI/AlertPopup/AlertPopup";
 constexpr std::string_view Loading = "TundrelUI/Loading/LoadingPopup";
+constexpr std::string_view Collectibles = "TundrelUI/Collectibles/CollectiblesPopup";
 }  // namespace popup_paths
 
 /// Registers the templates above with the popup host.
@@ -143,6 +144,15 @@ public:
 
 private:
     std::function<void()> _onOk;
+};
+
+/// A server-granted gift, shown before it is applied.
+class CollectiblesPopup final : public BasePopup {
+public:
+    Ref<Button> confirmButton;
+
+    void Initialize(const std::string& message, const std::string& buttonLabel);
+    std::string_view LogTag() const override { return "CollectiblesPopup"; }
 };
 
 class AlertPopup final : public BasePopup {

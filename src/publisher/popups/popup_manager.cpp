@@ -1,5 +1,8 @@
 #include "publisher/popups/popup_manager.h"
 
+#include "publisher/follow/social_popup.h"
+#include "publisher/settings/settings_popups.h"
+
 #include "engine/core/immortal.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -44,7 +47,8 @@ TundrelPopupManager& TundrelPopupManager::Instance() {
 
 void TundrelPopupManager::OnCreate() {
     TheInstance() = Ref<TundrelPopupManager>(this);
-    static const bool isRegistered = (RegisterCompliancePopups(), true);
+    static const bool isRegistered = (RegisterCompliancePopups(), SocialPopup::Register(), SettingsPopup::Register(),
+                                      InGameSettingsPopup::Register(), true);
     (void)isRegistered;
 }
 

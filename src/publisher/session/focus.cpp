@@ -11,6 +11,7 @@
 #include "publisher/events/metadata_utils.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/session/monitoring.h"
+#include "publisher/storage/storage_manager.h"
 
 namespace publisher {
 
@@ -46,6 +47,10 @@ void TundrelCore::EndSession(bool isQuitting) {
         FinishPostsAndSave();
     else
         SaveQueues();
+    if (isStorageLoaded) {
+        TundrelLog::Log("STORAGE", "Saving storage data");
+        TundrelStorageManager::GetInstance().SaveStorage();
+    }
     TundrelLog::Log("APP STATE", "Focus Lost Flow End");
 }
 

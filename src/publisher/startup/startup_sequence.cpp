@@ -14,6 +14,7 @@
 #include "publisher/events/tundrel.h"
 #include "publisher/net/generic_network_manager.h"
 #include "publisher/startup/new_user_request.h"
+#include "publisher/storage/storage_manager.h"
 
 #include <fmt/format.h>
 
@@ -118,6 +119,9 @@ Task<> TundrelCore::StartupSequence() {
     isSoundFixEnabled = config.GetBool("sound_fix_enabled", false);
     isCmpEnabled = config.GetBool("cmp_enabled", true);
     if (LiveOpsTundrelAdapter) LiveOpsTundrelAdapter->RetrieveOfferAssetUrls();
+    TundrelStorageManager::GetInstance().RequestStorage();
+    if (openResponse.internal_config.storage_remote_enabled)
+        while (!isStorageRequestDone || !isCollectiblesRequestDone) co_await NextFrame();
     if (openResponse.internal_config.support_enabled && SupportTundrelAdapter) SupportTundrelAdapter->Init("", "");
     TundrelComplianceManager& compliance = TundrelComplianceManager::GetInstance(openResponse);
     compliance.UpdateOpenResponse(openResponse);

@@ -121,6 +121,24 @@ TEST_F(WrapperRevenueTest, AShownAdsRevenueReachesAttributionAndTheForwardingSto
     EXPECT_FLOAT_EQ(StoredSettings::GetFloat(RevenueForwardingUtils::LtvKey), 0.01f);
 }
 
+TEST_F(WrapperRevenueTest, ARewardedImpressionCarriesThePlacementOfTheAdThatWasShown) {
+    StartSdk();
+    auto& wrapper = StartWrapper();
+    ASSERT_TRUE(StepUntil([&] { return wrapper.isRewardedVideoAvailable(); }, 5));
+    wrapper.showRewardedVideo("gotcha", "shop", "sword");
+    ASSERT_TRUE(StepUntil([&] { return local.Skip(); }, 1));
+    StepSeconds(1);
+    const auto found = std::ranges::find_if(platform::LocalServiceCalls(), [](const platform::ServiceCall& call) {
+        return call.operation == "TrackAdRevenue" && call.arguments["callback"]["ad_format"] == "Rewarded Video";
+    });
+    ASSERT_NE(found, platform::LocalServiceCalls().end());
+    const Json& placement = found->arguments["callback"];
+    EXPECT_EQ(placement["ad_placement_category"], "gotcha");
+    EXPECT_EQ(placement["ad_placement_source"], "shop");
+    EXPECT_EQ(placement["ad_placement_item"], "sword");
+    EXPECT_EQ(placement["ad_uuid"].get<std::string>().size(), 26u) << DumpJson(placement);
+}
+
 TEST_F(WrapperRevenueTest, ConsentAnswersGivenBeforeMediationStartsReachItWhenItStarts) {
     ads::PXAdvertisementManager::KeepConsentAnswers();
     publisher::TundrelComplianceManager::OnCCPAStateChangeEvent().Raise(false);

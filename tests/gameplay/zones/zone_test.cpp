@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
 #include "framework/save/local_disk_save_manager.h"
 #include "gameplay/zones/base_zone.h"
 #include "gameplay/zones/zone_components.h"
@@ -184,6 +185,40 @@ TEST_F(ZoneTest, CostsAndFillsNeverDivideByZeroAndComponentsDoWhatTheySay) {
 
     zone.CompleteZone(true);
     EXPECT_TRUE(scene.game->Record().zoneSaveDataList.empty()) << "a zone without an id saves nothing";
+}
+
+TEST_F(ZoneTest, TheMaterialFillerSmoothsTowardTheGoalAndTheFocusEndsOnTime) {
+    BaseZone& zone = AddZone({"mill", "", false, 0, false}, 4);
+    gameplay::ZoneMaterialFiller* filler = nullptr;
+    gameplay::ZoneCameraFocus* focus = nullptr;
+    World::Get().Build([&] {
+        auto& renderer = zone.Object().AddChild("look").Add<MeshRenderer>(std::make_shared<const Mesh>(MakeQuad()),
+                                                                          std::make_shared<Material>("look"));
+        filler = &zone.Object().Add<gameplay::ZoneMaterialFiller>();
+        filler->meshRenderer = renderer;
+        filler->useSmooth = true;
+        focus = &zone.Object().Add<gameplay::ZoneCameraFocus>();
+    });
+    zone.TakeOneCost();
+    zone.TakeOneCost();
+    filler->UpdateFillImageFixed();
+    EXPECT_NEAR(filler->TargetMaterial()->GetFloat("_FillAmount"), 0.5f * 0.2f, 1e-5f);
+    filler->useSmooth = false;
+    filler->UpdateFillImage();
+    EXPECT_FLOAT_EQ(filler->TargetMaterial()->GetFloat("_FillAmount"), 0.5f);
+    filler->ResetFillImage();
+    EXPECT_FLOAT_EQ(filler->TargetMaterial()->GetFloat("_FillAmount"), 0);
+    filler->materialIndex = 3;
+    EXPECT_EQ(filler->TargetMaterial(), nullptr);
+    filler->UpdateFillImage();
+
+    int ended = 0;
+    focus->onFocusEnd.Subscribe(this, [&] { ++ended; });
+    focus->Focus();
+    StepSeconds(0.6);
+    EXPECT_EQ(ended, 0);
+    StepSeconds(0.1);
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace

@@ -122,5 +122,35 @@ TEST_F(UpgradeManagerTest, EachLevelLoadRestoresTheLevelsAndZeroesTemporaryOnes)
     EXPECT_EQ(Copy("A").CurrentUpgradeLevel(), 4) << "a reset changes the record only";
 }
 
+TEST_F(UpgradeManagerTest, SpeedUpgradesReadTheirCurveAndZoneUpgradesKeepAnOldPrice) {
+    Start();
+    metagame::UpgradeSpeed speed;
+    speed.upgradeKeyName = "speed";
+    speed.speedCurve = Curve::Linear(0, 1, 4, 2.4f);
+    struct Case {
+        int level;
+        bool round;
+        float expected;
+    };
+    for (const Case& step : {Case{2, false, 1.7f}, Case{2, true, 2}, Case{9, false, 2.4f}}) {
+        speed.roundToInt = step.round;
+        speed.SetUpgradeLevel(step.level);
+        speed.ApplyUpgradeFromSave();
+        EXPECT_NEAR(speed.CurrentSpeed(), step.expected, 1e-5f) << step.level;
+    }
+    const std::unique_ptr<UpgradeBase> copy = speed.Clone();
+    EXPECT_NE(dynamic_cast<metagame::UpgradeSpeed*>(copy.get()), nullptr) << "a copy keeps its kind";
+
+    metagame::UpgradeZone zone;
+    zone.startCost = 10;
+    zone.CurrentCost = 77;
+    zone._oldCurrentCost = 5;
+    zone.CalculateCost();
+    EXPECT_FLOAT_EQ(zone.CurrentCost, 77);
+    zone._oldCurrentCost = 0;
+    zone.CalculateCost();
+    EXPECT_FLOAT_EQ(zone.CurrentCost, 10);
+}
+
 }  // namespace
 }  // namespace test

@@ -21,14 +21,12 @@
 
 namespace test {
 
-/// The whole game through its test driver, on a data folder of its own, started and restarted as a player would.
-class GameSessionTest : public testing::Test {
+/// The whole game through its test driver on a fresh data folder, as a script would drive it.
+class DriverTest : public testing::Test {
 protected:
-    std::unique_ptr<playtest::Driver> Start(std::uint64_t seed = 1) { return StartIn(folder.path, seed); }
-
-    std::unique_ptr<playtest::Driver> StartIn(const Path& dataFolder, std::uint64_t seed = 1) const {
+    std::unique_ptr<playtest::Driver> Start(std::uint64_t seed = 1) {
         app::LaunchOptions options;
-        options.dataFolder = dataFolder;
+        options.dataFolder = folder.path;
         options.seed = seed;
         if (!settingsFile.empty()) options.settingsFile = settingsFile;
         options.remoteValues = remoteValues;
@@ -36,17 +34,28 @@ protected:
     }
 
     /// Starts the game and steps until the game scene waits for the first touch.
-    std::unique_ptr<playtest::Driver> StartToFirstTouch(const Path& dataFolder, std::uint64_t seed = 1) const {
-        auto driver = StartIn(dataFolder, seed);
+    std::unique_ptr<playtest::Driver> StartToFirstTouch(std::uint64_t seed = 1) {
+        auto driver = Start(seed);
         const Json state = StepToFirstTouch(*driver);
         EXPECT_EQ(state["scene"], "GameScene") << DumpJson(state);
         return driver;
     }
 
-    /// Steps until the game scene, loaded and uncovered, waits for the first touch.
-    static Json StepToFirstTouch(playtest::Driver& driver, int frames = 60 * 15) {
-        return StepUntil(
-            driver, [](const Json& s) { return s["game_state"] == "Init" && !s["loading"].get<bool>(); }, frames);
+    /// Runs one command and expects it to succeed.
+    static Json Run(playtest::Driver& driver, std::string_view command) {
+        Json answer = driver.Execute(command);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << DumpJson(answer);
+        return answer;
+    }
+
+    /// Steps until the state holds, or that many frames have passed; gives the last state.
+    static Json StepUntil(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
+        Json state = driver.State();
+        for (int i = 0; i < frames && !holds(state); i += 10) {
+            Run(driver, "step 10");
+            state = driver.State();
+        }
+        return state;
     }
 
     /// Steps about as fast as the wall clock until the state holds or that many real seconds have passed, for what
@@ -63,20 +72,10 @@ protected:
         return state;
     }
 
-    static Json Run(playtest::Driver& driver, std::string_view command) {
-        Json answer = driver.Execute(command);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << command << ": " << DumpJson(answer);
-        return answer;
-    }
-
-    /// Steps until the state holds, or that many frames have passed.
-    static Json StepUntil(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
-        Json state = driver.State();
-        for (int i = 0; i < frames && !holds(state); i += 10) {
-            Run(driver, "step 10");
-            state = driver.State();
-        }
-        return state;
+    /// Steps until the game scene, loaded and uncovered, waits for the first touch.
+    static Json StepToFirstTouch(playtest::Driver& driver, int frames = 60 * 15) {
+        return StepUntil(
+            driver, [](const Json& s) { return s["game_state"] == "Init" && !s["loading"].get<bool>(); }, frames);
     }
 
     /// The caption of the button of that name that a finger can press now; empty when there is none.
@@ -89,18 +88,6 @@ protected:
     /// Whether a finger can press the button of that name now; icon buttons have no caption to look for.
     static bool HasButton(const Json& state, std::string_view name) {
         return std::ranges::any_of(state["buttons"], [name](const Json& button) { return button["name"] == name; });
-    }
-
-    /// Steps until the wheel's skip shows, declining each of the level end's popups (a cosmetic reward, the end
-    /// upgrades) on the way.
-    static Json StepToWheel(playtest::Driver& driver, int frames) {
-        return StepUntil(
-            driver,
-            [&driver](const Json& s) {
-                if (HasButton(s, "popup_close")) Run(driver, "tap popup_close");
-                return HasButton(s, "skip");
-            },
-            frames);
     }
 
     /// The coin price on an upgrade card's price face; none on its advertisement face or when it is not shown.
@@ -120,10 +107,25 @@ protected:
         Run(driver, "step 10");
     }
 
-    /// The driver's program beside this one, fed a script, in a process of its own as each of a player's sessions
+    /// Steps until the wheel's skip shows, declining each of the level end's popups (a cosmetic reward, the end
+    /// upgrades) on the way.
+    static Json StepToWheel(playtest::Driver& driver, int frames) {
+        return StepUntil(
+            driver,
+            [&driver](const Json& s) {
+                if (HasButton(s, "popup_close")) Run(driver, "tap popup_close");
+                return HasButton(s, "skip");
+            },
+            frames);
+    }
+
+    /// The driver's program, beside this one. It finds the game's assets beside itself.
+    static Path Program() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest"; }
+
+    /// The driver's program, fed a script, in a process of its own as each of a player's sessions
     /// is (the stored settings are read once a process); gives all that it printed.
-    static std::string RunPlaytest(const Path& dataFolder, const std::string& script, std::uint64_t seed = 1) {
-        const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest";
+    static std::string RunPlaytest(const Path& dataFolder, const std::string& script, std::uint64_t seed = 1,
+                                   const Path& program = Program()) {
         const Path input = dataFolder.parent_path() / (dataFolder.filename().string() + ".script");
         ReplaceFile(input, script);
         const std::string command = fmt::format("'{}' --data-dir '{}' --seed {} < '{}' 2>/dev/null", program.string(),
@@ -152,7 +154,7 @@ protected:
         return answers;
     }
 
-    /// Frames from the start to the game scene waiting for the first touch, with room to spare.
+    /// Frames from the start of a script to the game scene waiting for the first touch, with room to spare.
     static constexpr std::string_view ToFirstTouch = "step 480";
 
     Path RecordFile() const { return folder.path / "SaveFile.halvex"; }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "publisher/follow/social_integration.h"
+#include "publisher/popups/base_popup.h"
+
+namespace publisher {
+
+namespace social_popup_path {
+constexpr std::string_view Social = "TundrelUI/Social/SocialPopup";
+}
+
+/// One platform's button: its name, and the coins still to be had for a first visit.
+class SocialButtonItem final : public Component {
+public:
+    Ref<Button> _button;
+    Ref<UiImage> _buttonBackground;
+    Ref<UiImage> _coinIcon;
+    Ref<Text> _coinText;
+    SocialMediaType _platform = SocialMediaType::Unknown;
+
+    void Initialize(int coinAmount, SocialMediaType platform, bool rewardTaken);
+    void ApplyButtonColor(Color color);
+
+private:
+    void OnSocialButtonClicked();
+};
+
+/// The follow-us invitation: a line of text and a button per active platform, the first two on the top row and the
+/// rest on the bottom row.
+class SocialPopup final : public BasePopup {
+public:
+    Ref<Button> _closeButton;
+    Ref<GameObject> _topContainer;
+    Ref<GameObject> _bottomContainer;
+
+    void Initialize(const std::string& content);
+    void CreateButtonsFromConfig();
+    std::string_view LogTag() const override { return "SocialPopup"; }
+
+    static void Register();
+
+private:
+    SocialButtonItem& AddPlatformButton(GameObject& container, std::size_t index, std::size_t count,
+                                        const SocialButtonData& data);
+};
+
+}  // namespace publisher

@@ -1,0 +1,73 @@
+#include "publisher/startup/studio_logo.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/stored_settings.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/ui_image.h"
+#include "publisher/core/remote_config.h"
+#include "support/engine_test.h"
+
+namespace test {
+namespace {
+
+using namespace publisher;
+using StudioLogoTest = EngineTest;
+
+TEST_F(StudioLogoTest, WithoutAStudioLogoTheSplashIsHiddenButTheBrandingStillApplies) {
+    Camera& camera = GameObject::Create("camera").Add<Camera>();
+    camera.isMain = true;
+    GameObject& splash = GameObject::Create("splash");
+    GameObject& logo = splash.AddChild("logo");
+    logo.Add<RectNode>();
+    GameObject& publisherLogo = GameObject::Create("publisher logo");
+    publisherLogo.SetActive(false);
+    GameObject& helperObject = GameObject::Create("helper");
+    helperObject.SetActive(false);
+    auto& helper = helperObject.Add<TundrelStudioLogoHelper>();
+    helper.canvas = splash;
+    helper.logoImage = logo.Add<UiImage>();
+    helper.pentraxLogo = {Ref<GameObject>(publisherLogo)};
+    helperObject.SetActive(true);
+    Step();
+    EXPECT_FALSE(splash.IsActiveSelf());
+    EXPECT_EQ(camera.clearFlags, ClearFlags::SolidColor);
+    EXPECT_EQ(camera.backgroundColor, TundrelBrandingDefaults::PentraxBackgroundColor);
+    EXPECT_TRUE(publisherLogo.IsActiveSelf());
+    EXPECT_EQ(logo.Get<RectNode>()->position.y, TundrelStudioLogoHelper::AnchoredYPentraxLogo);
+
+    // A branding file of the studio's own: its colour, no publisher logo, the logo at the top.
+    helper.ApplyBrandingSettings(TundrelStudioLogoHelper::ParseLogoEditorSettings(
+        R"({"isPentraxLogoEnabled":false,"backgroundColor":{"r":0,"g":1,"b":0,"a":1}})"));
+    EXPECT_EQ(camera.backgroundColor, (Color{0, 1, 0, 1}));
+    EXPECT_FALSE(publisherLogo.IsActiveSelf());
+    EXPECT_EQ(logo.Get<RectNode>()->position.y, TundrelStudioLogoHelper::AnchoredYCustomLogo);
+    EXPECT_TRUE(TundrelStudioLogoHelper::ParseLogoEditorSettings("{not json").isPentraxLogoEnabled);
+}
+
+TEST_F(StudioLogoTest, TheAnimationSoundNeedsTheRemoteSwitchAndThePlayersSound) {
+    struct Case {
+        const char* remote;
+        int storedSound;
+        bool plays;
+    } cases[] = {{"false", 1, false}, {"true", 0, false}, {"true", 1, true}};
+    for (const Case& test : cases) {
+        RemoteConfig::GetInstance().Init(
+            ToJsonText(Json{{"data", {{"keys", {"animation_sound_enabled"}}, {"values", {test.remote}}}}}));
+        StoredSettings::SetInt("tundrel_in_game_sound_enabled", test.storedSound);
+        GameObject& object = GameObject::Create("animated");
+        auto& source = object.Add<AudioSource>();
+        const std::vector<float> samples(4410, 0.1f);
+        source.clip = AudioClip::FromSamples("tick", samples, 44100);
+        auto& sound = object.Add<PentraxAnimationSound>();
+        sound._audioSource = source;
+        sound.PlaySound();
+        EXPECT_EQ(source.IsPlaying(), test.plays) << test.remote << test.storedSound;
+        object.Destroy();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,114 @@
+#include "playtest/level_run.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+using playtest::Outcome;
+using playtest::Steering;
+
+struct Totals {
+    int played = 0;
+    int unexpected = 0;
+};
+
+/// What each steering must do: the autopilot wins, random steering ends one way or the other.
+bool IsExpected(Steering steering, const playtest::LevelResult& result) {
+    if (result.errors > 0) return false;
+    if (steering == Steering::Autopilot) return result.outcome == Outcome::Won;
+    return result.outcome == Outcome::Won || result.outcome == Outcome::Failed;
+}
+
+/// The game's state is process-wide, so each run has a process of its own; its one line of JSON comes back here.
+std::string PlayInChild(const playtest::LevelRun& run, const std::string& steering, const engine::Path& folder) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::string line;
+        try {
+            const auto result = playtest::PlayLevel(run, folder);
+            const bool expected = IsExpected(run.steering, result);
+            line = fmt::format(R"({{"level":{},"seed":{},"steering":"{}","outcome":"{}","bonus_number":{},)"
+                               R"("coins":{},"seconds":{:.1f},"errors":{},"expected":{}}})",
+                               run.level, run.seed, steering, playtest::OutcomeName(result.outcome), result.bonusNumber,
+                               result.coins, result.seconds, result.errors, expected);
+        } catch (const std::exception& error) {
+            line = fmt::format(R"({{"level":{},"seed":{},"error":"{}","expected":false}})", run.level, run.seed,
+                               error.what());
+        }
+        const ssize_t written = write(pipeEnds[1], line.data(), line.size());
+        _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string line;
+    char buffer[512];
+    for (ssize_t read; (read = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) line.append(buffer, read);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (line.empty())
+        line = fmt::format(R"({{"level":{},"seed":{},"error":"crashed","expected":false}})", run.level, run.seed);
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App parser("Plays levels through the test driver and reports how each run ended.");
+    int first = 1;
+    int last = 16;
+    std::string steering = "auto";
+    int seeds = 1;
+    playtest::LevelRun run;
+    std::vector<std::string> remote;
+    parser.add_option("--first", first, "First level, as the player counts");
+    parser.add_option("--last", last, "Last level");
+    parser.add_option("--steering", steering, "auto, middle or random")
+        ->check(CLI::IsMember({"auto", "middle", "random"}));
+    parser.add_option("--seeds", seeds, "Runs of each level with seeds 1, 2, …");
+    parser.add_option("--fps", run.framesPerSecond, "Frames a second")->check(CLI::Range(20, 240));
+    parser.add_option("--remote", remote, "KEY=VALUE put into the remote configuration");
+    engine::Path work = std::filesystem::temp_directory_path() / "tallyball_campaign";
+    parser.add_option("--work", work, "Folder for the runs' data folders, emptied first");
+    CLI11_PARSE(parser, argc, argv);
+    // No window and no sound device, as in the tests; a caller may choose otherwise.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    for (const std::string& pair : remote) {
+        const auto equals = pair.find('=');
+        if (equals == std::string::npos) {
+            std::cerr << "campaign: --remote expects KEY=VALUE\n";
+            return 2;
+        }
+        run.remoteValues.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    run.steering = steering == "auto"     ? Steering::Autopilot
+                   : steering == "middle" ? Steering::Middle
+                                          : Steering::Random;
+
+    std::filesystem::remove_all(work);
+    Totals totals;
+    for (int level = first; level <= last; ++level) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            run.level = level;
+            run.seed = static_cast<std::uint64_t>(seed);
+            const std::string line = PlayInChild(run, steering, work / fmt::format("level_{}_{}", level, seed));
+            ++totals.played;
+            if (line.find(R"("expected":true)") == std::string::npos) ++totals.unexpected;
+            std::cout << line << std::endl;
+        }
+    }
+    std::cerr << fmt::format("campaign: {} runs, {} not as expected\n", totals.played, totals.unexpected);
+    return totals.unexpected == 0 ? 0 : 1;
+}
