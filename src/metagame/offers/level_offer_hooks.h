@@ -15,9 +15,9 @@ class GenericOfferController;
 class PopupBase;
 
 /// Opens the meta-game's panels and offers at the moments of each level: before the run the start upgrades, the
-/// pre-run offer and perhaps one generic offer; at the first touch it closes the first two; at the level end it chains
-/// the cosmetic reward offer, the interstitial request and the end-upgrade choice before the win panel. It lives in
-/// the game scene and prepares each level root once.
+/// pre-run offer and perhaps one generic offer; at the first touch it closes the first two; at the level end it
+/// chains the cosmetic reward offer, the interstitial request and the end-upgrade choice before the win panel. It lives
+/// in the game scene and prepares each level root once.
 class LevelOfferHooks : public engine::Component {
 public:
     engine::Ref<GenericOfferController> genericOfferController;
@@ -41,12 +41,16 @@ private:
     void OnDestroy() override;
     void OnGameStateChanged(framework::GameState state);
     void PrepareLevel(gameplay::Level& level);
+    /// Opens the pre-run offer now, or once advertisements are ready if the run has not started by then.
+    void CheckAds();
+    void RegisterAdsInit();
     void StartRun();
     void RunLevelEndChain();
     /// Once for the game: an open and close of the end-upgrade choice stores the saved shield and power for the runs.
     void LoadEndUpgrades();
 
     engine::Ref<gameplay::Level> _preparedLevel;
+    engine::Connection _adsInit;
     bool _hasLoadedEndUpgrades = false;
 };
 
