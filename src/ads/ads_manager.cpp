@@ -80,6 +80,7 @@ void AdsManager::OnCreate() {
         return;
     }
     TheInstance() = engine::Ref<AdsManager>(this);
+    _isTheInstance = true;
     Object().KeepAcrossLoads();
     PublisherEvents::OnInterstitialWanted().Subscribe(this, &AdsManager::PlayInterAd);
 }
@@ -155,6 +156,11 @@ void AdsManager::SubscribeAdStatus() {
     W::OnPentraxAdsRewardedVideoFailedToPlayEvent().Subscribe(
         this, [rewarded] { Status(rewarded, "Rewarded failed to play."); });
     W::OnPentraxAdsRewardedVideoClosedEvent().Subscribe(this, [rewarded] { Status(rewarded, "Rewarded closed."); });
+}
+
+// The manager lives as long as the game: the wrapper it started ends with it.
+void AdsManager::OnDestroy() {
+    if (_isTheInstance) PXAdvertisementManager::Reset();
 }
 
 void AdsManager::OnUpdate() {

@@ -74,6 +74,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
     engine::Task<> InitAfterDelay();
     void InitializeAds();
     void OnSdkInitialized();
@@ -85,6 +86,7 @@ private:
     float _interAdIdleTimer = 0;
     float _cachedTimeScale = 1;
     bool _isGameTimeStopped = false;
+    bool _isTheInstance = false;
     std::shared_ptr<IAdReward> _currentAdReward;
 };
 

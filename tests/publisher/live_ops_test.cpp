@@ -9,6 +9,7 @@
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/tundrel.h"
 #include "support/loopback_server.h"
 #include "support/publisher_test.h"
 #include "support/tiny_image.h"
@@ -201,9 +202,19 @@ TEST_F(OfferScreenTest, AnOfferIsBuiltFromItsTemplateAndHandsThePurchaseToTheGam
     EXPECT_EQ(listener.purchases, std::vector<std::string>{"gems"});
     TapButton("offer_purchase");
     EXPECT_EQ(listener.purchases.size(), 1u) << "the purchase buttons wait for the game";
+    Tundrel::OnOfferClosed().Raise();
+    ASSERT_TRUE(TapButton("offer_purchase"));
+    EXPECT_EQ(listener.purchases.size(), 2u);
     ASSERT_TRUE(TapButton("offer_close"));
     EXPECT_EQ(listener.dismissed, 1);
     Step();
+    EXPECT_FALSE(Screen()->IsShown());
+
+    // A second offer can be shown now, and the game may take it away.
+    answers.clear();
+    Ask();
+    ASSERT_TRUE(Screen()->IsShown());
+    Tundrel::DismissOfferUI();
     EXPECT_FALSE(Screen()->IsShown());
     TundrelLiveOpsManager::SetOfferListener(nullptr);
 }

@@ -103,5 +103,38 @@ TEST_F(StartupTest, WithoutSettingsTheGameStartsOfflineAtOnceAndQuietly) {
     EXPECT_TRUE(backend.Signed().empty());
 }
 
+TEST_F(StartupTest, EnsureUserKeepsAnIdAndOtherwiseAsksForOneAndSaysWhy) {
+    backend.On("/v3/open", Reply{.body = OpenReply("12", "h")});
+    ASSERT_TRUE(Start());
+    struct Case {
+        const char* name;
+        Reply reply;
+        std::string expected;  ///< What reaches the caller: "ok" or the error text.
+        std::string userId;
+    };
+    const Case cases[] = {
+        {"a new user", {.body = R"({"user_id":"user-9"})"}, "ok", "user-9"},
+        {"no content", {.status = 204}, "Failed to get or create user. Response code: 204", ""},
+        {"server error", {.status = 500, .body = "{}"}, "Error on fetching user id: Request Error", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        backend.On("/v4/user", test.reply);
+        Core().userId = "";
+        std::string outcome;
+        Core().EnsureUser([&] { outcome = "ok"; }, [&](const std::string& error) { outcome = error; });
+        ASSERT_TRUE(AwaitRealWork([&] { return !outcome.empty(); }));
+        EXPECT_EQ(outcome, test.expected);
+        EXPECT_EQ(Core().userId, test.userId);
+    }
+    const std::size_t asked = backend.Signed("/v4/user").size();
+    Core().userId = "kept";
+    bool isAnswered = false;
+    Core().EnsureUser([&] { isAnswered = true; }, [](const std::string&) {});
+    EXPECT_TRUE(isAnswered) << "an id at hand answers at once";
+    Step(10);
+    EXPECT_EQ(backend.Signed("/v4/user").size(), asked);
+}
+
 }  // namespace
 }  // namespace test

@@ -39,14 +39,16 @@ std::string PlayInChild(const playtest::LevelRun& run, const std::string& steeri
         try {
             const auto result = playtest::PlayLevel(run, folder);
             const bool expected = IsExpected(run.steering, result);
-            line = fmt::format(R"({{"level":{},"seed":{},"steering":"{}","outcome":"{}","bonus_number":{},)"
-                               R"("coins":{},"seconds":{:.1f},"errors":{},"expected":{}}})",
-                               run.level, run.seed, steering, playtest::OutcomeName(result.outcome), result.bonusNumber,
-                               result.coins, result.seconds, result.errors, expected);
+            line = fmt::format(
+                R"({{"level":{},"random_list":{},"seed":{},"steering":"{}","outcome":"{}","bonus_number":{},)"
+                R"("coins":{},"seconds":{:.1f},"errors":{},"expected":{}}})",
+                run.level, run.fromRandomList, run.seed, steering, playtest::OutcomeName(result.outcome),
+                result.bonusNumber, result.coins, result.seconds, result.errors, expected);
         } catch (const std::exception& error) {
             line = fmt::format(R"({{"level":{},"seed":{},"error":"{}","expected":false}})", run.level, run.seed,
                                error.what());
         }
+        std::cout.flush();  // the trace: _exit flushes nothing
         const ssize_t written = write(pipeEnds[1], line.data(), line.size());
         _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
     }
@@ -79,6 +81,10 @@ int main(int argc, char** argv) {
     parser.add_option("--seeds", seeds, "Runs of each level with seeds 1, 2, …");
     parser.add_option("--fps", run.framesPerSecond, "Frames a second")->check(CLI::Range(20, 240));
     parser.add_option("--remote", remote, "KEY=VALUE put into the remote configuration");
+    parser.add_flag("--random-list", run.fromRandomList,
+                    "Number the random list's levels from 1 in place of the designed ones");
+    bool trace = false;
+    parser.add_flag("--trace", trace, "Also print the game state and the ball after every frame");
     engine::Path work = std::filesystem::temp_directory_path() / "tallyball_campaign";
     parser.add_option("--work", work, "Folder for the runs' data folders, emptied first");
     CLI11_PARSE(parser, argc, argv);
@@ -93,6 +99,14 @@ int main(int argc, char** argv) {
         }
         run.remoteValues.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
     }
+    if (trace)
+        run.onFrame = [](const engine::Json& state) {
+            std::cout << engine::DumpJson({{"time", state["time"]},
+                                           {"game_state", state["game_state"]},
+                                           {"ball", state["ball"]},
+                                           {"coins", state["coins"]}})
+                      << '\n';
+        };
     run.steering = steering == "auto"     ? Steering::Autopilot
                    : steering == "middle" ? Steering::Middle
                                           : Steering::Random;

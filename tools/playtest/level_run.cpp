@@ -17,12 +17,22 @@ constexpr double StillSeconds = 6;     ///< Game seconds without progress along 
 constexpr float FallenHeight = -25;    ///< Metres: lower than any road goes.
 constexpr double FinishedSeconds = 1;  ///< Game seconds run after the stage ends, so that late errors count.
 
-void WriteRecordAt(const engine::Path& dataFolder, int level) {
+int DesignedLevelCount() {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::AssetPath("levels")))
+        if (entry.path().filename().string().starts_with("level_")) ++count;
+    return count;
+}
+
+/// Writes the record of a player who has completed every level before this one; gives the level's shown number.
+int WriteRecordAt(const engine::Path& dataFolder, const LevelRun& run) {
     framework::ActiveSaveData record;
-    record.levelNumber = level - 1;
-    record.levelIndex = level - 1;
+    record.levelNumber = run.fromRandomList ? DesignedLevelCount() + run.level - 1 : run.level - 1;
+    record.levelIndex = run.level - 1;
+    record.isRandom = run.fromRandomList;
     engine::ReplaceFile(dataFolder / framework::LocalDiskSaveManager::FileName,
                         std::string(framework::LocalDiskSaveManager::ByteOrderMark) + engine::ToJsonText(record));
+    return record.levelNumber + 1;
 }
 
 /// Holds the finger for the plain steerings: put down in the middle, then moved only by the random one.
@@ -70,7 +80,7 @@ std::string_view OutcomeName(Outcome outcome) {
 
 LevelResult PlayLevel(const LevelRun& run, const engine::Path& dataFolder) {
     std::filesystem::create_directories(dataFolder);
-    WriteRecordAt(dataFolder, run.level);
+    const int shownLevel = WriteRecordAt(dataFolder, run);
     app::LaunchOptions options;
     options.dataFolder = dataFolder;
     options.seed = run.seed;
@@ -104,10 +114,11 @@ LevelResult PlayLevel(const LevelRun& run, const engine::Path& dataFolder) {
         }
         driver.Execute("step 1");
         state = driver.State();
+        if (run.onFrame) run.onFrame(state);
         const engine::Json& ball = state["ball"];
         if (gameState != "Bonus" && state["game_state"] == "Bonus") result.bonusNumber = ball["number"].get<int>();
         // The plain stage's end leaves the state at Bonus; the record moving on to the next level tells the win.
-        const bool isRecorded = state["level"].is_number() && state["level"].get<int>() > run.level;
+        const bool isRecorded = state["level"].is_number() && state["level"].get<int>() > shownLevel;
         if ((state["game_state"] == "Finished" || isRecorded) && !ball["dead"].get<bool>()) {
             result.outcome = Outcome::Won;
             break;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,12 +21,15 @@ enum class Steering {
 
 /// One level played from a fresh data folder whose record stands at that level, with no upgrades.
 struct LevelRun {
-    int level = 1;  ///< As the player sees it: 1 is the first.
+    int level = 1;                ///< As the player sees it: 1 is the first; of the random list, its first is 1.
+    bool fromRandomList = false;  ///< The random list's level, played once the designed ones are done.
     Steering steering = Steering::Autopilot;
     std::uint64_t seed = 1;
     int framesPerSecond = 60;
     std::vector<std::pair<std::string, std::string>> remoteValues;
     double mostSeconds = 90;  ///< Game seconds from the first touch after which the run counts as stuck.
+    /// Given the driver's state after each frame of the run, when set.
+    std::function<void(const engine::Json&)> onFrame;
 };
 
 enum class Outcome {

@@ -1,8 +1,10 @@
 #include "ads/wrapper/px_advertisement_manager.h"
 
+#include "ads/wrapper/ilrd.h"
 #include "ads/wrapper/impression_revenue.h"
 #include "ads/wrapper/pentrax_ad_network_ids.h"
 #include "ads/wrapper/revenue_forwarding.h"
+#include "ads/wrapper/static_event.h"
 #include "engine/core/immortal.h"
 #include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/remote_config.h"
@@ -10,6 +12,7 @@
 #include "publisher/core/tundrel_log.h"
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
+#include "publisher/session/monitoring.h"
 
 #include <charconv>
 #include <cmath>
@@ -65,13 +68,7 @@ void NotInitialized() {
 
 }  // namespace
 
-#define TALLYBALL_AD_EVENT(name, ...)                                                                                  \
-    Event<__VA_ARGS__>& PXAdvertisementManager::name() {                                                               \
-        struct Holder {                                                                                                \
-            Event<__VA_ARGS__> event;                                                                                  \
-        };                                                                                                             \
-        return Immortal<Holder>().event;                                                                               \
-    }
+#define TALLYBALL_AD_EVENT(...) TALLYBALL_STATIC_EVENT(PXAdvertisementManager, __VA_ARGS__)
 TALLYBALL_AD_EVENT(OnPentraxAdsSdkInitializedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdLoadedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdFailedEvent, const std::string&)
@@ -100,6 +97,7 @@ PXAdvertisementManager& PXAdvertisementManager::Instance() {
 
 void PXAdvertisementManager::Reset() {
     Slot().reset();
+    RevenueForwardingUtils::Reset();
 }
 
 PXAdvertisementManager::PXAdvertisementManager() : _mediation(platform::AdMediation()) {
@@ -110,6 +108,8 @@ PXAdvertisementManager::PXAdvertisementManager() : _mediation(platform::AdMediat
 PXAdvertisementManager::~PXAdvertisementManager() {
     for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner})
         _mediation.SetListener(format, {});
+    // Nothing is left to keep the screen clear of it.
+    if (!_bannerAdUnit.empty()) _mediation.DestroyBanner(_bannerAdUnit);
 }
 
 void PXAdvertisementManager::KeepConsentAnswers() {
@@ -149,7 +149,10 @@ void PXAdvertisementManager::Init(std::optional<AdInitConfig> config) {
     InitInternal();
     if (_isInitialized) return;
     _isInitialized = true;
-    PostToMainThread(this, [this] { InitMediation("consent_disabled"); });
+    PostToMainThread(this, [this] {
+        if (const TundrelCore* core = TundrelCore::Instance()) _displayRules._isAdFreeDay = core->CheckAdFreePeriod();
+        InitMediation("consent_disabled");
+    });
 }
 
 void PXAdvertisementManager::InitInternal() {
@@ -203,6 +206,8 @@ void PXAdvertisementManager::OnMediationInitialized() {
 }
 
 Task<> PXAdvertisementManager::FirstLoad() {
+    _displayRules.InitInterstitialRules();
+    _displayRules.InitBannerRules();
     co_await RealSeconds(1);
     if (_adInitConfig.loadInterstitial) RequestInterstitial();
     co_await RealSeconds(1);
@@ -266,16 +271,21 @@ Task<> PXAdvertisementManager::Retry(AdFormat format, std::string unitId) {
     }
 }
 
-Json PXAdvertisementManager::Record(const std::string& unitId, std::string_view format, int cycle,
-                                    const AdInfo* info) const {
-    Json record = {{"adUnitId", unitId}, {"adFormat", format}, {"cycleId", cycle}};
-    if (info) {
-        record["networkName"] = info->networkName;
-        record["placement"] = info->placement;
-        record["creativeId"] = info->creativeId;
-        record["revenue"] = info->revenue;
+Json PXAdvertisementManager::Record(const std::string& unitId, std::string_view format, int cycle, const AdInfo* info,
+                                    bool isUsedEcpm, const platform::AdError* error) {
+    Ilrd record = info    ? Ilrd::CreateIlrd(*info, format, cycle, isUsedEcpm)
+                  : error ? Ilrd::CreateError(*error, unitId, format, cycle)
+                          : Ilrd::CreateIlrd(unitId, format, cycle);
+    const AdFormat kind = format == PXAdFormat::RewardedAd ? AdFormat::Rewarded : AdFormat::Interstitial;
+    const PostBidAdUnitManager* chain = format == PXAdFormat::Banner ? nullptr : PostBidChain(kind);
+    if (const PostBidAdUnitState* unit = chain ? PostBidChain(kind)->GetUnit(unitId) : nullptr) {
+        if (!unit->PostbidAdUnitName.empty()) record.adUnitName = unit->PostbidAdUnitName;
+        if (error) {
+            record.consecutiveFailCycles = unit->ConsecutiveFailCycles + 1;
+            record.maxConsecutiveFailCycles = unit->MaxConsecutiveFailCycles;
+        }
     }
-    return record;
+    return record.ToJson();
 }
 
 void PXAdvertisementManager::SendRecord(const std::string& type, Json record) const {
@@ -319,7 +329,8 @@ void PXAdvertisementManager::RegisterCallbacks() {
         interstitialRequestTimerIndex = 0;
         PentraxInterstitialAd::VideoAdReady(_pentraxInterstitialAd,
                                             MediationInfo(info.creativeId, info.networkName, info.placement));
-        SendRecord("OnInterstitialLoadedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
+        SendRecord("OnInterstitialLoadedEvent",
+                   Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info, true));
         OnPentraxAdsInterstitialLoadedEvent().Raise(info.networkName);
     };
     interstitial.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
@@ -328,7 +339,8 @@ void PXAdvertisementManager::RegisterCallbacks() {
         if (PostBidChain(AdFormat::Interstitial)) _interstitialPostBid.status[unit] = false;
         Retry(AdFormat::Interstitial, unit);
         PentraxInterstitialAd::VideoFailedToLoad(_pentraxInterstitialAd);
-        SendRecord("OnInterstitialFailedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
+        SendRecord("OnInterstitialFailedEvent",
+                   Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr, false, &error));
         OnPentraxAdsInterstitialFailedEvent().Raise({error.mediatedNetworkErrorCode, error.message});
     };
     interstitial.displayed = [this](const std::string& unit, const AdInfo& info) {
@@ -340,7 +352,9 @@ void PXAdvertisementManager::RegisterCallbacks() {
             _interstitialPostBid.isServingPendingShow = false;
         }
         PentraxInterstitialAd::VideoShown(_pentraxInterstitialAd);
-        SendRecord("OnInterstitialShownEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
+        _displayRules.OnInterstitialDisplayed(publisher::MonitoringUtils::GetInstance().GetCurrentLevel().level);
+        SendRecord("OnInterstitialShownEvent",
+                   Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info, true));
         OnPentraxAdsInterstitialShownEvent().Raise();
     };
     interstitial.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo&) {
@@ -353,7 +367,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
         }
         PentraxInterstitialAd::VideoFailedToPlay(_pentraxInterstitialAd);
         SendRecord("OnInterstitialFailedToShowEvent",
-                   Json(Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr).dump()));
+                   Json(Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr, false, &error).dump()));
         OnPentraxAdsInterstitialAdShowFailedEvent().Raise();
     };
     interstitial.hidden = [this](const std::string& unit, const AdInfo& info) {
@@ -380,7 +394,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
         TundrelLog::Log(Tag, "OnRewardedVideoLoadedEvent: " + info.networkName);
         if (PostBidChain(AdFormat::Rewarded)) PostBidLoaded(AdFormat::Rewarded, unit, info);
         rewardedRequestTimerIndex = 0;
-        SendRecord("OnRewardedVideoLoadedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
+        SendRecord("OnRewardedVideoLoadedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info, true));
         OnPentraxAdsRewardedVideoLoadedEvent().Raise(info.networkName);
     };
     rewarded.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
@@ -394,7 +408,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
         PentraxRewardedAd::VideoFailedToPlay(_pentraxRewardedAd);
         _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
         SendRecord("OnRewardedVideoFailedEvent",
-                   Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr).dump()));
+                   Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr, false, &error).dump()));
         OnPentraxAdsRewardedVideoFailedEvent().Raise(unit, error.message);
     };
     rewarded.displayed = [this](const std::string& unit, const AdInfo& info) {
@@ -408,7 +422,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
         }
         PentraxRewardedAd::VideoShown(_pentraxRewardedAd,
                                       MediationInfo(info.creativeId, info.networkName, info.placement));
-        SendRecord("OnRewardedVideoShownEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
+        SendRecord("OnRewardedVideoShownEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info, true));
         OnPentraxAdsRewardedVideoShownEvent().Raise();
     };
     rewarded.rewardReceived = [this](const std::string& unit, const AdInfo& info) {
@@ -448,7 +462,7 @@ void PXAdvertisementManager::RegisterCallbacks() {
         _isRewardedResultOwed = false;
         if (rewardedAdResultCallback) rewardedAdResultCallback(PXRewardedAdResult::Failed);
         SendRecord("OnRewardedVideoFailedToPlayEvent",
-                   Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr).dump()));
+                   Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr, false, &error).dump()));
         OnPentraxAdsRewardedVideoFailedToPlayEvent().Raise();
     };
     rewarded.clicked = [this](const std::string& unit, const AdInfo& info) {
@@ -469,7 +483,8 @@ void PXAdvertisementManager::RegisterCallbacks() {
     banner.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
         TundrelLog::Log(Tag, "OnAdFailedEvent: " + error.message);
         Retry(AdFormat::Banner, unit);
-        SendRecord("OnAdFailedEvent", Json(Record(unit, PXAdFormat::Banner, bannerAdCycleId, nullptr).dump()));
+        SendRecord("OnAdFailedEvent",
+                   Json(Record(unit, PXAdFormat::Banner, bannerAdCycleId, nullptr, false, &error).dump()));
         OnPentraxAdsAdFailedEvent().Raise(error.message);
     };
     banner.clicked = [this](const std::string& unit, const AdInfo& info) {
@@ -537,8 +552,11 @@ bool PXAdvertisementManager::isInterstitialReady() {
         unit = PostBidReadyUnit(AdFormat::Interstitial);
         isReady = !unit.empty();
     }
-    SendRecord("OnInterstitialUserShowCall",
-               {{"adUnitId", unit}, {"isReadyToShow", isReady}, {"cycleId", interstitialCycleId}});
+    Ilrd record;
+    record.adUnitId = unit;
+    record.isReadyToShow = isReady;
+    record.cycleId = interstitialCycleId;
+    SendRecord("OnInterstitialUserShowCall", record.ToJson());
     return isReady;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/wrapper/display_rules.h"
 #include "ads/wrapper/placement_trackers.h"
 #include "ads/wrapper/post_bid.h"
 #include "ads/wrapper/prelude.h"
@@ -40,7 +41,7 @@ struct MediationCompatError {
 class PXAdvertisementManager : public Owner {
 public:
     static PXAdvertisementManager& Instance();
-    /// Ends the instance, for tests that start over.
+    /// Ends the instance and its revenue store, for a game that starts over in the same process.
     static void Reset();
 
     static Event<>& OnPentraxAdsSdkInitializedEvent();
@@ -100,6 +101,11 @@ public:
         "PXAdvertisementManager is not initialized properly! Please make sure that you registered "
         "OnSdkInitializedEvent event";
 
+    /// The wrapper's own display rules, which the game does not consult.
+    AdShowResult ShouldShowInterstitial() { return _displayRules.ShouldShowInterstitial(); }
+    AdShowResult ShouldShowBanner() { return _displayRules.ShouldShowBanner(); }
+    bool IsTimerReady(float realTimeSinceStartup) { return _displayRules.IsTimerReady(realTimeSinceStartup); }
+
     /// The format's post-bid chain while it runs one, else null.
     PostBidAdUnitManager* PostBidChain(platform::AdFormat format);
 
@@ -137,7 +143,10 @@ private:
     void RegisterCallbacks();
     void SendRecord(const std::string& type, Json record) const;
     void OnRevenuePaid(std::string_view format, const platform::AdInfo& info);
-    Json Record(const std::string& unitId, std::string_view format, int cycle, const platform::AdInfo* info) const;
+    /// The step's record: from the ad's information (its eCPM in place of its revenue when `isUsedEcpm`), from a
+    /// failure's error, or only the unit's.
+    Json Record(const std::string& unitId, std::string_view format, int cycle, const platform::AdInfo* info,
+                bool isUsedEcpm = false, const platform::AdError* error = nullptr);
     int& TimerIndex(platform::AdFormat format);
 
     platform::Mediation& _mediation;
@@ -161,6 +170,7 @@ private:
     bool _hasInitMediationStarted = false;
     bool _isInitialized = false;
     std::int64_t _mediationInitializeTime = 0;
+    DisplayRules _displayRules;
     PentraxInterstitialAd _pentraxInterstitialAd;
     PentraxRewardedAd _pentraxRewardedAd;
     PostBidFormat _interstitialPostBid;

@@ -12,7 +12,8 @@ namespace content {
 void AddAdsManager();
 /// The wheel's spin asks the ads manager for a rewarded advertisement.
 void PayWheelByAds(gameplay::SpinController& wheel);
-/// Makes `screens` keep clear of the banner.
-void KeepClearOfBanner(engine::GameObject& screens);
+/// Moves every screen of the game's canvas, but the fader that covers them all, into an area that keeps clear of
+/// the banner.
+void KeepClearOfBanner(engine::GameObject& canvas);
 
 }  // namespace content

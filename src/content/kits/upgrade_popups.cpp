@@ -1,5 +1,7 @@
 #include "content/kits/upgrade_popups.h"
 
+#include "content/sounds/effect_sounds.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
@@ -52,6 +54,7 @@ Wrapper& Wrap(engine::Button& button) {
 /// The shaded screen and the springing window that every popup here shares.
 GameObject& Window(metagame::PopupBase& popup, GameObject& root, Vec2 size, std::string title) {
     root.Add<RectNode>().Stretch();
+    root.Add<ButtonSounds>().openingSound = ui_sound::Popup;
     popup.openingDuration = OpeningSeconds;
     popup.fillBackgroundImageAlphaDuration = OpeningSeconds;
     popup.backgroundImage = Kit::Shade(root).Get<engine::UiImage>();
@@ -253,6 +256,7 @@ engine::Template<metagame::PopupBase> CooldownTemplate() {
     return [](GameObject& root) -> metagame::PopupBase& {
         const KitStyle& style = KitStyle::Current();
         root.Add<RectNode>().Stretch();
+        root.Add<ButtonSounds>();
         auto& cooldown = root.Add<metagame::CooldownPopupBase>();
         cooldown.popupType = PopupType::CooldownPopup;
         cooldown.openingDuration = OpeningSeconds;

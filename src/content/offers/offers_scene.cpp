@@ -3,6 +3,7 @@
 #include "content/ads/game_ads.h"
 #include "content/offers/offer_popups.h"
 #include "content/offers/upgrade_cards.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
 #include "metagame/offers/generic_offer_controller.h"
@@ -68,6 +69,7 @@ void AddOffers(GameObject& root, GameObject& runCanvas) {
     KeepClearOfBanner(popupRoot);
     auto& popups = popupRoot.Add<metagame::PopupManager>();
     popups.popupBaseList = OfferPopupTemplates();
+    GiveSounds(popups.popupBaseList);
     popups.miniOfferSpawnTransform = miniOfferSpawn;
     popups.oneTimeSpecialOffer = special;
 

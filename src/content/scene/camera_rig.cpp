@@ -5,6 +5,7 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/player/player_manager.h"
+#include "gameplay/rails/player_physic_handler.h"
 
 #include <array>
 
@@ -73,16 +74,30 @@ void CameraDirector::OnStart() {
         state->OnGameStateChanged.Subscribe(this, &CameraDirector::FollowGameState);
 }
 
+namespace {
+
+/// What the cameras look ahead of: the ball's holder rides the road without rolling, so looking ahead of it looks down
+/// the road; on the rails the holder stays behind, and the sample that tracks the road beside the ball takes its place.
+GameObject* LookAtOf(const gameplay::PlayerManager& ball, GameObject* target) {
+    const auto* physics = ball.Object().Get<gameplay::PlayerPhysicHandler>();
+    if (physics && physics->InPhysicMode() && physics->SampleFollower()) return physics->SampleFollower();
+    return ball.FollowerParent() ? ball.FollowerParent() : target;
+}
+
+}  // namespace
+
 void CameraDirector::OnLateUpdate() {
     const gameplay::PlayerManager* ball = gameplay::PlayerManager::Instance();
     GameObject* target = ball ? ball->CameraTarget() : nullptr;
-    if (target == _target.Get()) return;
-    _target = target ? engine::Ref<GameObject>(*target) : engine::Ref<GameObject>();
+    GameObject* lookAt = ball ? LookAtOf(*ball, target) : nullptr;
+    if (target == _target.Get() && lookAt == _lookAt.Get()) return;
+    _lookAt = lookAt ? engine::Ref<GameObject>(*lookAt) : engine::Ref<GameObject>();
     auto* cameras = framework::Singleton::Get<framework::CameraManager>();
     if (!cameras) return;
+    cameras->SetAllLookAtTarget(lookAt);
+    if (target == _target.Get()) return;
+    _target = target ? engine::Ref<GameObject>(*target) : engine::Ref<GameObject>();
     cameras->SetAllFollowTarget(target);
-    // The ball's holder rides the road without rolling, so looking ahead of it looks down the road.
-    cameras->SetAllLookAtTarget(ball && ball->FollowerParent() ? ball->FollowerParent() : target);
     if (target && cameras->CurrentCameraState == CameraStateHelper::Preparing)
         cameras->ChangeCameraState(CameraStateHelper::Start);
 }

@@ -18,6 +18,7 @@ private:
     void FollowGameState(framework::GameState state);
 
     engine::Ref<engine::GameObject> _target;
+    engine::Ref<engine::GameObject> _lookAt;
 };
 
 }  // namespace content

@@ -73,8 +73,8 @@ void BuildGameScene() {
     root.AddChild("Upgrades").Add<metagame::UpgradeManager>();
     GameObject& canvas = root.AddChild("Canvas");
     BuildStore(root, canvas, BuildGameScreens(canvas));
-    // The offers sit among the run's screens, clear of the banner.
-    AddOffers(root, *canvas.Find("SafeArea"));
+    AddOffers(root, canvas);
+    KeepClearOfBanner(canvas);
     root.Add<ButtonSounds>();
     GameObject& game = root.AddChild("Game");
     AddRemoteLook(game);

@@ -1,6 +1,5 @@
 #include "content/scene/game_screens.h"
 
-#include "content/ads/game_ads.h"
 #include "content/scene/spin_wheel.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -176,13 +175,11 @@ framework::UIManager& BuildGameScreens(GameObject& canvasObject) {
     canvasObject.Add<engine::Canvas>();
     canvasObject.Add<RectNode>();
     auto& ui = canvasObject.Add<framework::UIManager>();
-    GameObject& screens = Filling(canvasObject, "SafeArea");
-    KeepClearOfBanner(screens);
-    BuildRunBar(screens, ui);
-    BuildHint(screens, ui);
-    BuildWinScreen(screens, ui);
-    BuildFailScreen(screens, ui);
-    BuildSettingsWindow(screens, ui);
+    BuildRunBar(canvasObject, ui);
+    BuildHint(canvasObject, ui);
+    BuildWinScreen(canvasObject, ui);
+    BuildFailScreen(canvasObject, ui);
+    BuildSettingsWindow(canvasObject, ui);
     BuildFader(canvasObject, ui);
     return ui;
 }

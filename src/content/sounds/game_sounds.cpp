@@ -7,6 +7,7 @@
 #include "framework/score/score_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "gameplay/player/player_manager.h"
+#include "metagame/store/store_item_button.h"
 
 namespace content {
 namespace {
@@ -33,8 +34,21 @@ void ButtonSounds::OnEnable() {
 
 void ButtonSounds::OnStart() {
     for (engine::Button* button : Object().GetAllInChildren<engine::Button>(engine::Include::Inactive)) {
+        // A store item clicks with a sound of its own.
+        if (button->Object().Get<metagame::StoreItemButtonBase>()) continue;
         const std::string_view sound = SoundOfButton(button->Object().name);
         button->OnClick.Subscribe(this, [sound] { PlayUi(sound); });
+    }
+}
+
+void GiveSounds(std::vector<metagame::PopupTemplate>& popups) {
+    for (metagame::PopupTemplate& popup : popups) {
+        const bool isQuiet = popup.popupType == metagame::PopupType::MiniOffer;
+        popup.build = [build = std::move(popup.build), isQuiet](engine::GameObject& root) -> metagame::PopupBase& {
+            metagame::PopupBase& built = build(root);
+            root.Add<ButtonSounds>().openingSound = isQuiet ? std::string_view() : ui_sound::Popup;
+            return built;
+        };
     }
 }
 

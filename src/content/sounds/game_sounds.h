@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "metagame/popups/popup_manager.h"
 
 #include <string_view>
+#include <vector>
 
 namespace framework {
 class AudioManager;
@@ -11,9 +13,9 @@ class AudioManager;
 namespace content {
 
 /// Gives every button under its object, hidden ones included, its sound: a tap, a turn for the settings switches,
-/// the whirr of the wheel's spin. With an `openingSound` it also sounds each time its object shows, as a popup
-/// springs open. Put it on the root of a screen or of a popup's template; buttons added under it after its start
-/// stay silent. It plays through the scene's audio manager, so the player's sound switch holds.
+/// the whirr of the wheel's spin; a store item keeps its own click. With an `openingSound` it also sounds each time its
+/// object shows, as a popup springs open. Put it on the root of a screen or of a popup's template; buttons added under
+/// it after its start stay silent. It plays through the scene's audio manager, so the player's sound switch holds.
 class ButtonSounds : public engine::Component {
 public:
     std::string_view openingSound;  ///< A name of `ui_sound`; none when empty.
@@ -22,6 +24,10 @@ private:
     void OnEnable() override;
     void OnStart() override;
 };
+
+/// Gives each popup its buttons' sounds and, but for the mini offer that comes with every run, the sound of springing
+/// open.
+void GiveSounds(std::vector<metagame::PopupTemplate>& popups);
 
 /// The game scene's moments that no button makes: the start of the run, coins paid in, the settings window opening,
 /// and the win and fail of a level.

@@ -8,7 +8,12 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
+#include "metagame/cosmetics/level_cosmetic_hooks.h"
+#include "metagame/offers/level_offer_hooks.h"
+#include "metagame/popups/offer_popups.h"
+#include "metagame/popups/popup_manager.h"
 #include "metagame/rewards/level_end_ui_reciver.h"
+#include "metagame/upgrades/start_upgrade_button.h"
 
 #include <algorithm>
 
@@ -24,7 +29,7 @@ using engine::Vec2;
 using metagame::StoreUIManager;
 
 constexpr float Margin = 40;  ///< Canvas units between the screen's edge and what sits along it.
-constexpr Vec2 PanelSize{1000, 900};
+constexpr Vec2 PanelSize{1000, 820};
 constexpr Vec2 ItemSize{210, 210};
 constexpr float ItemSpacing = 16;
 constexpr Vec2 ActionSize{440, 150};
@@ -72,7 +77,7 @@ engine::Template<metagame::StoreItemButton<T>> ItemButton() {
 template <class T>
 metagame::StoreTab<T>& BuildTab(GameObject& body, GameObject& tabBar, std::string name, std::string caption, float tabX,
                                 metagame::CosmeticType kind) {
-    GameObject& holder = Holder(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 452}, {0, -20});
+    GameObject& holder = Holder(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 372}, {0, -20});
     auto& tab = holder.Add<metagame::StoreTab<T>>();
     tab.tabCosmeticType = kind;
     engine::Button& tabButton = Kit::ChunkyButton(tabBar, "store_tab_" + name, std::move(caption), {0.5f, 0.5f},
@@ -97,7 +102,7 @@ metagame::StoreTab<T>& BuildTab(GameObject& body, GameObject& tabBar, std::strin
 
 void BuildActions(GameObject& panel, StoreUIManager& store) {
     const KitStyle& style = KitStyle::Current();
-    const Vec2 at{0, 60};
+    const Vec2 at{0, 40};
     store.buyButton = Kit::ChunkyButton(panel, "store_buy", "BUY", {0.5f, 0}, ActionSize, at, KitTone::Gold);
     store.rewardedButton = Kit::ChunkyButton(panel, "store_rewarded", "WATCH", {0.5f, 0}, ActionSize, at);
     Kit::Icon(store.rewardedButton->Object(), "video.svg", {0, 0.5f}, {80, 80}, {24, 4});
@@ -146,7 +151,9 @@ void BuildStore(GameObject& sceneRoot, GameObject& canvas, framework::UIManager&
     store.openButton =
         Kit::IconButton(inGame, "store_open", "store.svg", {0, 1}, 130, {Margin, -Margin - 190}, KitTone::Gold);
 
-    GameObject& screen = canvas.AddChild("Store");
+    // Among the run's screens, which keep clear of the banner.
+    GameObject* safeArea = canvas.Find("SafeArea");
+    GameObject& screen = (safeArea ? *safeArea : canvas).AddChild("Store");
     screen.Add<RectNode>().Stretch();
     // Under the settings window and the fader, which the game's screens put last.
     if (ui.settings) screen.SetSiblingIndex(SiblingIndexOf(*ui.settings));
@@ -199,8 +206,35 @@ void StoreStartUp::StartSubsystems() {
     if (!cosmeticManager) return;
     auto* game = framework::Singleton::Get<framework::GameManager>();
     cosmeticManager->Initialize(game, metagame::CosmeticResources::Load(engine::AssetPath("cosmetics.json")));
-    if (storeManager)
-        storeManager->Initialize(game, framework::Singleton::Get<framework::CameraManager>(), *cosmeticManager);
+    if (auto* offers = engine::FindInScene<metagame::LevelOfferHooks>(engine::Include::Inactive))
+        offers->checkCostumePreview = []() -> metagame::PopupBase* {
+            metagame::LevelCosmeticHooks* hooks = metagame::LevelCosmeticHooks::Current();
+            return hooks ? hooks->CheckCostumePreview() : nullptr;
+        };
+    if (!storeManager) return;
+    storeManager->Initialize(game, framework::Singleton::Get<framework::CameraManager>(), *cosmeticManager);
+    CoverWhileOpen(*storeManager);
+}
+
+void StoreStartUp::CoverWhileOpen(metagame::StoreUIManager& store) {
+    // The store covers the popups, the pre-run offer among them, and the start upgrades while it is open.
+    auto* found = engine::FindInScene<metagame::PopupManager>(engine::Include::Inactive);
+    if (!found) return;
+    engine::Ref<metagame::PopupManager> popups = *found;
+    store.OnStoreOpen.Subscribe(this, [popups] {
+        if (!popups) return;
+        popups->OnStoreOpened();
+        if (popups->miniOfferSpawnTransform) popups->miniOfferSpawnTransform->SetActive(false);
+        if (auto* panel = framework::Singleton::Get<metagame::StartUpgradeManager>()) panel->Close();
+    });
+    store.OnStoreClose.Subscribe(this, [popups] {
+        if (!popups) return;
+        popups->OnStoreClosed();
+        if (popups->miniOfferSpawnTransform) popups->miniOfferSpawnTransform->SetActive(true);
+        const auto* state = framework::GameStateHandler::Instance();
+        if (state && state->CurrentState() == framework::GameState::Init)
+            if (auto* panel = framework::Singleton::Get<metagame::StartUpgradeManager>()) panel->Open();
+    });
 }
 
 }  // namespace content

@@ -19,6 +19,7 @@ public:
 private:
     void OnCreate() override;
     void StartSubsystems();
+    void CoverWhileOpen(metagame::StoreUIManager& store);
 };
 
 }  // namespace content

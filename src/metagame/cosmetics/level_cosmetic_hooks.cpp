@@ -1,8 +1,6 @@
 #include "metagame/cosmetics/level_cosmetic_hooks.h"
 
-#include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
-#include "framework/remote/publisher_events.h"
 #include "gameplay/level/level.h"
 #include "metagame/cosmetics/cosmetic_manager.h"
 #include "metagame/cosmetics/costume_preview_trigger.h"
@@ -28,10 +26,6 @@ bool LevelCosmeticHooks::IsDue(float percent) {
     return std::abs(percent - 1) < DueTolerance;
 }
 
-gameplay::Level* LevelCosmeticHooks::OwnLevel() const {
-    return Object().Get<gameplay::Level>();
-}
-
 void LevelCosmeticHooks::OnStart() {
     if (GameStateHandler* state = GameStateHandler::Instance())
         state->OnGameStateChanged.Subscribe(this, &LevelCosmeticHooks::OnGameStateChanged);
@@ -40,8 +34,6 @@ void LevelCosmeticHooks::OnStart() {
         cosmetics->GetNextEndRewardedCosmeticData(percent);
     }
     Object().Add<RemoteUserInterface>();
-    if (gameplay::Level* level = OwnLevel(); level && !level->levelEndChain)
-        level->levelEndChain = [this] { RunLevelEndChain(); };
 }
 
 void LevelCosmeticHooks::OnDisable() {
@@ -102,29 +94,6 @@ SpecialOfferPopup* LevelCosmeticHooks::CheckCostumePreview() {
     _popup = *popup;
     popup->ChangeDescription(item->storeDescription);
     return popup;
-}
-
-void LevelCosmeticHooks::RunLevelEndChain() {
-    const framework::GameManager* game = Singleton::Get<framework::GameManager>();
-    const int levelIndex = game ? game->Record().levelNumber : 1;
-    SpecialOfferPopup* popup = CheckCostumePreview();
-    if (!popup) {
-        engine::CallAfter(this, NextStepDelay, &LevelCosmeticHooks::AfterOffer);
-        framework::PublisherEvents::PlayInterAdOnLevelCompleted(levelIndex);
-        return;
-    }
-    popup->OnClosed.Subscribe(this, [this, levelIndex] {
-        AfterOffer();
-        framework::PublisherEvents::PlayInterAdOnLevelCompleted(levelIndex);
-    });
-}
-
-void LevelCosmeticHooks::AfterOffer() {
-    if (afterCosmeticOffer) {
-        afterCosmeticOffer();
-        return;
-    }
-    if (gameplay::Level* level = OwnLevel()) level->ShowProgressUI();
 }
 
 }  // namespace metagame

@@ -9,7 +9,6 @@
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
 #include "gameplay/level/level.h"
-#include "metagame/cosmetics/level_cosmetic_hooks.h"
 #include "metagame/offers/generic_offer_controller.h"
 #include "metagame/offers/special_offers.h"
 #include "metagame/popups/offer_popups.h"
@@ -92,11 +91,7 @@ void LevelOfferHooks::PrepareLevel(gameplay::Level& level) {
     Singleton::Remove<SpecialOfferCostumeRoot>();
     if (auto* panel = Singleton::Get<StartUpgradeManager>()) panel->Open();
     CheckAds();
-    // The cosmetics' chain runs first where the level has them, and hands over to the end-upgrade choice.
-    if (auto* cosmetics = level.Object().Get<LevelCosmeticHooks>())
-        cosmetics->afterCosmeticOffer = [this] { ShowEndGameUpgradePopup(); };
-    else
-        level.levelEndChain = [this] { RunLevelEndChain(); };
+    level.levelEndChain = [this] { RunLevelEndChain(); };
     OfferGenericRandom(true);
 }
 
@@ -171,8 +166,17 @@ void LevelOfferHooks::DecideGenericOfferToShow(bool onlyStart) {
 }
 
 void LevelOfferHooks::RunLevelEndChain() {
-    engine::CallAfter(this, EndUpgradeDelay, &LevelOfferHooks::ShowEndGameUpgradePopup);
-    framework::PublisherEvents::PlayInterAdOnLevelCompleted(SavedLevelNumber());
+    const int levelIndex = SavedLevelNumber();
+    PopupBase* popup = checkCostumePreview ? checkCostumePreview() : nullptr;
+    if (!popup) {
+        engine::CallAfter(this, EndUpgradeDelay, &LevelOfferHooks::ShowEndGameUpgradePopup);
+        framework::PublisherEvents::PlayInterAdOnLevelCompleted(levelIndex);
+        return;
+    }
+    popup->OnClosed.Subscribe(this, [this, levelIndex] {
+        ShowEndGameUpgradePopup();
+        framework::PublisherEvents::PlayInterAdOnLevelCompleted(levelIndex);
+    });
 }
 
 void LevelOfferHooks::ShowEndGameUpgradePopup() {

@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "framework/state/game_state.h"
 
+#include <functional>
+
 namespace gameplay {
 class Level;
 }
@@ -10,14 +12,17 @@ class Level;
 namespace metagame {
 
 class GenericOfferController;
+class PopupBase;
 
 /// Opens the meta-game's panels and offers at the moments of each level: before the run the start upgrades, the
-/// pre-run offer and perhaps one generic offer; at the first touch it closes the first two; at the level end the
-/// end-upgrade choice follows the cosmetics' offer (or, on a level without them, the delay and the interstitial
-/// request) before the win panel. It lives in the game scene and prepares each level root once.
+/// pre-run offer and perhaps one generic offer; at the first touch it closes the first two; at the level end it chains
+/// the cosmetic reward offer, the interstitial request and the end-upgrade choice before the win panel. It lives in
+/// the game scene and prepares each level root once.
 class LevelOfferHooks : public engine::Component {
 public:
     engine::Ref<GenericOfferController> genericOfferController;
+    /// The level end's cosmetic reward offer; the popup that it opened, or null. The cosmetics fill it.
+    std::function<PopupBase*()> checkCostumePreview;
 
     /// Remote switch, off by default.
     static bool EnableGenericOffer();

@@ -1,5 +1,7 @@
 #include "metagame/store/store_ui_manager.h"
 
+#include "ads/ads_manager.h"
+#include "ads/reward_adapters.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
@@ -78,8 +80,24 @@ void StoreUIManager::Initialize(framework::GameManager* gameManager, framework::
     if (openButton) openButton->OnClick.Subscribe(this, &StoreUIManager::OpenStore);
     if (closeButton) closeButton->OnClick.Subscribe(this, &StoreUIManager::CloseStore);
     CloseStoreInit();
-    // Until an ads manager exists the rewarded button grants at once, so it is always open.
+    ads::AdsManager* adsManager = ads::AdsManager::Instance();
+    if (adsManager && !adsManager->IsAdsInit) {
+        CloseAccessIfAdsInit();
+        adsManager->OnAdsInitAction.Subscribe(this, [this] {
+            OpenAccessIfAdsInit();
+            if (ads::AdsManager* manager = ads::AdsManager::Instance()) manager->OnAdsInitAction.Unsubscribe(this);
+        });
+    } else {
+        OpenAccessIfAdsInit();
+    }
+}
+
+void StoreUIManager::OpenAccessIfAdsInit() {
     if (rewardedButton) rewardedButton->interactable = true;
+}
+
+void StoreUIManager::CloseAccessIfAdsInit() {
+    if (rewardedButton) rewardedButton->interactable = false;
 }
 
 void StoreUIManager::WireTab(StoreTabBase& tab) {
@@ -277,8 +295,17 @@ void StoreUIManager::FreeGetSelectedCosmetic() {
 
 void StoreUIManager::RewardedSelectedCosmetic() {
     if (!_currentCosmetic) return;
-    // The item is held from the press: a later selection in the store does not change what the reward grants.
-    RewardedSuccess(_currentCosmetic);
+    // The item is held from the press: a selection made while the advertisement plays does not change what the
+    // reward grants.
+    CosmeticData* item = _currentCosmetic;
+    ads::AdsManager* adsManager = ads::AdsManager::Instance();
+    if (!adsManager) {
+        RewardedSuccess(item);
+        return;
+    }
+    auto reward = std::make_shared<ads::StoreAdReward>();
+    reward->OnRewardedSuccess.Subscribe(this, [this, item] { RewardedSuccess(item); });
+    adsManager->PlayRewardedAd(reward);
 }
 
 void StoreUIManager::RewardedSuccess(CosmeticData* item) {

@@ -64,6 +64,8 @@ public:
     void RewardedSelectedCosmetic();
     void FreeGetSelectedCosmetic();
     void SaveScore();
+    void OpenAccessIfAdsInit();
+    void CloseAccessIfAdsInit();
 
 private:
     void OnDisable() override;

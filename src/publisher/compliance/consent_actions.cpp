@@ -12,7 +12,6 @@
 #include "publisher/popups/compliance_popups.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/popups/popup_ui_config.h"
-#include "publisher/startup/new_user_request.h"
 
 #include <map>
 
@@ -28,24 +27,16 @@ void ShowBlockedAgain() {
 /// Owned by the core, which outlives the first scene.
 Task<> NewUserRoutine(Lifetime) {
     TundrelCore& core = *TundrelCore::Instance();
-    NewUserRequest body;
-    body.FillBaseData(core.GetCurrentSession().GetSessionID());
-    body.tc_string = core.tcString;
-    body.locale = "";
-    const TundrelData envelope{ToJsonText(body), core.GetCurrentSession().start_time, false, false};
     bool isAnswered = false;
-    co_await GenericNetworkManager<OpenResponse>().PostWithResponse(
-        &core, TundrelConstants::ApiUrl(TundrelConstants::UserPath), ToJsonText(envelope),
+    co_await core.UserOps.CreateOrGetNewUser(
         [&isAnswered](const GenericResponse<OpenResponse>& response) {
             TundrelCore* owner = TundrelCore::Instance();
             TundrelComplianceManager* manager = TundrelComplianceManager::Existing();
             if (!owner || !manager || response.responseCode != 200 || !response.data) return;
             isAnswered = true;
-            owner->userId = response.data->user_id;
+            owner->SetUserId(response.data->user_id);
             owner->openResponse = *response.data;
             Utils::SaveToFile(TundrelConstants::USER_DB_ID, owner->userId);
-            if (owner->QuorvaPublishingTundrelAdapter)
-                owner->QuorvaPublishingTundrelAdapter->PentraxUserId = owner->userId;
             manager->UpdateOpenResponse(*response.data);
             manager->ShowTosAndPp(
                 [](bool isRequired, const Json& tos) { TundrelCore::onOpen().Raise(isRequired, tos); });

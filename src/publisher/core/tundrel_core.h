@@ -5,6 +5,7 @@
 #include "publisher/core/open_response.h"
 #include "publisher/requests/base_data.h"
 #include "publisher/requests/tundrel_request.h"
+#include "publisher/startup/user_ops.h"
 
 #include <array>
 #include <cstdint>
@@ -62,6 +63,7 @@ public:
     std::string buildNumber;
     std::string consentStatus = "NotDetermined";
     std::string userId;
+    publisher::UserOps UserOps{*this};
     std::optional<std::vector<MirrorData>> mirrorData;
     int eventOrder = 0;
     double focusLostTime = 0;  ///< Real seconds.
@@ -154,7 +156,14 @@ public:
     Task<> StartupSequence();
     Task<> OpenRequest();
     void SendVersionsEvent();
+    /// The start-up's new user when the open request failed: a new id on a 200 with data, other answers logged.
     Task<> CreateOrGetNewUser();
+    /// A new user; `onSuccess` once the id is set, `onError` with the reason otherwise.
+    Task<> CreateOrGetNewUserRoutine(std::function<void()> onSuccess, std::function<void(const std::string&)> onError);
+    /// `onSuccess` at once with a user id, else as `CreateOrGetNewUserRoutine`.
+    void EnsureUser(std::function<void()> onSuccess, std::function<void(const std::string&)> onError);
+    /// The user id, also for the parent publisher's adapter.
+    void SetUserId(std::string id);
 
     // Sessions and focus.
     void StartNewSession();

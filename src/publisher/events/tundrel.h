@@ -6,11 +6,19 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace publisher {
 
 struct SettingsResponse;
+class ITundrelStorage;
+struct CollectibleInfo;
+class IOfferListener;
+struct OfferMetaData;
+struct OfferData;
 
 /// The facade through which the game and the SDK report levels, custom events, ad events and transactions. Each report
 /// is queued, signed and posted; nothing comes back to the caller.
@@ -64,6 +72,24 @@ public:
                                         std::function<void()> onChatRequested);
     /// The consent platform's detailed choices; nothing without the consent adapter.
     static void OnCmpButtonClicked();
+
+    // The cloud save and its collectibles.
+    static void LoadStorage(std::unique_ptr<ITundrelStorage> model, bool autoClaim);
+    static void SaveStorage();
+    static std::size_t GetPendingCollectiblesCount();
+    static bool HasPendingCollectibles();
+    static std::vector<CollectibleInfo> GetPendingCollectibles();
+    static void ClaimNextCollectible();
+    static void TriggerCollectibleClaimed();
+
+    // Live-ops offers.
+    static void SetOfferListener(IOfferListener* listener);
+    static void IsOfferEligibleToShow(const OfferMetaData& offerMetaData,
+                                      std::function<void(const std::optional<OfferData>&)> callback);
+    static void DismissOfferUI();
+    static engine::Event<>& OnDismissOfferUI();
+    /// Raised by the game when it has settled a purchase: the offer's purchase buttons work again.
+    static engine::Event<>& OnOfferClosed();
     static void ShowConversation();
     /// A mail to the support address of the settings, signed with the player's ids.
     static void ShowSupportView(const std::string& subject, const std::string& body);

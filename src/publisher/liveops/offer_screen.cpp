@@ -109,6 +109,11 @@ const std::map<std::string, std::string, std::less<>>& OfferUIManager::FontTable
     return fonts;
 }
 
+void OfferUIManager::OnCreate() {
+    Tundrel::OnDismissOfferUI().Subscribe(this, [this] { Dismiss(); });
+    Tundrel::OnOfferClosed().Subscribe(this, [this] { EnablePurchaseButtons(); });
+}
+
 OfferUIManager::~OfferUIManager() {
     EndLifetime();
     if (_dynamicCanvas) _dynamicCanvas->Destroy();

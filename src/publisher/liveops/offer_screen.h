@@ -43,6 +43,7 @@ public:
     static const std::map<std::string, std::string, std::less<>>& FontTable();
 
 private:
+    void OnCreate() override;
     void Build(const Offer& offer, const std::vector<PurchaseOption>& options);
     void AddImage(const ComponentData& component, GameObject& container);
     void AddButton(const ComponentData& component, GameObject& container, const Offer& offer,

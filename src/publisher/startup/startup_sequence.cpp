@@ -13,7 +13,6 @@
 #include "publisher/events/ltv_manager.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/net/generic_network_manager.h"
-#include "publisher/startup/new_user_request.h"
 #include "publisher/storage/storage_manager.h"
 
 #include <fmt/format.h>
@@ -241,21 +240,10 @@ Task<> TundrelCore::OpenRequest() {
 }
 
 Task<> TundrelCore::CreateOrGetNewUser() {
-    NewUserRequest body;
-    body.FillBaseData(GetCurrentSession().GetSessionID());
-    body.tc_string = tcString;
-    body.locale = "";
-    const TundrelData envelope{ToJsonText(body), GetCurrentSession().start_time, false, false};
-    userId = "";
-    Utils::SaveToFile(TundrelConstants::USER_DB_ID, "");
     Ref<TundrelCore> self(this);
-    co_await GenericNetworkManager<OpenResponse>().PostWithResponse(
-        this, TundrelConstants::ApiUrl(TundrelConstants::UserPath), ToJsonText(envelope),
+    co_await UserOps.CreateOrGetNewUser(
         [self](const GenericResponse<OpenResponse>& response) {
-            if (!self || response.responseCode != 200 || !response.data) return;
-            self->userId = response.data->user_id;
-            if (self->QuorvaPublishingTundrelAdapter)
-                self->QuorvaPublishingTundrelAdapter->PentraxUserId = self->userId;
+            if (self && response.responseCode == 200 && response.data) self->SetUserId(response.data->user_id);
         },
         [](const std::string& error) { TundrelLog::LogError("COMPLIANCE", "Error on new user creation: " + error); });
 }

@@ -72,6 +72,17 @@ protected:
 
     static void Press(const Ref<metagame::PricePopupButton>& button) { button->button->OnClick.Raise(); }
 
+    /// A real press and release, a frame each, on the shown button with that caption.
+    void Tap(const std::string& caption) {
+        const auto buttons = Interface::PressableButtons();
+        const auto found = std::ranges::find(buttons, caption, &PressableButton::text);
+        ASSERT_NE(found, buttons.end()) << caption;
+        Input::Press(0, found->center);
+        Step();
+        Input::Release(0);
+        Step();
+    }
+
     void Draw(const std::string& path) {
         display->BeginFrame();
         // No camera clears the frame here, and the shade lets the last one show through.
@@ -104,7 +115,7 @@ TEST_F(UpgradeMenuTest, TheTabbedMenuSellsUpgradesForCoinsAndKeepsTheSpend) {
     EXPECT_FALSE(station.Object().IsActiveInHierarchy());
     EXPECT_FALSE(station.priceButton->button->interactable) << "200 coins are more than the balance";
 
-    Press(speed.priceButton);
+    Tap("10");
     EXPECT_EQ(scene.score->GameScore(), 90);
     EXPECT_EQ(speed.MyUpgradeBase->CurrentUpgradeLevel(), 1);
     EXPECT_EQ(speed.priceButton->buttonText->text, "15");
@@ -120,8 +131,7 @@ TEST_F(UpgradeMenuTest, TheTabbedMenuSellsUpgradesForCoinsAndKeepsTheSpend) {
     EXPECT_EQ(station.MyUpgradeBase->CurrentUpgradeLevel(), 0);
 
     // A tab's press opens its page alone, whichever way along the row it lies.
-    auto& tabs = *menu->tabGroup;
-    tabs.tabButtonList[2]->Button()->OnClick.Raise();
+    Tap("DEPT");
     EXPECT_TRUE(station.Object().IsActiveInHierarchy());
     EXPECT_FALSE(speed.Object().IsActiveInHierarchy());
     menu->SetTabGroup(metagame::TabType::Player);
