@@ -167,7 +167,6 @@ void LevelOfferHooks::DecideGenericOfferToShow(bool onlyStart) {
 
 void LevelOfferHooks::RunLevelEndChain() {
     const int levelIndex = SavedLevelNumber();
-    // The cosmetics' offer of a due reward or a tried item comes first, then the end-upgrade choice.
     PopupBase* popup = checkCostumePreview ? checkCostumePreview() : nullptr;
     if (!popup) {
         engine::CallAfter(this, EndUpgradeDelay, &LevelOfferHooks::ShowEndGameUpgradePopup);

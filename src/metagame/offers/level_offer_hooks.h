@@ -15,9 +15,9 @@ class GenericOfferController;
 class PopupBase;
 
 /// Opens the meta-game's panels and offers at the moments of each level: before the run the start upgrades, the
-/// pre-run offer and perhaps one generic offer; at the first touch it closes the first two; at the level end it
-/// chains the cosmetic reward offer, the interstitial request and the end-upgrade choice before the win panel. It lives
-/// in the game scene and prepares each level root once.
+/// pre-run offer and perhaps one generic offer; at the first touch it closes the first two; at the level end it chains
+/// the cosmetic reward offer, the interstitial request and the end-upgrade choice before the win panel. It lives in
+/// the game scene and prepares each level root once.
 class LevelOfferHooks : public engine::Component {
 public:
     engine::Ref<GenericOfferController> genericOfferController;

@@ -6,7 +6,6 @@
 #include "framework/remote/remote_keys.h"
 #include "metagame/popups/mini_offer_popup.h"
 #include "metagame/popups/offer_popups.h"
-#include "metagame/store/store_ui_manager.h"
 
 #include <fmt/format.h>
 #include <stdexcept>
@@ -31,17 +30,7 @@ void PopupManager::OnCreate() {
     }
 }
 
-void PopupManager::OnStart() {
-    if (Instance.Get() != this) return;
-    if (StoreUIManager* store = StoreUIManager::Instance()) {
-        _storeOpen = store->OnStoreOpen.Subscribe(this, &PopupManager::OnStoreOpened);
-        _storeClose = store->OnStoreClose.Subscribe(this, &PopupManager::OnStoreClosed);
-    }
-}
-
 void PopupManager::OnDestroy() {
-    _storeOpen.Disconnect();
-    _storeClose.Disconnect();
     if (Instance.Get() == this) Instance = {};
 }
 

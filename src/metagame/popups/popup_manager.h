@@ -97,14 +97,11 @@ public:
 private:
     SpecialOfferPopup* OpenOffer(PopupType popupType, IPopupOffer& offer);
     void OnCreate() override;
-    void OnStart() override;
     void OnDestroy() override;
 
     std::map<PopupType, const PopupTemplate*> _popupDict;
     std::map<PopupType, engine::Ref<PopupBase>> _persistentPopupDict;
     std::deque<PopupType> _popupQueue;
-    engine::Connection _storeOpen;
-    engine::Connection _storeClose;
 };
 
 }  // namespace metagame

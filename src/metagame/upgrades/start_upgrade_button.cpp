@@ -10,7 +10,6 @@
 #include "framework/score/score_manager.h"
 #include "framework/settings/haptic_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
-#include "metagame/store/store_ui_manager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -153,18 +152,6 @@ void StartUpgradeButton::EnablePurchase() {
 void StartUpgradeButton::DisablePurchase() {
     if (targetButton) targetButton->interactable = false;
     if (disableRoot) disableRoot->SetActive(true);
-}
-
-void StartUpgradeManager::OnStart() {
-    if (StoreUIManager* store = StoreUIManager::Instance()) {
-        _storeOpen = store->OnStoreOpen.Subscribe(this, &StartUpgradeManager::Close);
-        _storeClose = store->OnStoreClose.Subscribe(this, &StartUpgradeManager::Open);
-    }
-}
-
-void StartUpgradeManager::OnDestroy() {
-    _storeOpen.Disconnect();
-    _storeClose.Disconnect();
 }
 
 void StartUpgradeManager::Open() {

@@ -85,15 +85,10 @@ public:
     void InstantUpgradeIncome(int increaseLevel) { InstantUpgrade(StartTypes::Income, increaseLevel); }
 
 private:
-    /// The store covers the panel while it is open.
-    void OnStart() override;
-    void OnDestroy() override;
     void InstantUpgrade(StartTypes type, int increaseLevel);
     void Unsubscribe();
 
     std::vector<engine::Connection> _scoreChanges;
-    engine::Connection _storeOpen;
-    engine::Connection _storeClose;
 };
 
 }  // namespace metagame
