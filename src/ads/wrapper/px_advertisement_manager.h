@@ -68,7 +68,7 @@ public:
     static void KeepConsentAnswers();
 
     PXAdvertisementManager();
-    ~PXAdvertisementManager();
+    ~PXAdvertisementManager() override;
 
     void init(bool isDebugEnabled);
     void Init(std::optional<AdInitConfig> config);

@@ -29,7 +29,8 @@ std::shared_ptr<const Mesh> PatternedBall(Color first, Color second) {
     Mesh mesh = engine::MakeSphere(1, BallSegments, BallRings);
     for (engine::Vertex& vertex : mesh.vertices) {
         const Vec3 p = vertex.position;
-        const bool odd = (p.x > 0) != (p.y > 0) != (p.z > 0);
+        // Octants alternate: an odd count of positive coordinates takes the second colour.
+        const bool odd = (int{p.x > 0} + int{p.y > 0} + int{p.z > 0}) % 2 == 1;
         vertex.color = odd ? second : first;
     }
     mesh.MarkChanged();

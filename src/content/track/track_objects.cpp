@@ -16,7 +16,6 @@ namespace content {
 namespace {
 
 using engine::GameObject;
-using engine::MeshRenderer;
 using engine::Vec3;
 using gameplay::ObstacleType;
 using namespace track;

@@ -93,7 +93,7 @@ std::int16_t Sample(Reader& reader, const Format& format) {
 }
 
 std::vector<std::int16_t> ReadSamples(std::string_view chunk, const Format& format) {
-    const auto frameSize = static_cast<std::size_t>(format.bits / 8 * format.channels);
+    const auto frameSize = static_cast<std::size_t>(format.bits / 8) * static_cast<std::size_t>(format.channels);
     Reader reader(chunk.substr(0, chunk.size() - chunk.size() % frameSize));
     std::vector<std::int16_t> samples;
     samples.reserve(chunk.size() / static_cast<std::size_t>(format.bits / 8));

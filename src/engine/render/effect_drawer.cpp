@@ -65,8 +65,7 @@ EffectDrawer::EffectDrawer()
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), nullptr);
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<const void*>(offsetof(Instance, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), gl::BufferOffset(offsetof(Instance, color)));
     glVertexAttribDivisor(2, 1);
     glBindVertexArray(0);
     CheckGl("preparing the particle quad");

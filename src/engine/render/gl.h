@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,10 @@ inline void DeleteRenderbuffer(GLuint name) {
 }
 inline void DeleteProgram(GLuint name) {
     glDeleteProgram(name);
+}
+/// GL takes a place in the bound buffer, in bytes, where its signature has a pointer.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own convention
 }
 }  // namespace gl
 

@@ -13,8 +13,7 @@ GLuint NewBuffer() {
 
 void VertexAttribute(GLuint location, int components, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex), gl::BufferOffset(offset));
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ void GpuMesh::Bind(GLuint instanceBuffer, std::size_t instanceOffset) const {
         const GLuint location = ModelAttribute + column;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                              reinterpret_cast<const void*>(instanceOffset + column * sizeof(Vec4)));
+                              gl::BufferOffset(instanceOffset + column * sizeof(Vec4)));
         glVertexAttribDivisor(location, 1);
     }
 }
@@ -70,9 +69,9 @@ void GpuMesh::Bind(GLuint instanceBuffer, std::size_t instanceOffset) const {
 void GpuMesh::DrawSubmesh(std::size_t submesh, int instances) const {
     if (submesh >= _submeshes.size() || _submeshes[submesh].indexCount == 0) return;
     const Submesh run = _submeshes[submesh];
-    glDrawElementsInstanced(
-        GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint32_t)), instances);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                            gl::BufferOffset(static_cast<std::size_t>(run.firstIndex) * sizeof(std::uint32_t)),
+                            instances);
 }
 
 }  // namespace engine

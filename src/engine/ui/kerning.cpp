@@ -100,6 +100,7 @@ int PairKerning::Adjustment(std::uint32_t leftGlyph, std::uint32_t rightGlyph) c
     try {
         adjustment = Look(leftGlyph, rightGlyph);
     } catch (const std::out_of_range&) {
+        adjustment = 0;  // a pair whose subtable runs past the table's end is not kerned
     }
     return _cache[key] = adjustment;
 }

@@ -34,8 +34,14 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view n
 bool Apply(std::string_view tag, Styles& styles) {
     if (tag == "b") return ++styles.bold, true;
     if (tag == "u") return ++styles.underline, true;
-    if (tag == "/b") return styles.bold > 0 && (--styles.bold, true);
-    if (tag == "/u") return styles.underline > 0 && (--styles.underline, true);
+    // A closing tag with nothing open is not markup; it stays in the text as written.
+    const auto close = [](int& depth) {
+        if (depth == 0) return false;
+        --depth;
+        return true;
+    };
+    if (tag == "/b") return close(styles.bold);
+    if (tag == "/u") return close(styles.underline);
     if (tag == "/color") return !styles.colors.empty() && (styles.colors.pop_back(), true);
     if (tag == "/link") return !styles.links.empty() && (styles.links.pop_back(), true);
     if (const auto value = ValueOf(tag, "color")) {

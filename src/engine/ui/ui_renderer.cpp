@@ -112,9 +112,8 @@ int UiRenderer::Draw(const UiBatch& batch) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<std::size_t>(range.firstIndex) * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                       gl::BufferOffset(static_cast<std::size_t>(range.firstIndex) * sizeof(std::uint32_t)));
         ++calls;
     }
     glDisable(GL_SCISSOR_TEST);

@@ -12,7 +12,7 @@ namespace engine {
 template <class V>
 void VertexAttribute(GLuint location, int components, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(V), gl::BufferOffset(offset));
 }
 
 inline GLuint NewGlName(void (*generate)(GLsizei, GLuint*)) {

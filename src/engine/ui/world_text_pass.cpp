@@ -111,7 +111,7 @@ int UiRenderer::DrawWorldTexts(const Camera& camera) {
         if (count == 0) return;
         (withDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
+                       gl::BufferOffset(first * sizeof(std::uint32_t)));
         ++calls;
     };
     draw(0, depthTestedIndices, true);

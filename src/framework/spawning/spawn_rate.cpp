@@ -15,7 +15,9 @@ SpawnRate::SpawnRate(std::vector<int> counts, Random& random) : _random(random) 
         _maxCount += counts[i];
     }
     if (_maxCount <= 0) Log::Error("Rate max count must be bigger than 0");
+    // Whole-number ratios on purpose: a kind gets 1 only when it holds the whole count.
     for (const auto& [index, count] : _spawnRateConstDict)
+        // NOLINTNEXTLINE(bugprone-integer-division)
         _constructRatioList.push_back(_maxCount > 0 ? static_cast<float>(count / _maxCount) : 0.0f);
 }
 

@@ -97,12 +97,14 @@ void OfferHistory::AddPurchasedOffer(const std::string& offerName) {
 
 std::vector<OfferCounts> OfferHistory::GetOfferCounts() const {
     std::vector<OfferCounts> all;
+    all.reserve(offerCounts.size());
     for (const auto& [name, entry] : offerCounts) all.push_back(entry);
     return all;
 }
 
 std::vector<FirstOfferTimestamp> OfferHistory::GetFirstOfferTimestamps() const {
     std::vector<FirstOfferTimestamp> all;
+    all.reserve(firstOfferTimestamps.size());
     for (const auto& [key, entry] : firstOfferTimestamps) all.push_back(entry);
     return all;
 }

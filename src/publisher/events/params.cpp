@@ -66,6 +66,7 @@ std::string Params::ToString() const {
         return key == "device_token" || key == "pin" ? std::string("(not logged)") : value;
     };
     std::vector<std::string> parts;
+    parts.reserve(stringVals.size() + intVals.size() + doubleVals.size() + 1);
     for (const auto& [key, value] : stringVals) parts.push_back(fmt::format("{}: {}", key, shown(key, value)));
     for (const auto& [key, value] : intVals) parts.push_back(fmt::format("{}: {}", key, value));
     for (const auto& [key, value] : doubleVals) parts.push_back(fmt::format("{}: {}", key, value));

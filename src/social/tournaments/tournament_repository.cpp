@@ -159,6 +159,7 @@ void TournamentRepository::SyncOfflineScores(int tournamentId, int scheduleId) {
     const auto stored = TournamentDataStore::GetOfflineScores(tournamentId, scheduleId);
     if (stored.empty()) return;
     std::vector<PlayerScore> scores;
+    scores.reserve(stored.size());
     for (const auto& score : stored) scores.push_back({.score = score.Score, .date = score.Timestamp, .online = false});
     const std::size_t sent = scores.size();
     SyncsInFlight().insert(run);
