@@ -7,6 +7,7 @@
 #include "publisher/events/tundrel.h"
 #include "publisher/session/monitoring.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ads {
@@ -42,13 +43,16 @@ std::string_view AdShowResultName(AdShowResult result) {
 
 void FirstDelayLock::Start(int delaySeconds) {
     const publisher::TundrelCore* core = publisher::TundrelCore::Instance();
-    _remaining = delaySeconds - static_cast<int>((core ? core->timeSpend : 0) / 1000);
-    if (_remaining > 0) CallAfter(this, 1, &FirstDelayLock::Tick);
+    const int remaining = delaySeconds - static_cast<int>((core ? core->timeSpend : 0) / 1000);
+    _unlockAt = Time::Real() + std::max(remaining, 0);
 }
 
-// Ticks in the frame loop, never on another thread, so that the lock's readers see one value.
-void FirstDelayLock::Tick() {
-    if (--_remaining > 0) CallAfter(this, 1, &FirstDelayLock::Tick);
+bool FirstDelayLock::IsLocked() const {
+    return Time::Real() < _unlockAt;
+}
+
+int FirstDelayLock::Remaining() const {
+    return static_cast<int>(std::ceil(std::max(_unlockAt - Time::Real(), 0.0)));
 }
 
 void DisplayRules::InitInterstitialRules() {

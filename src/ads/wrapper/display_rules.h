@@ -20,18 +20,18 @@ enum class AdShowResult {
 
 std::string_view AdShowResultName(AdShowResult result);
 
-/// Locked until the player's total play time reaches a delay. Counts whole seconds on the main thread.
-class FirstDelayLock : public Owner {
+/// Locked until the player's total play time reaches a delay. Read on the main thread against the real clock, so that
+/// it needs no timer of its own.
+class FirstDelayLock {
 public:
     /// `delaySeconds` of total play time; the SDK's play time so far counts towards it.
     void Start(int delaySeconds);
-    bool IsLocked() const { return _remaining > 0; }
-    int Remaining() const { return _remaining; }
+    bool IsLocked() const;
+    /// Whole seconds, rounded up.
+    int Remaining() const;
 
 private:
-    void Tick();
-
-    int _remaining = 0;
+    double _unlockAt = 0;  ///< Real seconds since start-up.
 };
 
 /// The wrapper's own pacing of interstitials and the banner: a first delay of play time, a display interval, a first
