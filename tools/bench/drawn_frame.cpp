@@ -1,7 +1,8 @@
 // What a drawn frame of the real game costs beside the floor: a clear, two shaded full-screen passes and a swap at
 // the game's size and multisampling, measured in the same run. Also plays the level once without drawing, for how
 // much faster than real time the game's logic runs.
-// Run: build/release/bin/bench_drawn_frame [--level 16] [--floor-frames 600] [--remote KEY=VALUE]...
+// Run: build/release/bin/bench_drawn_frame [--level 16] [--floor-frames 600] [--bonus-only | --undrawn-only] [--remote
+// KEY=VALUE]...
 #include "child_process.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
@@ -19,7 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <optional>
+#include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,55 +37,61 @@ struct Samples {
 
     double Quantile(double q) const { return bench::Quantile(milliseconds, q); }
     int MostDrawCalls() const { return drawCalls.empty() ? 0 : std::ranges::max(drawCalls); }
+    double Total() const { return std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0); }
 };
 
-/// Plays the level with drawing on and times each frame from its input step to the end of its drawing step, the swap
-/// and a glFinish included, apart for the road and the bonus stage.
-std::string MeasureDrawnLevel(playtest::LevelRun run, const engine::Path& folder) {
+/// What `MeasureLevel` reports.
+struct Measured {
+    char outcome[16] = {};
+    int roadFrames = 0, roadCalls = 0, bonusFrames = 0, bonusCalls = 0;
+    double roadMedian = 0, roadP99 = 0, bonusMedian = 0, bonusP99 = 0, peak = 0, totalMilliseconds = 0;
+};
+
+/// When the renderer draws during a measured run.
+enum class Drawing { Always, InTheBonusStage, Never };
+
+/// Plays the level and times each frame from its input step to the end of its drawing step (the swap and a glFinish
+/// included when it draws), apart for the road and the bonus stage. The driver's own work between frames is left out.
+std::string MeasureLevel(playtest::LevelRun run, const engine::Path& folder, Drawing drawing) {
     Samples road;
     Samples bonus;
     Clock::time_point start;
-    bool isMeasuring = false;
-    run.onFrame = [&](const engine::Json&) {
+    engine::Connection frameStart;
+    engine::Connection frameEnd;
+    const auto timeFrame = [&] {
+        const bool isDrawing = engine::Renderer::Current() && engine::Renderer::Current()->IsDrawing();
+        if (isDrawing) glFinish();
+        const double milliseconds = MillisecondsSince(start);
+        const auto* state = framework::GameStateHandler::Instance();
+        if (!state) return;
+        Samples* samples = state->CurrentState() == framework::GameState::InGame  ? &road
+                           : state->CurrentState() == framework::GameState::Bonus ? &bonus
+                                                                                  : nullptr;
+        if (!samples || (drawing != Drawing::Never && !isDrawing)) return;
+        samples->milliseconds.push_back(milliseconds);
+        samples->drawCalls.push_back(isDrawing ? engine::Renderer::Current()->LastFrame().drawCalls : 0);
+    };
+    run.onFrame = [&](const engine::Json& state) {
         engine::Renderer* renderer = engine::Renderer::Current();
-        if (isMeasuring || !renderer) return;
-        isMeasuring = true;
-        renderer->SetDrawing(true);
-        // Joined after the renderer's, so the drawing step has run.
-        engine::FrameLoop::On(engine::Phase::Input).Subscribe(engine::Lifetime::Process(), [&] {
-            start = Clock::now();
-        });
-        engine::FrameLoop::On(engine::Phase::Draw).Subscribe(engine::Lifetime::Process(), [&] {
-            glFinish();
-            const double milliseconds = MillisecondsSince(start);
-            const auto* state = framework::GameStateHandler::Instance();
-            if (!state) return;
-            Samples* samples = state->CurrentState() == framework::GameState::InGame  ? &road
-                               : state->CurrentState() == framework::GameState::Bonus ? &bonus
-                                                                                      : nullptr;
-            if (!samples) return;
-            samples->milliseconds.push_back(milliseconds);
-            samples->drawCalls.push_back(engine::Renderer::Current()->LastFrame().drawCalls);
-        });
+        const bool wasDrawing = renderer && renderer->IsDrawing();
+        if (drawing != Drawing::Never && renderer)
+            renderer->SetDrawing(drawing == Drawing::Always || state["game_state"] == "Bonus");
+        const bool hasStartedDrawing = renderer && renderer->IsDrawing() && !wasDrawing;
+        if (frameStart.IsConnected() && !hasStartedDrawing) return;
+        if (!frameStart.IsConnected())
+            frameStart = engine::FrameLoop::On(engine::Phase::Input).Subscribe(engine::Lifetime::Process(), [&] {
+                start = Clock::now();
+            });
+        // Joined again after the renderer's whenever it starts drawing, so that the drawing step has run.
+        frameEnd.Disconnect();
+        frameEnd = engine::FrameLoop::On(engine::Phase::Draw).Subscribe(engine::Lifetime::Process(), timeFrame);
     };
     const auto result = playtest::PlayLevel(run, folder);
-    return fmt::format("{} {} {:.3f} {:.3f} {} {} {:.3f} {:.3f} {} {:.1f}", playtest::OutcomeName(result.outcome),
-                       road.milliseconds.size(), road.Quantile(0.5), road.Quantile(0.99), road.MostDrawCalls(),
-                       bonus.milliseconds.size(), bonus.Quantile(0.5), bonus.Quantile(0.99), bonus.MostDrawCalls(),
-                       bench::PeakResidentMiB());
-}
-
-/// Plays the level without drawing: game seconds of play over the wall-clock seconds they took, from the first touch
-/// to the end of the level.
-std::string MeasureUndrawnLevel(playtest::LevelRun run, const engine::Path& folder) {
-    std::optional<Clock::time_point> start;
-    double wallSeconds = 0;
-    run.onFrame = [&](const engine::Json&) {
-        if (!start) start = Clock::now();
-        wallSeconds = MillisecondsSince(*start) / 1000;
-    };
-    const auto result = playtest::PlayLevel(run, folder);
-    return fmt::format("{} {:.1f} {:.3f}", playtest::OutcomeName(result.outcome), result.seconds, wallSeconds);
+    return fmt::format("{} {} {:.3f} {:.3f} {} {} {:.3f} {:.3f} {} {:.1f} {:.3f}",
+                       playtest::OutcomeName(result.outcome), road.milliseconds.size(), road.Quantile(0.5),
+                       road.Quantile(0.99), road.MostDrawCalls(), bonus.milliseconds.size(), bonus.Quantile(0.5),
+                       bonus.Quantile(0.99), bonus.MostDrawCalls(), bench::PeakResidentMiB(),
+                       road.Total() + bonus.Total());
 }
 
 }  // namespace
@@ -97,6 +105,10 @@ int main(int argc, char** argv) {
     parser.add_option("--level", run.level, "The level to play (the busiest by default)");
     parser.add_option("--floor-frames", floorFrames, "Frames of the floor program");
     parser.add_option("--work", work, "Where the runs' data folders go");
+    bool isBonusOnly = false;
+    parser.add_flag("--bonus-only", isBonusOnly, "Draw and report the bonus stage only, and skip the run undrawn");
+    bool isUndrawnOnly = false;
+    parser.add_flag("--undrawn-only", isUndrawnOnly, "Only the run without drawing");
     std::vector<std::string> remote;
     parser.add_option("--remote", remote, "KEY=VALUE put into the remote configuration, for every run");
     CLI11_PARSE(parser, argc, argv);
@@ -129,34 +141,38 @@ int main(int argc, char** argv) {
                                  name, frames, median, median / floorMedian, p99, median > 0 ? p99 / median : 0,
                                  drawCalls);
     };
+    const auto measure = [&](const playtest::LevelRun& variant, const std::string& folder, Drawing drawing) {
+        Measured measured;
+        const std::string line = bench::InChild([&] { return MeasureLevel(variant, work / folder, drawing); });
+        if (std::sscanf(line.c_str(), "%15s %d %lf %lf %d %d %lf %lf %d %lf %lf", measured.outcome,
+                        &measured.roadFrames, &measured.roadMedian, &measured.roadP99, &measured.roadCalls,
+                        &measured.bonusFrames, &measured.bonusMedian, &measured.bonusP99, &measured.bonusCalls,
+                        &measured.peak, &measured.totalMilliseconds) != 11)
+            throw std::runtime_error(line);
+        return measured;
+    };
     for (const bool isSwitched : {false, true}) {
+        if (isUndrawnOnly) break;
         playtest::LevelRun variant = run;
         if (isSwitched) variant.remoteValues.emplace_back("v1_bonus_type_switch", "true");
-        const std::string line = bench::InChild(
-            [&] { return MeasureDrawnLevel(variant, work / fmt::format("drawn_{}", isSwitched ? "b" : "a")); });
-        char outcome[16] = {};
-        int roadFrames = 0, bonusFrames = 0, roadCalls = 0, bonusCalls = 0;
-        double roadMedian = 0, roadP99 = 0, bonusMedian = 0, bonusP99 = 0, peak = 0;
-        if (std::sscanf(line.c_str(), "%15s %d %lf %lf %d %d %lf %lf %d %lf", outcome, &roadFrames, &roadMedian,
-                        &roadP99, &roadCalls, &bonusFrames, &bonusMedian, &bonusP99, &bonusCalls, &peak) != 10) {
-            std::cout << line << '\n';
-            return 1;
-        }
         const std::string variantName = isSwitched ? "v1_bonus_type_switch" : "default";
+        const Measured measured =
+            measure(variant, "drawn_" + variantName, isBonusOnly ? Drawing::InTheBonusStage : Drawing::Always);
         std::cout << fmt::format(
             "level {} ({} bonus variant): {}, peak resident {:.1f} MiB ({:+.1f} MiB over the floor)\n", run.level,
-            variantName, outcome, peak, peak - floorPeak);
-        report(fmt::format("  road ({})", variantName), roadFrames, roadMedian, roadP99, roadCalls);
-        report(fmt::format("  bonus stage ({})", variantName), bonusFrames, bonusMedian, bonusP99, bonusCalls);
+            variantName, measured.outcome, measured.peak, measured.peak - floorPeak);
+        if (!isBonusOnly)
+            report(fmt::format("  road ({})", variantName), measured.roadFrames, measured.roadMedian, measured.roadP99,
+                   measured.roadCalls);
+        report(fmt::format("  bonus stage ({})", variantName), measured.bonusFrames, measured.bonusMedian,
+               measured.bonusP99, measured.bonusCalls);
     }
-    const std::string undrawn = bench::InChild([&] { return MeasureUndrawnLevel(run, work / "undrawn"); });
-    char outcome[16] = {};
-    double gameSeconds = 0, wallSeconds = 0;
-    if (std::sscanf(undrawn.c_str(), "%15s %lf %lf", outcome, &gameSeconds, &wallSeconds) != 3) {
-        std::cout << undrawn << '\n';
-        return 1;
-    }
-    std::cout << fmt::format("level {} without drawing: {}, {:.1f} game seconds in {:.2f} s, {:.0f}x real time\n",
-                             run.level, outcome, gameSeconds, wallSeconds, gameSeconds / wallSeconds);
+    if (isBonusOnly) return 0;
+    const Measured undrawn = measure(run, "undrawn", Drawing::Never);
+    const double gameSeconds = (undrawn.roadFrames + undrawn.bonusFrames) / static_cast<double>(run.framesPerSecond);
+    std::cout << fmt::format("level {} without drawing: {}, {:.1f} game seconds of frames in {:.3f} s, {:.0f}x real "
+                             "time\n",
+                             run.level, undrawn.outcome, gameSeconds, undrawn.totalMilliseconds / 1000,
+                             gameSeconds * 1000 / undrawn.totalMilliseconds);
     return 0;
 }
