@@ -7,11 +7,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -26,7 +29,16 @@ protected:
         options.dataFolder = folder.path;
         options.seed = seed;
         if (!settingsFile.empty()) options.settingsFile = settingsFile;
+        options.remoteValues = remoteValues;
         return std::make_unique<playtest::Driver>(options);
+    }
+
+    /// Starts the game and steps until the game scene waits for the first touch.
+    std::unique_ptr<playtest::Driver> StartToFirstTouch(std::uint64_t seed = 1) {
+        auto driver = Start(seed);
+        const Json state = StepToFirstTouch(*driver);
+        EXPECT_EQ(state["scene"], "GameScene") << DumpJson(state);
+        return driver;
     }
 
     /// Runs one command and expects it to succeed.
@@ -73,6 +85,40 @@ protected:
         return "";
     }
 
+    /// Whether a finger can press the button of that name now; icon buttons have no caption to look for.
+    static bool HasButton(const Json& state, std::string_view name) {
+        return std::ranges::any_of(state["buttons"], [name](const Json& button) { return button["name"] == name; });
+    }
+
+    /// The coin price on an upgrade card's price face; none on its advertisement face or when it is not shown.
+    static std::optional<int> CoinPrice(const Json& state, std::string_view name) {
+        const std::string text = ButtonText(state, name);
+        int price = 0;
+        const char* end = text.data() + text.size() - 1;
+        if (!text.ends_with('$') || std::from_chars(text.data(), end, price).ptr != end) return std::nullopt;
+        return price;
+    }
+
+    /// Watches the rewarded advertisement on screen until its reward is earned, and closes it.
+    static void WatchRewardedAd(playtest::Driver& driver) {
+        const Json state = StepUntil(driver, [](const Json& s) { return HasButton(s, "ad_close"); }, 60 * 60);
+        ASSERT_EQ(state["ad"], "rewarded") << DumpJson(state);
+        Run(driver, "tap ad_close");
+        Run(driver, "step 10");
+    }
+
+    /// Steps until the wheel's skip shows, declining each of the level end's popups (a cosmetic reward, the end
+    /// upgrades) on the way.
+    static Json StepToWheel(playtest::Driver& driver, int frames) {
+        return StepUntil(
+            driver,
+            [&driver](const Json& s) {
+                if (HasButton(s, "popup_close")) Run(driver, "tap popup_close");
+                return HasButton(s, "skip");
+            },
+            frames);
+    }
+
     /// The driver's program, beside this one. It finds the game's assets beside itself.
     static Path Program() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest"; }
 
@@ -113,8 +159,16 @@ protected:
 
     Path RecordFile() const { return folder.path / "SaveFile.halvex"; }
 
+    /// A saved player at that level (counted from 1) with that balance, on the first level's road.
+    void SavePlayer(int level, int coins) const {
+        std::filesystem::create_directories(folder.path);
+        ReplaceFile(RecordFile(),
+                    fmt::format("\xEF\xBB\xBF{{\"levelNumber\":{},\"levelIndex\":0,\"score\":{}}}", level - 1, coins));
+    }
+
     TemporaryFolder folder;
     Path settingsFile;  ///< The settings file the game starts with; none when empty.
+    std::vector<std::pair<std::string, std::string>> remoteValues;  ///< Put into the remote configuration first.
 };
 
 }  // namespace test

@@ -10,10 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HasButton(const Json& state, std::string_view name) {
-    return std::ranges::any_of(state["buttons"], [name](const Json& button) { return button["name"] == name; });
-}
-
 using LevelSequenceTest = DriverTest;
 
 TEST_F(LevelSequenceTest, WonLevelsLeadThroughTheDesignedTemplatesInOrder) {

@@ -1,77 +1,95 @@
-#include "engine/core/files.h"
+#include "e2e/driver_test.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
-#include "support/driven_game.h"
-
-#include <fmt/format.h>
 
 namespace test {
 namespace {
 
-/// A saved player at that level (one-based), on the first level's road.
-void SavePlayer(const Path& folder, int level) {
-    std::filesystem::create_directories(folder);
-    ReplaceFile(folder / "SaveFile.halvex",
-                fmt::format("\xEF\xBB\xBF{{\"levelNumber\":{},\"levelIndex\":0,\"score\":0}}", level - 1));
-}
+class OffersThroughTheGameTest : public DriverTest {
+protected:
+    /// The pre-run offer waits for the advertisements to be ready.
+    static Json StepToPreRunOffer(playtest::Driver& driver) {
+        return StepUntil(driver, [](const Json& s) { return HasButton(s, "mini_offer"); }, 60 * 20);
+    }
+};
 
 int BallNumber() {
     const auto* ball = gameplay::PlayerManager::Instance();
     return ball ? ball->NumberLevel() : -1;
 }
 
-TEST(OffersThroughTheGameTest, ThePreRunOfferRaisesTheStartAndTheFirstTouchPutsItAway) {
-    const TemporaryFolder folder;
-    DrivenGame game(folder.path);
-    Json state = game.WaitForRunStart();
-    ASSERT_TRUE(DrivenGame::Button(state, "mini_offer")) << DumpJson(state["buttons"]);
+TEST_F(OffersThroughTheGameTest, ThePreRunOfferRaisesTheStartOnceItsAdvertisementIsWatched) {
+    auto driver = StartToFirstTouch();
+    ASSERT_TRUE(HasButton(StepToPreRunOffer(*driver), "mini_offer"));
+    // Time for the first rewarded advertisement to load.
+    Run(*driver, ToFirstTouch);
     const int before = BallNumber();
-    ASSERT_TRUE(game.WatchAdFor("mini_offer")) << "the offer is paid for by a rewarded ad";
-    game.Run("step 20");
+    Run(*driver, "tap mini_offer");
+    WatchRewardedAd(*driver);
+    Run(*driver, "step 30");
     EXPECT_EQ(BallNumber(), before + 5);
-    EXPECT_FALSE(DrivenGame::Button(game.Driver().State(), "mini_offer")) << "a claimed offer closes";
-
-    game.Restart();
-    state = game.WaitForRunStart();
-    ASSERT_TRUE(DrivenGame::Button(state, "mini_offer"));
-    game.Run("auto on");
-    state = game.StepUntil([](const Json& s) { return s["game_state"] == "InGame"; }, 60 * 5);
-    game.Run("step 30");
-    EXPECT_FALSE(DrivenGame::Button(game.Driver().State(), "mini_offer")) << "the run starts without it";
-    EXPECT_EQ(game.Driver().State()["errors"], 0);
+    EXPECT_FALSE(HasButton(driver->State(), "mini_offer")) << "a claimed offer closes";
+    EXPECT_EQ(driver->State()["errors"], 0);
 }
 
-TEST(OffersThroughTheGameTest, AGenericOfferShowsOnceForALevelNumberAndItsClaimIsSaved) {
-    const TemporaryFolder folder;
-    SavePlayer(folder.path, 4);
-    const std::vector<std::pair<std::string, std::string>> remote{
+TEST_F(OffersThroughTheGameTest, TheFirstTouchPutsThePreRunOfferAway) {
+    auto driver = StartToFirstTouch();
+    ASSERT_TRUE(HasButton(StepToPreRunOffer(*driver), "mini_offer"));
+    Run(*driver, "auto on");
+    StepUntil(*driver, [](const Json& s) { return s["game_state"] == "InGame"; }, 60 * 5);
+    Run(*driver, "step 30");
+    EXPECT_FALSE(HasButton(driver->State(), "mini_offer")) << "the run starts without it";
+    EXPECT_EQ(driver->State()["errors"], 0);
+}
+
+TEST_F(OffersThroughTheGameTest, TheStoreCoversTheStartUpgradesWhileItIsOpen) {
+    SavePlayer(4, 0);
+    auto driver = StartToFirstTouch();
+    Run(*driver, "step 30");
+    ASSERT_TRUE(HasButton(driver->State(), "upgrade_level"));
+    Run(*driver, "tap store_open");
+    Run(*driver, "step 60");
+    EXPECT_FALSE(HasButton(driver->State(), "upgrade_level"));
+    Run(*driver, "tap store_close");
+    Run(*driver, "step 60");
+    const Json state = driver->State();
+    EXPECT_TRUE(HasButton(state, "upgrade_level")) << "they come back for the run";
+    EXPECT_EQ(state["game_state"], "Init");
+    EXPECT_EQ(state["errors"], 0);
+}
+
+TEST_F(OffersThroughTheGameTest, AGenericOfferShowsOnceForALevelNumberAndItsClaimIsSaved) {
+    SavePlayer(4, 0);
+    remoteValues = {
         {"v1_generic_offer_enable", "true"},
         {"v1_generic_offer_enable_first_show", "true"},
         {"v1_generic_offer_weight_settings", "0,0,0,0,100"},           // Always the power offer.
         {"v1_generic_offer_end_upgrade_power_value_settings", "1,3"},  // Free, three levels.
     };
-    DrivenGame game(folder.path, 1, remote);
-    Json state = game.WaitForRunStart();
-    ASSERT_TRUE(DrivenGame::Button(state, "popup_claim")) << DumpJson(state["buttons"]);
-    EXPECT_FALSE(DrivenGame::Button(state, "upgrade_level")) << "the offer covers the start upgrades";
-    game.Run("tap popup_claim");
-    game.Run("step 30");
-    state = game.Driver().State();
-    EXPECT_FALSE(DrivenGame::Button(state, "popup_claim"));
-    EXPECT_TRUE(DrivenGame::Button(state, "upgrade_level")) << "the claim closes the offer";
+    auto driver = StartToFirstTouch();
+    Run(*driver, "step 30");
+    Json state = driver->State();
+    ASSERT_TRUE(HasButton(state, "popup_claim")) << DumpJson(state["buttons"]);
+    EXPECT_FALSE(HasButton(state, "upgrade_level")) << "the offer covers the start upgrades";
+    Run(*driver, "tap popup_claim");
+    Run(*driver, "step 30");
+    state = driver->State();
+    EXPECT_FALSE(HasButton(state, "popup_claim"));
+    EXPECT_TRUE(HasButton(state, "upgrade_level")) << "the claim closes the offer";
     EXPECT_EQ(gameplay::UpgradeValues::CurrentPowerValue(), 3);
+    Run(*driver, "quit");
+    driver.reset();
 
-    game.Run("quit");
     gameplay::UpgradeValues::ChangeCurrentPowerValue(0);
-    game.Restart();
-    state = game.WaitForRunStart();
-    EXPECT_FALSE(DrivenGame::Button(state, "popup_claim")) << "this level number has had its offer";
-    const auto* saved = framework::Singleton::Get<framework::GameManager>();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->Record().endUpgradePowerLevel, 3);
-    EXPECT_EQ(saved->Record().lastGenericOfferShownLevelNumber, 4);
+    driver = StartToFirstTouch();
+    Run(*driver, "step 30");
+    state = driver->State();
+    EXPECT_FALSE(HasButton(state, "popup_claim")) << "this level number has had its offer";
+    const auto& record = framework::Singleton::Get<framework::GameManager>()->Record();
+    EXPECT_EQ(record.endUpgradePowerLevel, 3);
+    EXPECT_EQ(record.lastGenericOfferShownLevelNumber, 4);
     EXPECT_EQ(gameplay::UpgradeValues::CurrentPowerValue(), 3) << "the saved levels come back before the run";
     EXPECT_EQ(state["errors"], 0);
 }

@@ -96,7 +96,7 @@ metagame::OfferCard& OfferCardTemplate(GameObject& root) {
     card.offerImage = Kit::Icon(disc, "gift.svg", {0.5f, 0.5f}, {170, 170});
     card.offerNameTextField = Line(root, "name", "", {0.5f, 1}, {700, 100}, {0, -350}, 80, style.gold, 6);
     card.descriptionTextField =
-        Line(root, "description", "", {0.5f, 1}, {700, 140}, {0, -460}, style.bodySize, style.ink, 0, true);
+        Line(root, "description", "", {0.5f, 1}, {700, 110}, {0, -455}, style.bodySize, style.ink, 0, true);
     card.offerDurationTextField = Line(root, "duration", "", {0.5f, 1}, {400, 60}, {0, -300}, 40, style.ink, 0);
     card.offerDurationTextField->Object().SetActive(false);
 
@@ -120,7 +120,7 @@ metagame::OfferCard& OfferCardTemplate(GameObject& root) {
 /// A centred offer: one card under a title, closed with the corner's cross.
 PopupBase& CenteredOffer(GameObject& root, PopupType type, std::string title) {
     auto& popup = root.Add<metagame::SpecialOfferPopup>();
-    GameObject& face = Frame(root, popup, type, {840, 1080});
+    GameObject& face = Frame(root, popup, type, {840, 1000});
     popup.titleTextField = Kit::Title(face, title);
     popup.spawnRoot = [&]() -> GameObject& {
         GameObject& spawn = face.AddChild("card");

@@ -1,5 +1,6 @@
 #include "content/offers/offers_scene.h"
 
+#include "content/ads/game_ads.h"
 #include "content/offers/offer_popups.h"
 #include "content/offers/upgrade_cards.h"
 #include "content/sounds/game_sounds.h"
@@ -36,11 +37,14 @@ GameObject& Stretched(GameObject& parent, std::string name) {
     return object;
 }
 
-/// Just above the run's bar, so that the fader still covers it.
+/// Just above the run's bar, inside the area that the banner leaves free and under the fader.
 void PutAfterRunBar(GameObject& runCanvas, GameObject& object) {
-    const auto siblings = runCanvas.Children();
+    GameObject* bar = runCanvas.Find("InGame");
+    GameObject* screens = bar ? bar->Parent() : &runCanvas;
+    object.SetParent(screens, engine::Keep::LocalPose);
+    const auto siblings = screens->Children();
     for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i]->name == "InGame") {
+        if (siblings[i] == bar) {
             object.SetSiblingIndex(i + 1);
             return;
         }
@@ -61,7 +65,9 @@ void AddOffers(GameObject& root, GameObject& runCanvas) {
 
     GameObject& popupCanvas = engine::Kit::Canvas("Popups", PopupSortOrder);
     popupCanvas.SetParent(&offers);
-    auto& popups = Stretched(popupCanvas, "PopupManager").Add<metagame::PopupManager>();
+    GameObject& popupRoot = Stretched(popupCanvas, "PopupManager");
+    KeepClearOfBanner(popupRoot);
+    auto& popups = popupRoot.Add<metagame::PopupManager>();
     popups.popupBaseList = OfferPopupTemplates();
     GiveSounds(popups.popupBaseList);
     popups.miniOfferSpawnTransform = miniOfferSpawn;

@@ -18,9 +18,11 @@ using engine::RectNode;
 using engine::Vec2;
 using metagame::StartTypes;
 
-constexpr Vec2 CardSize{300, 350};
-constexpr float PanelBottom = 40;  ///< Canvas units between the screen's bottom and the start upgrades.
-constexpr float CardGap = 40;
+constexpr Vec2 CardSize{280, 330};
+/// Canvas units between the start upgrades and the sides of the area that the banner leaves; they stand beside the
+/// ball, above the hint to swipe.
+constexpr float PanelMargin = 36;
+constexpr float PanelBottom = 360;
 constexpr engine::Color PriceWell = engine::Color::Hex(0x1B1740, 0.35f);
 
 struct CardLook {
@@ -70,30 +72,30 @@ metagame::StartUpgradeButton& BuildUpgradeCard(GameObject& parent, StartTypes ty
 
     // The price comes first among the card's texts, so the card reads as its price.
     GameObject& well = Kit::Shape(face, "well", PriceWell, 34);
-    well.Get<RectNode>()->Anchor({0.5f, 0}, {256, 84}, {0, 16});
+    well.Get<RectNode>()->Anchor({0.5f, 0}, {244, 78}, {0, 16});
     well.Get<engine::UiImage>()->raycastTarget = false;
-    GameObject& priceFace = Holder(well, "price", {0.5f, 0.5f}, {256, 84}, {0, 0});
-    Kit::Icon(priceFace, "coin.svg", {0, 0.5f}, {60, 60}, {12, 0});
+    GameObject& priceFace = Holder(well, "price", {0.5f, 0.5f}, {244, 78}, {0, 0});
+    Kit::Icon(priceFace, "coin.svg", {0, 0.5f}, {56, 56}, {12, 0});
     // The button's own caption shows the price, so that nothing else reads first.
     GameObject& caption = *face.Find("caption");
     caption.SetParent(&priceFace, engine::Keep::LocalPose);
-    caption.Get<RectNode>()->Anchor({1, 0.5f}, {170, 70}, {-12, 0});
+    caption.Get<RectNode>()->Anchor({1, 0.5f}, {164, 64}, {-12, 0});
     card.upgradePriceTextField = *caption.GetInChildren<engine::Text>();
-    card.upgradePriceTextField->fontSize = 52;
+    card.upgradePriceTextField->fontSize = 48;
     card.upgradePriceTextField->wrap = false;
     card.upgradePriceTextField->shrinkToFit = true;
-    GameObject& adFace = Holder(well, "rewarded", {0.5f, 0.5f}, {256, 84}, {0, 0});
-    Kit::Icon(adFace, "video.svg", {0, 0.5f}, {60, 60}, {16, 0});
-    Line(adFace, "free", "FREE", {1, 0.5f}, {160, 70}, {-16, 0}, 52);
+    GameObject& adFace = Holder(well, "rewarded", {0.5f, 0.5f}, {244, 78}, {0, 0});
+    Kit::Icon(adFace, "video.svg", {0, 0.5f}, {56, 56}, {16, 0});
+    Line(adFace, "free", "FREE", {1, 0.5f}, {150, 64}, {-16, 0}, 48);
     card.closeOnRewarded = {priceFace};
     card.openOnRewarded = {adFace};
 
-    Line(face, "name", look.caption, {0.5f, 1}, {270, 56}, {0, -14}, 46);
-    Kit::Icon(face, look.icon, {0.5f, 1}, {100, 100}, {0, -74});
-    card.upgradeLevelTextField = Line(face, "level", "", {0.5f, 1}, {270, 46}, {0, -180}, 38);
+    Line(face, "name", look.caption, {0.5f, 1}, {250, 52}, {0, -12}, 44);
+    Kit::Icon(face, look.icon, {0.5f, 1}, {92, 92}, {0, -68});
+    card.upgradeLevelTextField = Line(face, "level", "", {0.5f, 1}, {250, 44}, {0, -166}, 36);
 
     GameObject& extra = Kit::Shape(button.Object(), "extra", KitStyle::Current().danger, 24);
-    extra.Get<RectNode>()->Anchor({0.5f, 1}, {230, 52}, {0, 22});
+    extra.Get<RectNode>()->Anchor({0.5f, 1}, {230, 52}, {0, 44});
     extra.Get<engine::UiImage>()->raycastTarget = false;
     card.extraRewardedTextField = Line(extra, "text", "", {0.5f, 0.5f}, {210, 44}, {0, 0}, 36);
     card.extraRoot = extra;
@@ -105,11 +107,10 @@ metagame::StartUpgradeManager& BuildStartUpgradePanel(GameObject& canvas) {
     GameObject& holder = canvas.AddChild("StartUpgrades");
     holder.Add<RectNode>().Stretch();
     auto& panel = holder.Add<metagame::StartUpgradeManager>();
-    GameObject& root =
-        Holder(holder, "cards", {0.5f, 0}, {2 * CardSize.x + CardGap, CardSize.y + 40}, {0, PanelBottom});
-    const float step = (CardSize.x + CardGap) / 2;
-    panel.startUpgradeButtonList = {BuildUpgradeCard(root, StartTypes::Level, {0.5f, 0.5f}, {-step, 0}),
-                                    BuildUpgradeCard(root, StartTypes::Income, {0.5f, 0.5f}, {step, 0})};
+    GameObject& root = holder.AddChild("cards");
+    root.Add<RectNode>().Stretch();
+    panel.startUpgradeButtonList = {BuildUpgradeCard(root, StartTypes::Level, {0, 0}, {PanelMargin, PanelBottom}),
+                                    BuildUpgradeCard(root, StartTypes::Income, {1, 0}, {-PanelMargin, PanelBottom})};
     panel.mainRoot = root;
     root.SetActive(false);
     return panel;

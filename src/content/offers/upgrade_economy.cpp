@@ -13,14 +13,14 @@ constexpr float LastLevel = 60;
 UpgradeCurves CurvesOf(metagame::StartTypes type) {
     switch (type) {
     case metagame::StartTypes::Level:  // Numbers added to the ball's start.
-        return {Curve::Linear(0, 0, LastLevel, 3 * LastLevel), Curve::Linear(0, 100, LastLevel, 100 + 60 * LastLevel)};
+        return {Curve::Linear(0, 0, LastLevel, 3 * LastLevel), Curve::Linear(0, 20, LastLevel, 20 + 20 * LastLevel)};
     case metagame::StartTypes::Income:  // Multiplies the coins that each broken wall pays.
         return {Curve::Linear(0, 1, LastLevel, 1 + 0.25f * LastLevel),
-                Curve::Linear(0, 120, LastLevel, 120 + 80 * LastLevel)};
+                Curve::Linear(0, 30, LastLevel, 30 + 30 * LastLevel)};
     case metagame::StartTypes::Shield:  // Bonus walls that the ball breaks without losing numbers.
-        return {Curve::Linear(0, 0, LastLevel, LastLevel), Curve::Linear(0, 150, LastLevel, 150 + 100 * LastLevel)};
+        return {Curve::Linear(0, 0, LastLevel, LastLevel), Curve::Linear(0, 35, LastLevel, 35 + 35 * LastLevel)};
     case metagame::StartTypes::Power:  // Bonus walls at the stage's start that break on touch.
-        return {Curve::Linear(0, 0, LastLevel, LastLevel), Curve::Linear(0, 150, LastLevel, 150 + 100 * LastLevel)};
+        return {Curve::Linear(0, 0, LastLevel, LastLevel), Curve::Linear(0, 35, LastLevel, 35 + 35 * LastLevel)};
     }
     return {};
 }

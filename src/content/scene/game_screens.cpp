@@ -26,7 +26,6 @@ constexpr float Margin = 40;  ///< Canvas units between the screen's edge and wh
 constexpr Color Pill = Color::Hex(0x1B1740, 0.45f);
 constexpr float HintSwing = 160;  ///< Canvas units that the hint's hand travels each way.
 constexpr float HintSwingSeconds = 0.8f;
-constexpr float HintHeight = 580;  ///< Canvas units from the screen's bottom to the hint's middle.
 
 GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
     GameObject& object = parent.AddChild(std::move(name));
@@ -70,8 +69,7 @@ void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
 
 /// A hand that swings left and right over "SWIPE TO ROLL" until the first touch.
 void BuildHint(GameObject& canvas, framework::UIManager& ui) {
-    // Above the start upgrades along the bottom.
-    GameObject& hint = Holder(canvas, "StartHint", {0.5f, 0}, {900, 360}, {0, HintHeight});
+    GameObject& hint = Holder(canvas, "StartHint", {0.5f, 0.18f}, {900, 360});
     ui.tutorialObj = hint;
     GameObject& line = Holder(hint, "line", {0.5f, 0}, {900, 120});
     Kit::Label(line, "SWIPE TO ROLL", 84, engine::White, 7);

@@ -1,5 +1,6 @@
 #include "metagame/offers/level_offer_hooks.h"
 
+#include "ads/ads_manager.h"
 #include "engine/core/random.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
@@ -89,10 +90,30 @@ void LevelOfferHooks::PrepareLevel(gameplay::Level& level) {
     if (auto* costumeRoot = Singleton::Get<SpecialOfferCostumeRoot>()) costumeRoot->Close();
     Singleton::Remove<SpecialOfferCostumeRoot>();
     if (auto* panel = Singleton::Get<StartUpgradeManager>()) panel->Open();
-    // Without an ads manager the pre-run offer opens at once; its advertisement is then granted at once.
-    if (OneTimeSpecialOffer* offer = SpecialOffer()) offer->OpenPopup();
+    CheckAds();
     level.levelEndChain = [this] { RunLevelEndChain(); };
     OfferGenericRandom(true);
+}
+
+void LevelOfferHooks::CheckAds() {
+    OneTimeSpecialOffer* offer = SpecialOffer();
+    if (!offer) return;
+    // Without an ads manager the offer opens at once, and its advertisement's reward is then granted at once.
+    ads::AdsManager* manager = ads::AdsManager::Instance();
+    if (!manager || manager->IsAdsInit) {
+        offer->OpenPopup();
+        return;
+    }
+    offer->ClosePopup();
+    _adsInit.Disconnect();
+    _adsInit = manager->OnAdsInitAction.Subscribe(this, &LevelOfferHooks::RegisterAdsInit);
+}
+
+void LevelOfferHooks::RegisterAdsInit() {
+    _adsInit.Disconnect();
+    const gameplay::Level* level = _preparedLevel.Get();
+    if (!level || level->IsGameStarted()) return;
+    if (OneTimeSpecialOffer* offer = SpecialOffer()) offer->OpenPopup();
 }
 
 void LevelOfferHooks::StartRun() {

@@ -41,12 +41,16 @@ private:
     void OnDestroy() override;
     void OnGameStateChanged(framework::GameState state);
     void PrepareLevel(gameplay::Level& level);
+    /// Opens the pre-run offer now, or once advertisements are ready if the run has not started by then.
+    void CheckAds();
+    void RegisterAdsInit();
     void StartRun();
     void RunLevelEndChain();
     /// Once for the game: an open and close of the end-upgrade choice stores the saved shield and power for the runs.
     void LoadEndUpgrades();
 
     engine::Ref<gameplay::Level> _preparedLevel;
+    engine::Connection _adsInit;
     bool _hasLoadedEndUpgrades = false;
 };
 

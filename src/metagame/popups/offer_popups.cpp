@@ -58,7 +58,11 @@ void OfferPopupBase::OnCloseButtonClicked() {
 }
 
 void SpecialOfferPopup::ChangeDescription(std::string_view text) {
-    if (!descriptionTextField) return;
+    // A popup without a text of its own shows the description on its card.
+    if (!descriptionTextField) {
+        if (CurrentCard) CurrentCard->ChangeDescription(text);
+        return;
+    }
     descriptionTextField->Object().SetActive(!engine::IsBlank(text));
     descriptionTextField->text = std::string(text);
 }

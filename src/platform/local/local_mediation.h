@@ -68,8 +68,8 @@ public:
     static constexpr const char* NetworkName = "Local";
     /// The unit parameter that sets a floor price.
     static constexpr const char* PriceFloorKey = "price_floor";
-    /// The banner strip's height in pixels.
-    static constexpr float BannerPixels = 150;
+    /// The banner strip's height in pixels: about a phone banner's share of a 960-pixel portrait screen.
+    static constexpr float BannerPixels = 90;
 
     std::string userId;
     std::optional<bool> doNotSell;

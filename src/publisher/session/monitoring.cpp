@@ -26,6 +26,9 @@ MonitoringUtils& MonitoringUtils::GetInstance() {
 }
 
 MonitoringUtils::MonitoringUtils() {
+    // One sample of each a second: room for an hour, so that a steady frame does not grow them on the heap.
+    _fpsSessionLog.reserve(LogSamplesReserved);
+    _currentLevelLog.reserve(LogSamplesReserved);
     const std::string stored = StoredSettings::GetString(TundrelConstants::CurrentLevelKey);
     if (stored.empty()) return;
     try {

@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "publisher/requests/base_data.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,8 @@ public:
     float sessionEndBatteryLevel = 0;
 
 private:
+    static constexpr std::size_t LogSamplesReserved = 3600;
+
     MonitoringUtils();
 
     std::vector<double> _fpsSessionLog;

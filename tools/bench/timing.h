@@ -1,0 +1,23 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The sample below which a fraction `q` of them lie: 0.5 the median, 0.99 the 99th percentile. Zero when none.
+inline double Quantile(std::vector<double> samples, double q) {
+    if (samples.empty()) return 0;
+    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(q * static_cast<double>(samples.size() - 1));
+    std::ranges::nth_element(samples, at);
+    return *at;
+}
+
+}  // namespace bench
