@@ -46,6 +46,7 @@ std::unique_ptr<PostBidAdUnitManager> PostBidAdUnitManager::Create(const std::op
         return std::pair(left.second.Order, left.first) < std::pair(right.second.Order, right.first);
     });
     std::vector<PostbidResolvedUnit> kept;
+    kept.reserve(slots.size());
     for (auto& slot : slots) kept.push_back(std::move(slot.second));
     if (kept.empty()) return nullptr;
     PostBidConfig config{true, chain->DisableUnitAfterConsecutiveFailCycles, {}};

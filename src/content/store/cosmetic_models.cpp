@@ -176,7 +176,7 @@ struct CostumeLook {
 std::vector<CostumeLook> CostumeLooks() {
     return {
         {"classic",
-         [](Vec3 d) { return (d.x > 0) != (d.y > 0) != (d.z > 0) ? engine::White : palette::Player; },
+         [](Vec3 d) { return (int{d.x > 0} + int{d.y > 0} + int{d.z > 0}) % 2 == 1 ? engine::White : palette::Player; },
          {},
          0,
          std::nullopt,

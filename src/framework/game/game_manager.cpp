@@ -1,5 +1,6 @@
 #include "framework/game/game_manager.h"
 
+#include "engine/core/log.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game/binders.h"
@@ -72,7 +73,13 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::SaveRecord() {
-    if (inGameSaveManager) inGameSaveManager->Save(_activeSaveData);
+    if (!inGameSaveManager) return;
+    // A full or read-only data folder must not stop play: the old file stays whole and the next save tries again.
+    try {
+        inGameSaveManager->Save(_activeSaveData);
+    } catch (const engine::FileError& error) {
+        engine::Log::Error("Progress not saved: {}", error.what());
+    }
 }
 
 void GameManager::GetLevelListCounts(int& levelListCount, int& randomLevelListCount) const {

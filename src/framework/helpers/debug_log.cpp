@@ -67,7 +67,7 @@ std::string DebugHelpers::GetPureMessage(std::string_view message, engine::Color
 }
 
 std::string DebugHelpers::GetColoredMessage(std::string_view message) {
-    const std::string text(message);
+    std::string text(message);
     const auto colors = TagColors(text);
     if (colors.empty()) return text;
     static const std::regex tagRemains(NumberTuple);

@@ -30,9 +30,11 @@ constexpr int ScaleVariableCount = 6;
 template <class T>
 void SortByPercent(std::vector<T*>& list) {
     std::vector<std::pair<double, std::size_t>> keys;
+    keys.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) keys.emplace_back(list[i]->Percent(), i);
     std::ranges::sort(keys);
     std::vector<T*> sorted;
+    sorted.reserve(keys.size());
     for (const auto& key : keys) sorted.push_back(list[key.second]);
     list = std::move(sorted);
 }

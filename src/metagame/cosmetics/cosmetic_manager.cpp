@@ -264,7 +264,12 @@ void CosmeticManager::SaveSpecific(std::vector<std::string>& saved, std::string_
 }
 
 void CosmeticManager::SaveAll() {
-    _saveManager.Save(_saveData);
+    // As with the progress record: the old file stays whole, play goes on, and the next save tries again.
+    try {
+        _saveManager.Save(_saveData);
+    } catch (const engine::FileError& error) {
+        engine::Log::Error("Cosmetics not saved: {}", error.what());
+    }
 }
 
 CosmeticData* CosmeticManager::GetNextEndRewardedCosmeticData(float& percent) {

@@ -46,8 +46,11 @@ private:
                 return nullptr;
             }
         }
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_IsGameController(i) && (_controller = SDL_GameControllerOpen(i))) return _controller;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (!SDL_IsGameController(i)) continue;
+            _controller = SDL_GameControllerOpen(i);
+            if (_controller) return _controller;
+        }
         return nullptr;
     }
 

@@ -130,7 +130,7 @@ void LocalConsentPlatform::GetTcfData(std::function<void(const std::string& tcSt
         if (const Json stored = ParseJson(text); stored.contains("created") && stored["created"].is_number_integer())
             created = stored["created"].get<std::int64_t>();
     } catch (const std::exception&) {
-        // StoredAnswer read it already; the creation time alone falls back to now.
+        created = Time::UtcMilliseconds();  // StoredAnswer read it already; the creation time alone falls back to now
     }
     onData(EncodeConsentString(*answer, created));
 }

@@ -55,8 +55,6 @@ Task<> SendDeviceToken(Lifetime, std::string token) {
 
 }  // namespace
 
-using platform::Settings;
-
 void TundrelAttributionManager::InitAttribution(const std::string& appKey, bool,
                                                 std::function<void(std::string)> deepLinkCallback,
                                                 bool isLowerThanIos145) {

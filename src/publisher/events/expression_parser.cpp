@@ -204,6 +204,7 @@ bool ExpressionParser::ApplyOperator(std::string_view op, const ConditionValue& 
         if (op == "<=") return Compare(left, right) <= 0;
         if (op == ">=") return Compare(left, right) >= 0;
     } catch (const ConversionError&) {
+        return false;  // values that do not convert compare as false
     }
     return false;
 }
