@@ -1,3 +1,4 @@
+#include "publisher/bridge/platform_service.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
@@ -5,6 +6,7 @@
 #include "publisher/core/utils.h"
 #include "publisher/events/tundrel.h"
 
+#include "platform/local/local_native_controller.h"
 #include "platform/settings.h"
 
 #include "support/publisher_test.h"
@@ -134,6 +136,17 @@ TEST_F(StartupTest, EnsureUserKeepsAnIdAndOtherwiseAsksForOneAndSaysWhy) {
     EXPECT_TRUE(isAnswered) << "an id at hand answers at once";
     Step(10);
     EXPECT_EQ(backend.Signed("/v4/user").size(), asked);
+}
+
+TEST_F(StartupTest, ThePlatformServiceShowsItsNoticeAsTheNativeDialog) {
+    PlatformServiceFactory::GetPlatformService()->ShowPopUp("ERROR", "Something went wrong.");
+    Step();
+    ASSERT_FALSE(Native().Shown().empty());
+    const platform::ShownDialog& shown = Native().Shown().back();
+    EXPECT_EQ(shown.kind, "consent");
+    EXPECT_EQ(shown.texts[0], "ERROR");
+    EXPECT_EQ(shown.texts[1], "Something went wrong.");
+    EXPECT_EQ(shown.texts[2], "") << "every other text is empty";
 }
 
 }  // namespace
