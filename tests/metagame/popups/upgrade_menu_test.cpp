@@ -20,7 +20,7 @@ using metagame::UpgradeBase;
 using metagame::UpgradeCard;
 using metagame::UpgradeType;
 
-struct AssetSpec {
+struct UpgradeRow {
     std::string key;
     UpgradeType type;
     std::string icon;
@@ -35,17 +35,17 @@ protected:
     UpgradeMenuTest() {
         World::Get().Build([&] {
             upgrades = &GameObject::Create("upgrades").Add<metagame::UpgradeManager>();
-            const AssetSpec specs[] = {{"Speed", UpgradeType::Player, "level_up.svg", 10, 5},
+            const UpgradeRow rows[] = {{"Speed", UpgradeType::Player, "level_up.svg", 10, 5},
                                        {"Power", UpgradeType::Vehicle, "power.svg", 40, 20},
                                        {"Hose", UpgradeType::Water, "shield.svg", 30, 10},
                                        {"Station", UpgradeType::Department, "income.svg", 200, 50}};
-            for (const AssetSpec& spec : specs) {
+            for (const UpgradeRow& row : rows) {
                 auto upgrade = std::make_unique<metagame::UpgradeTest>();
-                upgrade->upgradeKeyName = upgrade->upgradeText = spec.key;
-                upgrade->upgradeType = spec.type;
-                upgrade->upgradeSprite = spec.icon;
-                upgrade->startCost = spec.start;
-                upgrade->costMultiplier = spec.perLevel;
+                upgrade->upgradeKeyName = upgrade->upgradeText = row.key;
+                upgrade->upgradeType = row.type;
+                upgrade->upgradeSprite = row.icon;
+                upgrade->startCost = row.start;
+                upgrade->costMultiplier = row.perLevel;
                 upgrade->maxLevelForMoney = 6;
                 upgrades->allUpgradesList.push_back(std::move(upgrade));
             }
