@@ -27,18 +27,6 @@ constexpr Vec2 CardSize{820, 230};
 constexpr float CardGap = 24;
 constexpr float OpeningSeconds = 0.35f;
 
-/// An empty node at a place of its parent; a zero size fills the parent.
-GameObject& Area(GameObject& parent, std::string name, Vec2 anchor = {0.5f, 0.5f}, Vec2 size = {0, 0},
-                 Vec2 offset = {0, 0}) {
-    GameObject& area = parent.AddChild(std::move(name));
-    auto& node = area.Add<RectNode>();
-    if (size == Vec2(0, 0))
-        node.Stretch();
-    else
-        node.Anchor(anchor, size, offset);
-    return area;
-}
-
 engine::Text& CaptionOf(engine::Button& button) {
     return *button.Object().GetInChildren<engine::Text>();
 }
@@ -69,7 +57,7 @@ GameObject& Window(metagame::PopupBase& popup, GameObject& root, Vec2 size, std:
 
 /// A list that lines the cards up from its top.
 GameObject& CardList(GameObject& parent, std::string name) {
-    engine::ScrollView& list = Kit::ScrollList(Area(parent, std::move(name)), "list", true, CardGap, CardGap);
+    engine::ScrollView& list = Kit::ScrollList(Kit::Filling(parent, std::move(name)), "list", true, CardGap, CardGap);
     return list.content->Object();
 }
 
@@ -101,7 +89,7 @@ engine::Template<metagame::UpgradeCard> UpgradeCardTemplate() {
         card.upgradeLevelTextField = Kit::Label(level, "0", 38, engine::White, 4);
         card.finishProgressImage = Kit::Icon(root, "check.svg", {0, 0}, {70, 70}, {134, 16}, style.primary);
 
-        GameObject& name = Area(root, "name", {0, 1}, {250, 80}, {205, -34});
+        GameObject& name = Kit::Area(root, "name", {0, 1}, {250, 80}, {205, -34});
         card.upgradeNameTextField = Kit::Label(name, "", 50, style.ink);
         card.upgradeNameTextField->horizontal = engine::HorizontalAlign::Left;
         card.upgradeNameTextField->wrap = false;
@@ -113,7 +101,7 @@ engine::Template<metagame::UpgradeCard> UpgradeCardTemplate() {
         card.fillImage = fill.Get<engine::UiImage>();
         card.fillImage->type = engine::ImageType::Filled;
         card.fillImage->fillAmount = 0;
-        GameObject& duration = Area(root, "duration", {0, 0}, {230, 60}, {205, 44});
+        GameObject& duration = Kit::Area(root, "duration", {0, 0}, {230, 60}, {205, 44});
         card.durationTextField = Kit::Label(duration, "", 44, style.ink);
 
         constexpr Vec2 PriceSize{210, 130};
@@ -150,10 +138,10 @@ engine::Template<metagame::PopupBase> UpgradeMenuTemplate(bool useTabs) {
         menu.cardTemplate = UpgradeCardTemplate();
         GameObject& panel = Window(menu, root, {940, 1500}, "UPGRADES");
         menu.titleTextFieldList = TitleOf(panel);
-        GameObject& body = Area(panel, "body");
+        GameObject& body = Kit::Filling(panel, "body");
         body.Get<RectNode>()->Stretch(30, 40, 30, useTabs ? 360 : 200);
         if (!useTabs) {
-            auto& page = Area(body, "page").Add<metagame::UpgradeTabPage>();
+            auto& page = Kit::Filling(body, "page").Add<metagame::UpgradeTabPage>();
             page.upgradeCardSpawnRoot = CardList(page.Object(), "cards");
             menu.upgradePagesList = {page};
             return menu;
@@ -168,7 +156,7 @@ engine::Template<metagame::PopupBase> UpgradeMenuTemplate(bool useTabs) {
             {"WATER", metagame::TabType::Water, {metagame::UpgradeType::Water}},
             {"DEPT", metagame::TabType::Dept, {metagame::UpgradeType::Department, metagame::UpgradeType::Volunteer}},
         };
-        GameObject& tabRow = Area(panel, "tabs", {0.5f, 1}, {880, 130}, {0, -200});
+        GameObject& tabRow = Kit::Area(panel, "tabs", {0.5f, 1}, {880, 130}, {0, -200});
         auto& group = tabRow.Add<metagame::TabGroupBase>();
         menu.tabGroup = group;
         float x = -290;
@@ -177,7 +165,7 @@ engine::Template<metagame::PopupBase> UpgradeMenuTemplate(bool useTabs) {
                                                        {x, 0}, KitTone::Secondary);
             auto& tabButton = button.Object().Add<metagame::UpgradeTabButton>();
             tabButton.currentTabType = tab.type;
-            auto& page = Area(body, std::string(tab.caption) + " page").Add<metagame::UpgradeTabPage>();
+            auto& page = Kit::Filling(body, std::string(tab.caption) + " page").Add<metagame::UpgradeTabPage>();
             page.upgradeTypeList = tab.kinds;
             page.upgradeCardSpawnRoot = CardList(page.Object(), "cards");
             tabButton.tabPage = page;
@@ -196,7 +184,7 @@ engine::Template<metagame::PopupBase> UpgradeReminderTemplate() {
         reminder.cardTemplate = UpgradeCardTemplate();
         GameObject& panel = Window(reminder, root, {940, 900}, "POWER UP!");
         reminder.titleTextFieldList = TitleOf(panel);
-        GameObject& body = Area(panel, "body");
+        GameObject& body = Kit::Filling(panel, "body");
         body.Get<RectNode>()->Stretch(30, 40, 30, 200);
         reminder.spawnRoot = CardList(body, "cards");
         return reminder;
@@ -222,7 +210,7 @@ engine::Template<metagame::PopupBase> LessonTemplate() {
             GameObject& row = Kit::Shape(panel, step.line, style.well, 40);
             row.Get<RectNode>()->Anchor({0.5f, 1}, {800, 170}, {0, top});
             Kit::Icon(row, step.icon, {0, 0.5f}, {110, 110}, {30, 0}, style.ink);
-            GameObject& text = Area(row, "text");
+            GameObject& text = Kit::Filling(row, "text");
             text.Get<RectNode>()->Stretch(170, 0, 20, 0);
             Kit::Label(text, step.line, style.bodySize, style.ink).horizontal = engine::HorizontalAlign::Left;
             top -= 200;
@@ -266,7 +254,7 @@ engine::Template<metagame::PopupBase> CooldownTemplate() {
         GameObject& badge = Kit::Shape(panel, "badge", style.secondary, 70);
         badge.Get<RectNode>()->Anchor({0, 0.5f}, {140, 140}, {30, 0});
         cooldown.cooldownImage = Kit::Icon(badge, "level_up.svg", {0.5f, 0.5f}, {92, 92});
-        GameObject& name = Area(panel, "name", {0, 0.5f}, {300, 90}, {200, 0});
+        GameObject& name = Kit::Area(panel, "name", {0, 0.5f}, {300, 90}, {200, 0});
         cooldown.cooldownName = Kit::Label(name, "", 54, style.ink);
         cooldown.cooldownName->horizontal = engine::HorizontalAlign::Left;
         GameObject& counter = Kit::Shape(panel, "counter", style.well, 40);

@@ -28,12 +28,6 @@ constexpr float ShadeSeconds = 0.25f;
 constexpr float MiniOfferTop = 260;
 constexpr Color Glow = Color::Hex(0xFFE9A8);
 
-GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>().Anchor(anchor, size, offset);
-    return object;
-}
-
 /// Springs past its size and settles: the popups' opening.
 engine::Curve SpringCurve() {
     return engine::Curve{{0, 0, 0, 4}, {0.65f, 1.08f, 0, 0}, {1, 1, 0, 0}};
@@ -55,8 +49,8 @@ GameObject& Frame(GameObject& root, PopupBase& popup, PopupType type, Vec2 size)
 
 engine::Text& Line(GameObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 offset,
                    float fontSize, Color color, float outline, bool isPlain = false) {
-    engine::Text& label = Kit::Label(Holder(parent, std::move(name), anchor, size, offset), std::move(text), fontSize,
-                                     color, outline, isPlain);
+    engine::Text& label = Kit::Label(Kit::Area(parent, std::move(name), anchor, size, offset), std::move(text),
+                                     fontSize, color, outline, isPlain);
     label.shrinkToFit = true;
     return label;
 }

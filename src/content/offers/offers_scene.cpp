@@ -31,12 +31,6 @@ std::vector<metagame::GenericOfferBundle> GenericOfferBundles() {
     };
 }
 
-GameObject& Stretched(GameObject& parent, std::string name) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<engine::RectNode>().Stretch();
-    return object;
-}
-
 /// Just above the run's bar, inside the area that the banner leaves free and under the fader.
 void PutAfterRunBar(GameObject& runCanvas, GameObject& object) {
     GameObject* bar = runCanvas.Find("InGame");
@@ -57,7 +51,7 @@ void AddOffers(GameObject& root, GameObject& runCanvas) {
 
     metagame::StartUpgradeManager& panel = BuildStartUpgradePanel(runCanvas);
     PutAfterRunBar(runCanvas, panel.Object());
-    GameObject& miniOfferSpawn = Stretched(runCanvas, "MiniOffer");
+    GameObject& miniOfferSpawn = engine::Kit::Filling(runCanvas, "MiniOffer");
     PutAfterRunBar(runCanvas, miniOfferSpawn);
 
     auto& special = offers.AddChild("PreRunOffer").Add<metagame::OneTimeSpecialOffer>();
@@ -65,7 +59,7 @@ void AddOffers(GameObject& root, GameObject& runCanvas) {
 
     GameObject& popupCanvas = engine::Kit::Canvas("Popups", PopupSortOrder);
     popupCanvas.SetParent(&offers);
-    GameObject& popupRoot = Stretched(popupCanvas, "PopupManager");
+    GameObject& popupRoot = engine::Kit::Filling(popupCanvas, "PopupManager");
     KeepClearOfBanner(popupRoot);
     auto& popups = popupRoot.Add<metagame::PopupManager>();
     popups.popupBaseList = OfferPopupTemplates();

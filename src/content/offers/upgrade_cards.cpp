@@ -42,16 +42,10 @@ CardLook LookOf(StartTypes type) {
     return {"upgrade", "", "star.svg", KitTone::Plain};
 }
 
-GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>().Anchor(anchor, size, offset);
-    return object;
-}
-
 engine::Text& Line(GameObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 offset,
                    float fontSize) {
-    engine::Text& label = Kit::Label(Holder(parent, std::move(name), anchor, size, offset), std::move(text), fontSize,
-                                     engine::White, fontSize * 0.1f);
+    engine::Text& label = Kit::Label(Kit::Area(parent, std::move(name), anchor, size, offset), std::move(text),
+                                     fontSize, engine::White, fontSize * 0.1f);
     label.wrap = false;
     label.shrinkToFit = true;
     return label;
@@ -74,7 +68,7 @@ metagame::StartUpgradeButton& BuildUpgradeCard(GameObject& parent, StartTypes ty
     GameObject& well = Kit::Shape(face, "well", PriceWell, 34);
     well.Get<RectNode>()->Anchor({0.5f, 0}, {244, 78}, {0, 16});
     well.Get<engine::UiImage>()->raycastTarget = false;
-    GameObject& priceFace = Holder(well, "price", {0.5f, 0.5f}, {244, 78}, {0, 0});
+    GameObject& priceFace = Kit::Area(well, "price", {0.5f, 0.5f}, {244, 78}, {0, 0});
     Kit::Icon(priceFace, "coin.svg", {0, 0.5f}, {56, 56}, {12, 0});
     // The button's own caption shows the price, so that nothing else reads first.
     GameObject& caption = *face.Find("caption");
@@ -84,7 +78,7 @@ metagame::StartUpgradeButton& BuildUpgradeCard(GameObject& parent, StartTypes ty
     card.upgradePriceTextField->fontSize = 48;
     card.upgradePriceTextField->wrap = false;
     card.upgradePriceTextField->shrinkToFit = true;
-    GameObject& adFace = Holder(well, "rewarded", {0.5f, 0.5f}, {244, 78}, {0, 0});
+    GameObject& adFace = Kit::Area(well, "rewarded", {0.5f, 0.5f}, {244, 78}, {0, 0});
     Kit::Icon(adFace, "video.svg", {0, 0.5f}, {56, 56}, {16, 0});
     Line(adFace, "free", "FREE", {1, 0.5f}, {150, 64}, {-16, 0}, 48);
     card.closeOnRewarded = {priceFace};

@@ -27,29 +27,17 @@ constexpr Color Pill = Color::Hex(0x1B1740, 0.45f);
 constexpr float HintSwing = 160;  ///< Canvas units that the hint's hand travels each way.
 constexpr float HintSwingSeconds = 0.8f;
 
-GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>().Anchor(anchor, size, offset);
-    return object;
-}
-
-GameObject& Filling(GameObject& parent, std::string name) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>().Stretch();
-    return object;
-}
-
 /// A dark rounded strip with a text on it, for what the screen tells during the run.
 engine::Text& PillText(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset, float fontSize) {
     GameObject& pill = Kit::Shape(parent, std::move(name), Pill, size.y / 2);
     pill.Get<RectNode>()->Anchor(anchor, size, offset);
     pill.Get<engine::UiImage>()->raycastTarget = false;
-    GameObject& text = Filling(pill, "text");
+    GameObject& text = Kit::Filling(pill, "text");
     return Kit::Label(text, "", fontSize, engine::White, fontSize * 0.08f);
 }
 
 void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
-    GameObject& inGame = Filling(canvas, "InGame");
+    GameObject& inGame = Kit::Filling(canvas, "InGame");
     ui.InGameUI = inGame;
     ui.levelNumberText = PillText(inGame, "level", {0.5f, 1}, {380, 120}, {0, -Margin - 40}, 64);
 
@@ -69,9 +57,9 @@ void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
 
 /// A hand that swings left and right over "SWIPE TO ROLL" until the first touch.
 void BuildHint(GameObject& canvas, framework::UIManager& ui) {
-    GameObject& hint = Holder(canvas, "StartHint", {0.5f, 0.18f}, {900, 360});
+    GameObject& hint = Kit::Area(canvas, "StartHint", {0.5f, 0.18f}, {900, 360});
     ui.tutorialObj = hint;
-    GameObject& line = Holder(hint, "line", {0.5f, 0}, {900, 120});
+    GameObject& line = Kit::Area(hint, "line", {0.5f, 0}, {900, 120});
     Kit::Label(line, "SWIPE TO ROLL", 84, engine::White, 7);
     engine::UiImage& hand = Kit::Icon(hint, "hand.svg", {0.5f, 1}, {170, 170}, {-HintSwing, -20});
     engine::MoveLocalTo(hand.Object(), {2 * HintSwing, 0, 0}, HintSwingSeconds)
@@ -88,7 +76,7 @@ GameObject& ModalWindow(GameObject& screen, Vec2 size) {
 
 void TitleAndLine(GameObject& parent, std::string title, std::string line, Color titleColor) {
     Kit::Title(parent, std::move(title)).color = titleColor;
-    GameObject& lineHolder = Holder(parent, "line", {0.5f, 1}, {780, 90}, {0, -190});
+    GameObject& lineHolder = Kit::Area(parent, "line", {0.5f, 1}, {780, 90}, {0, -190});
     Kit::Label(lineHolder, std::move(line), KitStyle::Current().bodySize, KitStyle::Current().ink, 0, true);
 }
 
@@ -96,11 +84,11 @@ void TitleAndLine(GameObject& parent, std::string title, std::string line, Color
 /// reward, above the multiplier wheel and the way on.
 void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
     const KitStyle& style = KitStyle::Current();
-    GameObject& screen = Filling(canvas, "LevelEnd");
+    GameObject& screen = Kit::Filling(canvas, "LevelEnd");
     GameObject& window = ModalWindow(screen, {900, 1180});
     ui.spinObject = screen;
 
-    GameObject& win = Filling(window, "WinPanel");
+    GameObject& win = Kit::Filling(window, "WinPanel");
     ui.winPanel = win;
     TitleAndLine(win, "GREAT!", "Level complete", style.primary);
     GameObject& earned = Kit::Shape(win, "earned", style.well, 50);
@@ -110,16 +98,16 @@ void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
     amount.Add<RectNode>().Stretch(120, 0, 24, 0);
     ui.levelScoreText = Kit::Label(amount, "0", 76, style.gold, 6);
 
-    ui.progressRoot = Holder(window, "Progress", {0.5f, 1}, {800, 420}, {0, -30});
+    ui.progressRoot = Kit::Area(window, "Progress", {0.5f, 1}, {800, 420}, {0, -30});
     ui.progressRoot->SetActive(false);
     // The wheel's own skip takes the player on, so the window has no other way out.
-    BuildSpinWheel(Holder(window, "Wheel", {0.5f, 0.5f}, {800, 680}, {0, -200}), ui);
+    BuildSpinWheel(Kit::Area(window, "Wheel", {0.5f, 0.5f}, {800, 680}, {0, -200}), ui);
     screen.SetActive(false);
 }
 
 void BuildFailScreen(GameObject& canvas, framework::UIManager& ui) {
     const KitStyle& style = KitStyle::Current();
-    GameObject& screen = Filling(canvas, "FailPanel");
+    GameObject& screen = Kit::Filling(canvas, "FailPanel");
     GameObject& window = ModalWindow(screen, {900, 1000});
     TitleAndLine(window, "OOPS!", "Your ball ran out of numbers", style.danger);
     Kit::Icon(window, "restart.svg", {0.5f, 0.5f}, {240, 240}, {0, 20}, style.danger);
@@ -131,7 +119,7 @@ void BuildFailScreen(GameObject& canvas, framework::UIManager& ui) {
 framework::SettingsSwitch SettingsRow(GameObject& panel, std::string name, std::string icon, std::string caption,
                                       float top) {
     const KitStyle& style = KitStyle::Current();
-    GameObject& row = Holder(panel, name + " row", {0.5f, 1}, {760, 150}, {0, top});
+    GameObject& row = Kit::Area(panel, name + " row", {0.5f, 1}, {760, 150}, {0, top});
     GameObject& well = Kit::Shape(row, "well", style.well, 40);
     well.Get<RectNode>()->Stretch();
     well.Get<engine::UiImage>()->raycastTarget = false;
@@ -145,7 +133,7 @@ framework::SettingsSwitch SettingsRow(GameObject& panel, std::string name, std::
 }
 
 void BuildSettingsWindow(GameObject& canvas, framework::UIManager& ui) {
-    GameObject& window = Filling(canvas, "Settings");
+    GameObject& window = Kit::Filling(canvas, "Settings");
     Kit::Shade(window);
     GameObject& panel = Kit::Panel(window, "window", {0.5f, 0.5f}, {880, 760});
     Kit::Title(panel, "SETTINGS");

@@ -34,15 +34,9 @@ constexpr Vec2 ItemSize{210, 210};
 constexpr float ItemSpacing = 16;
 constexpr Vec2 ActionSize{440, 150};
 
-GameObject& Holder(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>().Anchor(anchor, size, offset);
-    return object;
-}
-
 engine::Text& TextIn(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset, float fontSize,
                      engine::Color color, float outline = 0, bool isPlain = false) {
-    return Kit::Label(Holder(parent, std::move(name), anchor, size, offset), "", fontSize, color, outline, isPlain);
+    return Kit::Label(Kit::Area(parent, std::move(name), anchor, size, offset), "", fontSize, color, outline, isPlain);
 }
 
 /// One item: a rounded face with the icon, the name under it, a lock in the corner and the reward level.
@@ -62,7 +56,7 @@ engine::Template<metagame::StoreItemButton<T>> ItemButton() {
         item.itemImageSprite = Kit::Icon(root, "star.svg", {0.5f, 1}, {130, 130}, {0, -14});
         item.cosmeticNameText = TextIn(root, "name", {0.5f, 0}, {196, 56}, {0, 10}, 32, style.ink);
         item.cosmeticNameText->shrinkToFit = true;
-        GameObject& lock = Holder(root, "lock", {1, 1}, {70, 70}, {-6, -6});
+        GameObject& lock = Kit::Area(root, "lock", {1, 1}, {70, 70}, {-6, -6});
         Kit::Icon(lock, "lock.svg", {0.5f, 0.5f}, {64, 64}, {0, 0}, style.ink);
         item.lockImage = lock;
         GameObject& level = Kit::Shape(root, "level", style.secondary, 24);
@@ -77,7 +71,7 @@ engine::Template<metagame::StoreItemButton<T>> ItemButton() {
 template <class T>
 metagame::StoreTab<T>& BuildTab(GameObject& body, GameObject& tabBar, std::string name, std::string caption, float tabX,
                                 metagame::CosmeticType kind) {
-    GameObject& holder = Holder(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 372}, {0, -20});
+    GameObject& holder = Kit::Area(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 372}, {0, -20});
     auto& tab = holder.Add<metagame::StoreTab<T>>();
     tab.tabCosmeticType = kind;
     engine::Button& tabButton = Kit::ChunkyButton(tabBar, "store_tab_" + name, std::move(caption), {0.5f, 0.5f},
@@ -122,7 +116,7 @@ void BuildProgress(framework::UIManager& ui) {
     GameObject& root = *ui.progressRoot;
     auto& receiver = root.Add<metagame::LevelEndUIReciver>();
     Kit::Title(root, "NEW ITEM").color = style.gold;
-    GameObject& icon = Holder(root, "reward", {0.5f, 0.5f}, {230, 230}, {-130, -50});
+    GameObject& icon = Kit::Area(root, "reward", {0.5f, 0.5f}, {230, 230}, {-130, -50});
     receiver.siluetImage = Kit::Icon(icon, "star.svg", {0.5f, 0.5f}, {230, 230});
     engine::UiImage& filled = Kit::Icon(icon, "star.svg", {0.5f, 0.5f}, {230, 230});
     filled.type = engine::ImageType::Filled;
@@ -158,12 +152,12 @@ void BuildStore(GameObject& sceneRoot, GameObject& canvas, framework::UIManager&
     // Under the settings window and the fader, which the game's screens put last.
     if (ui.settings) screen.SetSiblingIndex(SiblingIndexOf(*ui.settings));
     store.storeObjectList.emplace_back(screen);
-    GameObject& top = Holder(screen, "top", {0.5f, 1}, {1000, 170}, {0, -Margin});
+    GameObject& top = Kit::Area(screen, "top", {0.5f, 1}, {1000, 170}, {0, -Margin});
     store.titleText = Kit::Label(top, "", 90, engine::White, 9);
     store.closeButton =
         Kit::IconButton(screen, "store_close", "close.svg", {1, 1}, 130, {-Margin, -Margin - 20}, KitTone::Danger);
     GameObject& panel = Kit::Panel(screen, "panel", {0.5f, 0}, PanelSize, {0, Margin});
-    GameObject& tabBar = Holder(panel, "tabs", {0.5f, 1}, {PanelSize.x - 60, 130}, {0, -20});
+    GameObject& tabBar = Kit::Area(panel, "tabs", {0.5f, 1}, {PanelSize.x - 60, 130}, {0, -20});
     auto& costumes =
         BuildTab<metagame::CostumeData>(panel, tabBar, "costumes", "COSTUMES", -230, metagame::CosmeticType::Costume);
     costumes.isFirstTab = true;

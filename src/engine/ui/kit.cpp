@@ -101,10 +101,21 @@ Text& Kit::Label(GameObject& parent, std::string text, float fontSize, Color col
     return label;
 }
 
+GameObject& Kit::Area(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset) {
+    GameObject& area = parent.AddChild(std::move(name));
+    area.Add<RectNode>().Anchor(anchor, size, offset);
+    return area;
+}
+
+GameObject& Kit::Filling(GameObject& parent, std::string name) {
+    GameObject& area = parent.AddChild(std::move(name));
+    area.Add<RectNode>().Stretch();
+    return area;
+}
+
 GameObject& Kit::Panel(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset) {
     const KitStyle& style = KitStyle::Current();
-    GameObject& holder = parent.AddChild(std::move(name));
-    holder.Add<RectNode>().Anchor(anchor, size, offset);
+    GameObject& holder = Area(parent, std::move(name), anchor, size, offset);
     GameObject& shadow = Decoration(holder, "shadow", style.shadow, style.panelRadius + 16);
     NodeOf(shadow).Stretch(-15, -15 - ShadowDrop, -15, -15 + ShadowDrop);
     shadow.Get<UiImage>()->softness = ShadowSoftness;

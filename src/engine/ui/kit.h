@@ -50,6 +50,10 @@ class Kit {
 public:
     /// A root drawn over the scene, in units of the 1080 by 1920 reference.
     static GameObject& Canvas(std::string name, int sortOrder = 0);
+    /// An empty node placed on its parent, for others to lay out in.
+    static GameObject& Area(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset = {0, 0});
+    /// An empty node over the whole of its parent.
+    static GameObject& Filling(GameObject& parent, std::string name);
     /// A plain or rounded shape.
     static GameObject& Shape(GameObject& parent, std::string name, Color color, float cornerRadius = 0);
     /// Text that fills its parent; bold unless `isPlain`.
