@@ -1,6 +1,6 @@
 #include "content/effects/effect_catalogue.h"
 #include "gameplay/effects/particle_manager.h"
-#include "support/engine_test.h"
+#include "support/game_scene.h"
 
 namespace test {
 namespace {
@@ -10,11 +10,11 @@ using gameplay::ParticleManager;
 using EffectCatalogueTest = EngineTest;
 
 TEST_F(EffectCatalogueTest, EveryEffectTheBallNamesExistsAndShowsParticles) {
+    GameScene scene = GameScene::Build();
+    scene.game->resourceContainer.particleContainer = content::EffectCatalogue();
     ParticleManager* effects = nullptr;
-    World::Get().Build([&] {
-        effects = &GameObject::Create("ball").Add<ParticleManager>();
-        effects->particleContainer = content::EffectCatalogue();
-    });
+    World::Get().Build([&] { effects = &GameObject::Create("ball").Add<ParticleManager>(); });
+    Step();
     for (const std::string_view name :
          {ParticleManager::DefaultParticle, std::string_view("BlueCollectable"), ParticleManager::EatParticle,
           ParticleManager::DamageParticle, ParticleManager::SpeedParticle, ParticleManager::LevelUpParticle,

@@ -2,7 +2,6 @@
 
 #include "content/balls/contact_shadow.h"
 #include "content/balls/looks.h"
-#include "content/effects/effect_catalogue.h"
 #include "content/scene/spin.h"
 #include "content/sounds/game_sounds.h"
 #include "content/store/ball_cosmetics.h"
@@ -160,7 +159,6 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         bonus.playerManager = player;
         AddContactShadow(ball);
         auto& particles = ball.Add<gameplay::ParticleManager>();
-        particles.particleContainer = EffectCatalogue();
         ball.Add<BallSounds>();
         AddCosmeticViews(ball, animationRoot, model, particles);
         return player;

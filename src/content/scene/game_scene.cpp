@@ -6,6 +6,7 @@
 #include "content/levels/remote_look.h"
 #include "content/offers/offers_scene.h"
 #include "content/scene/camera_rig.h"
+#include "content/scene/game_resources.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
 #include "content/sounds/game_sounds.h"
@@ -78,7 +79,7 @@ void BuildGameScene() {
     root.Add<ButtonSounds>();
     GameObject& game = root.AddChild("Game");
     AddRemoteLook(game);
-    game.Add<framework::GameManager>();
+    game.Add<framework::GameManager>().resourceContainer = GameResources();
     AddAdsManager();
 }
 

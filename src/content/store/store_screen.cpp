@@ -40,9 +40,9 @@ engine::Text& TextIn(GameObject& parent, std::string name, Vec2 anchor, Vec2 siz
 }
 
 /// One item: a rounded face with the icon, the name under it, a lock in the corner and the reward level.
-template <class T>
-engine::Template<metagame::StoreItemButton<T>> ItemButton() {
-    return [](GameObject& root) -> metagame::StoreItemButton<T>& {
+template <class Button>
+engine::Template<Button> ItemButton() {
+    return [](GameObject& root) -> Button& {
         const KitStyle& style = KitStyle::Current();
         root.Add<RectNode>().Anchor({0, 1}, ItemSize);
         auto& face = root.Add<engine::UiImage>();
@@ -50,7 +50,7 @@ engine::Template<metagame::StoreItemButton<T>> ItemButton() {
         face.outlineWidth = 6;
         face.outlineColor = style.ink;
         auto& button = root.Add<engine::Button>();
-        auto& item = root.Add<metagame::StoreItemButton<T>>();
+        auto& item = root.Add<Button>();
         item.itemButton = button;
         item.backgroundImage = face;
         item.itemImageSprite = Kit::Icon(root, "star.svg", {0.5f, 1}, {130, 130}, {0, -14});
@@ -68,18 +68,18 @@ engine::Template<metagame::StoreItemButton<T>> ItemButton() {
     };
 }
 
-template <class T>
-metagame::StoreTab<T>& BuildTab(GameObject& body, GameObject& tabBar, std::string name, std::string caption, float tabX,
-                                metagame::CosmeticType kind) {
+template <class Tab>
+Tab& BuildTab(GameObject& body, GameObject& tabBar, std::string name, std::string caption, float tabX,
+              metagame::CosmeticType kind) {
     GameObject& holder = Kit::Area(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 372}, {0, -20});
-    auto& tab = holder.Add<metagame::StoreTab<T>>();
+    auto& tab = holder.Add<Tab>();
     tab.tabCosmeticType = kind;
     engine::Button& tabButton = Kit::ChunkyButton(tabBar, "store_tab_" + name, std::move(caption), {0.5f, 0.5f},
                                                   {440, 120}, {tabX, 0}, KitTone::Secondary);
     tab.tabButton = tabButton;
     tab.buttonImage = tabButton.face->Object().Get<engine::UiImage>();
-    tab.tabButtonActiveColor = KitStyle::Current().secondary;
-    tab.tabButtonDeActiveColor = KitStyle::Current().plain;
+    tab.tabButtonActiveSprite = KitStyle::Current().secondary;
+    tab.tabButtonDeActiveSprite = KitStyle::Current().plain;
     engine::ScrollView& scroll = Kit::ScrollList(holder, "list", true, 0, 10);
     tab.scrollRect = scroll;
     GameObject& grid = scroll.content->Object().AddChild("grid");
@@ -90,7 +90,7 @@ metagame::StoreTab<T>& BuildTab(GameObject& body, GameObject& tabBar, std::strin
     layout.columns = 4;
     layout.fitContent = true;
     tab.itemButtonParent = grid;
-    tab.storeItemButton = ItemButton<T>();
+    tab.storeItemButton = ItemButton<typename Tab::ItemButton>();
     return tab;
 }
 
@@ -158,11 +158,11 @@ void BuildStore(GameObject& sceneRoot, GameObject& canvas, framework::UIManager&
         Kit::IconButton(screen, "store_close", "close.svg", {1, 1}, 130, {-Margin, -Margin - 20}, KitTone::Danger);
     GameObject& panel = Kit::Panel(screen, "panel", {0.5f, 0}, PanelSize, {0, Margin});
     GameObject& tabBar = Kit::Area(panel, "tabs", {0.5f, 1}, {PanelSize.x - 60, 130}, {0, -20});
-    auto& costumes =
-        BuildTab<metagame::CostumeData>(panel, tabBar, "costumes", "COSTUMES", -230, metagame::CosmeticType::Costume);
+    auto& costumes = BuildTab<metagame::StoreTabCostume>(panel, tabBar, "costumes", "COSTUMES", -230,
+                                                         metagame::CosmeticType::Costume);
     costumes.isFirstTab = true;
-    auto& accessories =
-        BuildTab<metagame::AccessoryData>(panel, tabBar, "accessories", "HATS", 230, metagame::CosmeticType::Accessory);
+    auto& accessories = BuildTab<metagame::StoreTabAccessory>(panel, tabBar, "accessories", "HATS", 230,
+                                                              metagame::CosmeticType::Accessory);
     store.storeTabCostumeList.emplace_back(costumes);
     store.storeTabAccessoryList.emplace_back(accessories);
     BuildActions(panel, store);
@@ -199,14 +199,16 @@ void StoreStartUp::OnCreate() {
 void StoreStartUp::StartSubsystems() {
     if (!cosmeticManager) return;
     auto* game = framework::Singleton::Get<framework::GameManager>();
-    cosmeticManager->Initialize(game, metagame::CosmeticResources::Load(engine::AssetPath("cosmetics.json")));
+    static const framework::ResourceContainer NoResources;
+    const framework::ResourceContainer& resources = game ? game->resourceContainer : NoResources;
+    cosmeticManager->Initialize(game, resources);
     if (auto* offers = engine::FindInScene<metagame::LevelOfferHooks>(engine::Include::Inactive))
         offers->checkCostumePreview = []() -> metagame::PopupBase* {
             metagame::LevelCosmeticHooks* hooks = metagame::LevelCosmeticHooks::Current();
             return hooks ? hooks->CheckCostumePreview() : nullptr;
         };
     if (!storeManager) return;
-    storeManager->Initialize(game, framework::Singleton::Get<framework::CameraManager>(), *cosmeticManager);
+    storeManager->Initialize(game, resources, framework::Singleton::Get<framework::CameraManager>(), *cosmeticManager);
     CoverWhileOpen(*storeManager);
 }
 

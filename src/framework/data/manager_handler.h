@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 
+#include <memory>
 #include <vector>
 
 namespace framework {
@@ -20,18 +21,16 @@ struct ManagerDataContainer {
     const std::vector<engine::Template<>>& GetManagers() const { return managerList; }
 };
 
-/// When it first starts, copies each listed template below itself and starts every manager in the copy.
+struct ResourceContainer;
+
+/// When it first starts, copies each manager template of its resource container below itself and starts every
+/// manager in the copy.
 class ManagerHandler : public engine::Component {
 public:
-    ManagerDataContainer managerContainer;
+    std::shared_ptr<const ResourceContainer> resourceContainer;
 
 private:
-    void OnStart() override {
-        for (const engine::Template<>& managerTemplate : managerContainer.GetManagers()) {
-            engine::GameObject& copy = engine::Instantiate(managerTemplate, &Object());
-            for (IManager* manager : copy.GetAllInChildren<IManager>(engine::Include::Inactive)) manager->Init();
-        }
-    }
+    void OnStart() override;
 };
 
 }  // namespace framework

@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/engine.h"
+#include "framework/data/resource_container.h"
 #include "framework/input/input_manager.h"
 #include "framework/levels/level_manager.h"
 #include "framework/registry/initializable.h"
@@ -38,6 +39,8 @@ public:
     int maxRandomLevel = 200;
     /// Set once the curve has been rewritten from the remote bounds.
     bool IsAutomatedRandomScaleCurve = false;
+    /// The catalogues that the cosmetics, the store and the ball's effects take at their start.
+    ResourceContainer resourceContainer;
 
     // Resolved at creation; the level and UI managers are required.
     engine::Ref<LevelManager> levelManager;

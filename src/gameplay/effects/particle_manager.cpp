@@ -27,6 +27,9 @@ int ScaledBound(float bound, int fallback) {
 }  // namespace
 
 void ParticleManager::OnStart() {
+    if (const engine::Camera* camera = engine::Camera::Main()) _cameraTransform = camera->Object();
+    if (const auto* game = framework::Singleton::Get<framework::GameManager>())
+        _particleContainer = game->resourceContainer.ParticleContainer();
     if (PlayerManager* ball = Object().Get<PlayerManager>()) {
         ball->OnParticleRequested.Subscribe(this, &ParticleManager::OnRequested);
         ball->OnFeedbackRequested.Subscribe(this, [](std::string_view preset) { PlayFx::PlayNamed(preset); });
@@ -39,7 +42,7 @@ void ParticleManager::OnRequested(std::string_view particleName) {
 }
 
 const Particle* ParticleManager::Lookup(std::string_view particleName) const {
-    const Particle* particle = particleContainer ? particleContainer->GetParticle(particleName) : nullptr;
+    const Particle* particle = _particleContainer ? _particleContainer->GetParticle(particleName) : nullptr;
     if (!particle && framework::DebugTool::CheckEnableDebug())
         framework::DebugTool::Debug(fmt::format("This particle not found. {}", particleName),
                                     engine::Color::Hex(0xFF0000));
@@ -62,13 +65,12 @@ std::vector<engine::Ref<engine::ParticleSystem>> ParticleManager::CreateAndGetPa
 void ParticleManager::CreateParticles(std::string_view particleName) {
     const Particle* particle = Lookup(particleName);
     if (!particle) return;
-    const engine::Camera* camera = engine::Camera::Main();
     for (const engine::Template<>& blueprint : particle->blueprintList) {
         engine::GameObject& effect = engine::Instantiate(blueprint, &Root());
-        if (particle->checkCameraDir && camera) {
+        if (particle->checkCameraDir && _cameraTransform) {
             const engine::Vec3 root = Root().Position();
             const float share = std::clamp(particle->cameraDistance, 0.0f, 1.0f);
-            effect.SetPosition(root + (camera->Object().Position() - root) * share + particle->offset);
+            effect.SetPosition(root + (_cameraTransform->Position() - root) * share + particle->offset);
         } else {
             effect.SetLocalPosition(effect.LocalPosition() + particle->offset);
         }

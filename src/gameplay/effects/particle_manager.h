@@ -24,8 +24,7 @@ public:
     static constexpr float MinEffectScale = 0.7f;
     static constexpr float MaxEffectScale = 1.2f;
 
-    engine::Ref<engine::GameObject> particleRoot;                ///< Template; the object itself when empty.
-    std::shared_ptr<const ParticleContainer> particleContainer;  ///< Template.
+    engine::Ref<engine::GameObject> particleRoot;  ///< Template; the object itself when empty.
     /// The current costume's collect effect.
     std::string collectableCollectParticle = "BlueCollectable";
 
@@ -39,6 +38,10 @@ private:
     void OnRequested(std::string_view particleName);
     const Particle* Lookup(std::string_view particleName) const;
     engine::GameObject& Root() const { return particleRoot ? *particleRoot : Object(); }
+
+    /// The game manager's effect catalogue, taken at the start.
+    std::shared_ptr<const ParticleContainer> _particleContainer;
+    engine::Ref<engine::GameObject> _cameraTransform;
 };
 
 }  // namespace gameplay

@@ -66,16 +66,39 @@ engine::Json WriteJson(const CosmeticFlags& flags, const engine::JsonFields&) {
     return json;
 }
 
+namespace {
+
 template <class T>
-std::string CosmeticContainer<T>::SetAndGetLocalRemoteKey() const {
+const T* NamedIn(const std::vector<T>& list, const std::string& name) {
+    for (const T& item : list)
+        if (item.cosmeticName == name) return &item;
+    return nullptr;
+}
+
+template <class T>
+std::string RemoteKeyOf(const std::vector<T>& list) {
     std::string text;
-    for (const T& item : dataList)
-        text += CosmeticEncoder::GetRemoteVariationKey(item.cosmeticName, item.flags, item.cost);
+    for (const T& item : list) text += CosmeticEncoder::GetRemoteVariationKey(item.cosmeticName, item.flags, item.cost);
     return text;
 }
 
-template struct CosmeticContainer<CostumeData>;
-template struct CosmeticContainer<AccessoryData>;
+}  // namespace
+
+const CostumeData* CostumeContainer::Default() const {
+    return NamedIn(costumeDataList, defaultCostumeData);
+}
+
+std::string CostumeContainer::SetAndGetLocalRemoteKey() const {
+    return RemoteKeyOf(costumeDataList);
+}
+
+const AccessoryData* AccessoryContainer::Default() const {
+    return NamedIn(accessoryDataList, defaultAccessoryData);
+}
+
+std::string AccessoryContainer::SetAndGetLocalRemoteKey() const {
+    return RemoteKeyOf(accessoryDataList);
+}
 
 std::string CosmeticResources::SetAndGetLocalEndGameRemoteKey() const {
     std::string text;
@@ -83,24 +106,24 @@ std::string CosmeticResources::SetAndGetLocalEndGameRemoteKey() const {
         text += CosmeticEncoder::GetVariationEndGameRewardKey(item.cosmeticName, item.endGameReward,
                                                               item.endGameRewardOrder);
     };
-    for (const CostumeData& item : costumeContainer.dataList) add(item);
-    for (const AccessoryData& item : accessoryContainerContainer.dataList) add(item);
+    for (const CostumeData& item : costumeContainer.costumeDataList) add(item);
+    for (const AccessoryData& item : accessoryContainerContainer.accessoryDataList) add(item);
     return text;
 }
 
 namespace {
 
-template <class T>
-void CheckContainer(const engine::Path& path, std::string_view kind, const CosmeticContainer<T>& container) {
+template <class Container>
+void CheckContainer(const engine::Path& path, std::string_view kind, const Container& container) {
     std::set<std::string> names;
-    for (const T& item : container.dataList)
+    for (const auto& item : container.DataList())
         if (!names.insert(item.cosmeticName).second)
             throw engine::JsonError(
                 fmt::format("{}: {}: name {} is used twice", path.string(), kind, item.cosmeticName));
-    const T* fallback = container.Default();
+    const auto* fallback = container.Default();
     if (!fallback)
         throw engine::JsonError(
-            fmt::format("{}: {}.default: {} is not an item", path.string(), kind, container.defaultName));
+            fmt::format("{}: {}.default: {} is not an item", path.string(), kind, container.DefaultName()));
     if (!fallback->flags.purchased || !fallback->flags.unlocked || !fallback->flags.available)
         throw engine::JsonError(
             fmt::format("{}: {}.default: must be purchased, unlocked and available", path.string(), kind));

@@ -53,25 +53,36 @@ struct AccessoryData : CosmeticData {
 void ReadJson(const engine::JsonSource& source, CosmeticFlags& flags);
 engine::Json WriteJson(const CosmeticFlags& flags, const engine::JsonFields&);
 
-/// The catalogue of one kind, with its owned default.
-template <class T>
-struct CosmeticContainer {
-    std::vector<T> dataList;
-    std::string defaultName;
+/// The costumes of the catalogue, with the owned default.
+struct CostumeContainer {
+    std::vector<CostumeData> costumeDataList;
+    std::string defaultCostumeData;  ///< The default costume, by name: a member of the list, owned from the start.
 
-    const T* Default() const {
-        for (const T& item : dataList)
-            if (item.cosmeticName == defaultName) return &item;
-        return nullptr;
-    }
+    const std::vector<CostumeData>& DataList() const { return costumeDataList; }
+    const std::string& DefaultName() const { return defaultCostumeData; }
+    const CostumeData* Default() const;
     /// The built-in remote property text: every item's remote entry, in list order.
     std::string SetAndGetLocalRemoteKey() const;
 
-    void Fields(engine::JsonFields& field) { field.Required("items", dataList).Required("default", defaultName); }
+    void Fields(engine::JsonFields& field) {
+        field.Required("items", costumeDataList).Required("default", defaultCostumeData);
+    }
 };
 
-using CostumeContainer = CosmeticContainer<CostumeData>;
-using AccessoryContainer = CosmeticContainer<AccessoryData>;
+/// The accessories of the catalogue, with the owned default.
+struct AccessoryContainer {
+    std::vector<AccessoryData> accessoryDataList;
+    std::string defaultAccessoryData;  ///< The default accessory, by name: a member of the list, owned from the start.
+
+    const std::vector<AccessoryData>& DataList() const { return accessoryDataList; }
+    const std::string& DefaultName() const { return defaultAccessoryData; }
+    const AccessoryData* Default() const;
+    std::string SetAndGetLocalRemoteKey() const;
+
+    void Fields(engine::JsonFields& field) {
+        field.Required("items", accessoryDataList).Required("default", defaultAccessoryData);
+    }
+};
 
 /// The whole catalogue, as assets/cosmetics.json has it.
 struct CosmeticResources {

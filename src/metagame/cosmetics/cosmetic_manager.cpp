@@ -1,5 +1,6 @@
 #include "metagame/cosmetics/cosmetic_manager.h"
 
+#include "framework/data/resource_container.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/debug_log.h"
 #include "framework/registry/singleton.h"
@@ -44,10 +45,10 @@ T* FindNamedItem(const std::vector<std::shared_ptr<T>>& items, std::string_view 
     return nullptr;
 }
 
-void CheckDefault(const CosmeticData* fallback, std::string_view kind) {
+void CheckDefault(const CosmeticData* fallback, std::string_view notPurchased, std::string_view notUnlocked) {
     if (!fallback) return;
-    if (!fallback->flags.purchased) DebugMessage(fmt::format("Default {} must be purchased", kind));
-    if (!fallback->flags.unlocked) DebugMessage(fmt::format("Default {} must be unlocked", kind));
+    if (!fallback->flags.purchased) DebugMessage(notPurchased);
+    if (!fallback->flags.unlocked) DebugMessage(notUnlocked);
 }
 
 template <class T>
@@ -89,9 +90,11 @@ int CosmeticManager::LevelNumber() const {
     return _gameManager ? _gameManager->Record().levelNumber : 0;
 }
 
-void CosmeticManager::Initialize(framework::GameManager* gameManager, CosmeticResources resources) {
+void CosmeticManager::Initialize(framework::GameManager* gameManager,
+                                 const framework::ResourceContainer& resourceContainer) {
     _gameManager = gameManager;
-    _cosmeticResources = std::move(resources);
+    _cosmeticResources = resourceContainer.CosmeticResource() ? resourceContainer.CosmeticResource()
+                                                              : std::make_shared<const CosmeticResources>();
     // A second start-up builds the state afresh rather than on top of the first.
     _costumeDataDict.clear();
     _accessoryDataDict.clear();
@@ -99,12 +102,12 @@ void CosmeticManager::Initialize(framework::GameManager* gameManager, CosmeticRe
     _currentEndRewarded = nullptr;
     _saveData = _saveManager.Load().value_or(CosmeticSaveData{});
 
-    const CostumeContainer& costumes = _cosmeticResources.costumeContainer;
-    const AccessoryContainer& accessories = _cosmeticResources.accessoryContainerContainer;
-    CheckDefault(costumes.Default(), "Costume");
-    CheckDefault(accessories.Default(), "Accessory");
+    const CostumeContainer& costumes = _cosmeticResources->costumeContainer;
+    const AccessoryContainer& accessories = _cosmeticResources->accessoryContainerContainer;
+    CheckDefault(costumes.Default(), "Default Costume must be purchased", "Default Costume must be unlocked");
+    CheckDefault(accessories.Default(), "Default Accessory must be purchased", "Default Accessory must be unlocked");
     const std::string endGameText = framework::PublisherExtension::GetRemoteString(
-        EndGameRewardKey, _cosmeticResources.SetAndGetLocalEndGameRemoteKey());
+        EndGameRewardKey, _cosmeticResources->SetAndGetLocalEndGameRemoteKey());
     BuildKind(costumes, _saveData.CostumeList, _costumeDataDict, endGameText);
     BuildKind(accessories, _saveData.AccessoryList, _accessoryDataDict, endGameText);
     if (!_rewardDataDict.empty()) _maxLevel = std::max(_maxLevel, _rewardDataDict.rbegin()->first);
@@ -125,29 +128,29 @@ void CosmeticManager::Initialize(framework::GameManager* gameManager, CosmeticRe
     engine::CallAfter(this, DelayedInitSeconds, &CosmeticManager::DelayedInit);
 }
 
-template <class T>
-void CosmeticManager::BuildKind(const CosmeticContainer<T>& container, const std::vector<std::string>& savedBefore,
+template <class Container, class T>
+void CosmeticManager::BuildKind(const Container& container, const std::vector<std::string>& savedBefore,
                                 std::vector<std::shared_ptr<T>>& items, const std::string& endGameText) {
     const auto saved = CosmeticEncoder::GetCosmeticFlags(Joined(savedBefore));
     const auto [enabled, order] = CosmeticEncoder::TryGetVariationOrder(endGameText);
-    for (const T& asset : container.dataList) {
+    for (const T& asset : container.DataList()) {
         items.push_back(std::make_shared<T>(asset));
         T& item = *items.back();
         const CosmeticFlags* entry = FindNamed(saved, item.cosmeticName);
         if (entry && (entry->purchased || entry->unlocked)) continue;
-        if (item.cosmeticName == container.defaultName) continue;
+        if (item.cosmeticName == container.DefaultName()) continue;
         const bool* isEnabled = FindNamed(enabled, item.cosmeticName);
         if (isEnabled && *isEnabled) _rewardDataDict.emplace(*FindNamed(order, item.cosmeticName), &item);
     }
 }
 
-template <class T>
-void CosmeticManager::SelectDefault(std::string& current, const CosmeticContainer<T>& container,
+template <class Container, class T>
+void CosmeticManager::SelectDefault(std::string& current, const Container& container,
                                     const std::vector<std::shared_ptr<T>>& items, std::string_view message) {
     if (!current.empty() && FindNamedItem(items, current)) return;
     if (const T* fallback = container.Default(); fallback && !fallback->flags.available)
         DebugMessage(fmt::format("{}{}", message, fallback->cosmeticName));
-    current = container.defaultName;
+    current = container.DefaultName();
 }
 
 template <class T>
@@ -203,12 +206,12 @@ std::vector<T*> CosmeticManager::StoreList(const std::vector<std::string>& saved
 }
 
 std::vector<CostumeData*> CosmeticManager::GetCostumeDataList() const {
-    return StoreList(_saveData.CostumeList, _costumeDataDict, _cosmeticResources.costumeContainer.defaultName);
+    return StoreList(_saveData.CostumeList, _costumeDataDict, _cosmeticResources->costumeContainer.DefaultName());
 }
 
 std::vector<AccessoryData*> CosmeticManager::GetAccessoryDataList() const {
     return StoreList(_saveData.AccessoryList, _accessoryDataDict,
-                     _cosmeticResources.accessoryContainerContainer.defaultName);
+                     _cosmeticResources->accessoryContainerContainer.DefaultName());
 }
 
 void CosmeticManager::ChangeCurrentCostume(std::string_view name) {

@@ -10,7 +10,8 @@
 
 namespace framework {
 class GameManager;
-}
+struct ResourceContainer;
+}  // namespace framework
 
 namespace metagame {
 
@@ -24,9 +25,10 @@ public:
     /// `cached` when it is set, else the scene's manager through the registry, kept in `cached`; null without one.
     static CosmeticManager* Find(engine::Ref<CosmeticManager>& cached);
 
-    /// Once, at start-up: loads the file, merges it and the remote overrides into the copies, writes the file back and
-    /// builds the schedule. `gameManager` may be null in a scene without one.
-    void Initialize(framework::GameManager* gameManager, CosmeticResources resources);
+    /// Once, at start-up: takes the catalogue from the resource container, loads the file, merges it and the remote
+    /// overrides into the copies, writes the file back and builds the schedule. `gameManager` may be null in a scene
+    /// without one; a container without a catalogue gives an empty one.
+    void Initialize(framework::GameManager* gameManager, const framework::ResourceContainer& resourceContainer);
 
     CostumeData* GetCurrentCostumeData() const { return GetSpecificCostumeData(_saveData.CurrentCostume); }
     AccessoryData* GetCurrentAccessoryData() const { return GetSpesificAccessoryData(_saveData.CurrentAccessory); }
@@ -66,16 +68,15 @@ public:
     float CurrentPercent() const { return _currentPercent; }
 
     const CosmeticSaveData& SaveData() const { return _saveData; }
-    const CosmeticResources& Resources() const { return _cosmeticResources; }
 
 private:
     int LevelNumber() const;
-    template <class T>
-    void BuildKind(const CosmeticContainer<T>& container, const std::vector<std::string>& savedBefore,
+    template <class Container, class T>
+    void BuildKind(const Container& container, const std::vector<std::string>& savedBefore,
                    std::vector<std::shared_ptr<T>>& items, const std::string& endGameText);
-    template <class T>
-    void SelectDefault(std::string& current, const CosmeticContainer<T>& container,
-                       const std::vector<std::shared_ptr<T>>& items, std::string_view message);
+    template <class Container, class T>
+    void SelectDefault(std::string& current, const Container& container, const std::vector<std::shared_ptr<T>>& items,
+                       std::string_view message);
     template <class T>
     void MergeSaved(std::vector<std::string>& saved, const std::vector<std::shared_ptr<T>>& items);
     template <class T>
@@ -83,7 +84,7 @@ private:
                               const std::string& defaultName) const;
     void SaveSpecific(std::vector<std::string>& saved, std::string_view name, const CosmeticFlags& flags);
 
-    CosmeticResources _cosmeticResources;
+    std::shared_ptr<const CosmeticResources> _cosmeticResources = std::make_shared<const CosmeticResources>();
     CosmeticSaveData _saveData;
     CosmeticLocalDiskSaveManager _saveManager;
     std::vector<std::shared_ptr<CostumeData>> _costumeDataDict;

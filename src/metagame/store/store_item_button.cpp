@@ -24,7 +24,9 @@ void StoreItemButtonBase::ShowLevel(bool isShown) {
         unlockLevelText->Object().SetActive(isShown);
 }
 
-void StoreItemButtonBase::InitializeBase(CosmeticData& item, bool isDefault, CosmeticManager& manager) {
+void StoreItemButtonBase::InitializeBase(const StoreButtonFaces& sprites, CosmeticData& item, bool isDefault,
+                                         CosmeticManager& manager) {
+    faces = sprites;
     _cosmeticData = &item;
     _isDefault = isDefault;
     _manager = &manager;
@@ -52,24 +54,24 @@ void StoreItemButtonBase::UpdateButton() {
         itemImageSprite->color = tint;
     };
     Show(lockImage, false);
-    face(faces.showed);
+    face(faces.showedSprite);
     icon(_cosmeticData->cosmeticSprite, iconTint);
     Object().SetActive(true);
     if (flags.showed && !flags.purchased && !flags.unlocked && !_isDefault) {
         Show(lockImage, true);
         icon(_cosmeticData->siluetSprite, silhouetteTint);
     } else if (flags.unlocked && !flags.purchased && !_isDefault) {
-        face(faces.unlocked);
+        face(faces.unlockedSprite);
         ShowLevel(false);
     } else if (flags.purchased || _isDefault) {
         ShowLevel(false);
         if (itemButton) itemButton->interactable = true;
-        face(faces.purchased);
+        face(faces.purchasedSprite);
     } else {
         Object().SetActive(false);
         return;
     }
-    if (IsWorn()) face(faces.use);
+    if (IsWorn()) face(faces.useSprite);
 }
 
 void StoreItemButtonBase::CheckIsCurrent() {
@@ -83,7 +85,7 @@ void StoreItemButtonBase::FireOnItemSelect() {
 }
 
 void StoreItemButtonBase::Selected() {
-    if (backgroundImage) backgroundImage->color = faces.selected;
+    if (backgroundImage) backgroundImage->color = faces.selectedSprite;
 }
 
 void StoreItemButtonBase::PlayClickAnimation() {

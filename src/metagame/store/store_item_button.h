@@ -8,13 +8,16 @@
 
 namespace metagame {
 
-/// The backgrounds of an item button, one for each state of its item.
+/// The store draws its buttons as the kit's rounded shapes, so each of its sprites is the face colour of a shape.
+using StoreSprite = engine::Color;
+
+/// The backgrounds of an item button, one for each state of its item. A tab hands its set to every item button.
 struct StoreButtonFaces {
-    engine::Color showed = engine::Color::Hex(0xC9BFD9);     ///< Locked.
-    engine::Color unlocked = engine::Color::Hex(0xFFE08A);   ///< Can be obtained.
-    engine::Color purchased = engine::Color::Hex(0xFFFFFF);  ///< Owned.
-    engine::Color use = engine::Color::Hex(0x9BE8A8);        ///< Worn.
-    engine::Color selected = engine::Color::Hex(0x8CCBFF);   ///< Looked at in the store.
+    StoreSprite showedSprite = engine::Color::Hex(0xC9BFD9);     ///< Locked.
+    StoreSprite unlockedSprite = engine::Color::Hex(0xFFE08A);   ///< Can be obtained.
+    StoreSprite purchasedSprite = engine::Color::Hex(0xFFFFFF);  ///< Owned.
+    StoreSprite useSprite = engine::Color::Hex(0x9BE8A8);        ///< Worn.
+    StoreSprite selectedSprite = engine::Color::Hex(0x8CCBFF);   ///< Looked at in the store.
 };
 
 /// One item in a store tab: its icon, name, lock and scheduled level, with a face for each state of the item.
@@ -45,7 +48,7 @@ public:
     void PlayClickAnimation();
 
 protected:
-    void InitializeBase(CosmeticData& item, bool isDefault, CosmeticManager& manager);
+    void InitializeBase(const StoreButtonFaces& sprites, CosmeticData& item, bool isDefault, CosmeticManager& manager);
     virtual bool IsWorn() const = 0;
     virtual void RaiseTyped() = 0;
     void ShowLevel(bool isShown);
@@ -62,9 +65,9 @@ class StoreItemButton : public StoreItemButtonBase {
 public:
     engine::Event<StoreItemButton&, T&> OnTypedSelect;
 
-    void Initialize(T& item, bool isDefault, CosmeticManager& manager) {
+    void Initialize(const StoreButtonFaces& sprites, T& item, bool isDefault, CosmeticManager& manager) {
         _item = &item;
-        InitializeBase(item, isDefault, manager);
+        InitializeBase(sprites, item, isDefault, manager);
     }
     T* Item() const { return _item; }
 

@@ -15,13 +15,13 @@ void StoreTabBase::OpenTab() {
     if (showRoomParent) showRoomParent->SetActive(true);
     if (scrollRect) scrollRect->Object().SetActive(true);
     SetTabHorizontalPosition();
-    if (buttonImage) buttonImage->color = tabButtonActiveColor;
+    if (buttonImage) buttonImage->color = tabButtonActiveSprite;
     OnTabOpen.Raise();
 }
 
 void StoreTabBase::CloseTab() {
     if (showRoomParent) showRoomParent->SetActive(false);
-    if (buttonImage) buttonImage->color = tabButtonDeActiveColor;
+    if (buttonImage) buttonImage->color = tabButtonDeActiveSprite;
     if (scrollRect) scrollRect->Object().SetActive(false);
 }
 
@@ -30,20 +30,20 @@ void StoreTabBase::SetTabHorizontalPosition() {
 }
 
 template <class T>
-void StoreTab<T>::Initialize(CosmeticManager& manager) {
+void StoreTab<T>::Initialize(CosmeticManager& manager, const CosmeticResources& resources) {
     if constexpr (std::is_same_v<T, CostumeData>)
         _dataList = manager.GetCostumeDataList();
     else
         _dataList = manager.GetAccessoryDataList();
     if (_dataList.empty()) return;
-    const auto& resources = manager.Resources();
-    const std::string& defaultName = std::is_same_v<T, CostumeData> ? resources.costumeContainer.defaultName
-                                                                    : resources.accessoryContainerContainer.defaultName;
+    const std::string& defaultName = std::is_same_v<T, CostumeData>
+                                         ? resources.costumeContainer.DefaultName()
+                                         : resources.accessoryContainerContainer.DefaultName();
     engine::GameObject& parent = itemButtonParent ? *itemButtonParent : Object();
     for (T* item : _dataList) {
         if (!storeItemButton) break;
         ItemButton& button = engine::Instantiate(storeItemButton, &parent);
-        button.Initialize(*item, item->cosmeticName == defaultName, manager);
+        button.Initialize(itemButtonSprite, *item, item->cosmeticName == defaultName, manager);
         _tabButtonList.push_back(&button);
     }
     InitializeBase();

@@ -12,18 +12,19 @@ class StoreTabBase : public engine::Component {
 public:
     CosmeticType tabCosmeticType = CosmeticType::Costume;
     engine::Ref<engine::GameObject> showRoomParent;
-    engine::Color tabButtonActiveColor = engine::Color::Hex(0x4AA8FF);
-    engine::Color tabButtonDeActiveColor = engine::Color::Hex(0xB9B0C8);
+    StoreSprite tabButtonActiveSprite = engine::Color::Hex(0x4AA8FF);
+    StoreSprite tabButtonDeActiveSprite = engine::Color::Hex(0xB9B0C8);
     engine::Ref<engine::ScrollView> scrollRect;
     engine::Ref<engine::Button> tabButton;
     engine::Ref<engine::UiImage> buttonImage;
     engine::Ref<engine::GameObject> itemButtonParent;
+    StoreButtonFaces itemButtonSprite;  ///< Handed to every item button.
     bool isFirstTab = false;
 
     engine::Event<> OnTabOpen;
 
     CosmeticType TabCosmeticType() const { return tabCosmeticType; }
-    virtual void Initialize(CosmeticManager& manager) = 0;
+    virtual void Initialize(CosmeticManager& manager, const CosmeticResources& resources) = 0;
     virtual void OpenTab();
     void CloseTab();
     /// Scrolls the list back to its start.
@@ -41,12 +42,11 @@ public:
     /// Builds one item button; set by the content.
     engine::Template<ItemButton> storeItemButton;
 
-    engine::Event<> OnKindTabOpen;
-
-    void Initialize(CosmeticManager& manager) override;
+    void Initialize(CosmeticManager& manager, const CosmeticResources& resources) override;
+    /// Opening a tab also selects the worn item of its kind.
     void OpenTab() override {
         StoreTabBase::OpenTab();
-        OnKindTabOpen.Raise();
+        RaiseKindTabOpen();
         for (ItemButton* button : _tabButtonList) button->CheckIsCurrent();
     }
     std::vector<StoreItemButtonBase*> GetItemButtonList() const override {
@@ -54,12 +54,28 @@ public:
     }
     const std::vector<ItemButton*>& Buttons() const { return _tabButtonList; }
 
+protected:
+    virtual void RaiseKindTabOpen() = 0;
+
 private:
     std::vector<T*> _dataList;
     std::vector<ItemButton*> _tabButtonList;
 };
 
-using StoreTabCostume = StoreTab<CostumeData>;
-using StoreTabAccessory = StoreTab<AccessoryData>;
+class StoreTabCostume : public StoreTab<CostumeData> {
+public:
+    engine::Event<> OnCostumeTabOpen;
+
+private:
+    void RaiseKindTabOpen() override { OnCostumeTabOpen.Raise(); }
+};
+
+class StoreTabAccessory : public StoreTab<AccessoryData> {
+public:
+    engine::Event<> OnAccessoryTabOpen;
+
+private:
+    void RaiseKindTabOpen() override { OnAccessoryTabOpen.Raise(); }
+};
 
 }  // namespace metagame

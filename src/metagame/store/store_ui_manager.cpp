@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "ads/reward_adapters.h"
 #include "framework/camera/camera_manager.h"
+#include "framework/data/resource_container.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_events.h"
@@ -40,8 +41,9 @@ void StoreUIManager::ShowText(const engine::Ref<engine::Text>& text, bool isShow
     if (text) text->Object().SetActive(isShown);
 }
 
-void StoreUIManager::Initialize(framework::GameManager* gameManager, framework::CameraManager* cameraManager,
-                                CosmeticManager& cosmeticManager) {
+void StoreUIManager::Initialize(framework::GameManager* gameManager,
+                                const framework::ResourceContainer& resourceContainer,
+                                framework::CameraManager* cameraManager, CosmeticManager& cosmeticManager) {
     // Opening an open store, or starting it twice, would wire every button again.
     if (_isInitialized) return;
     _isInitialized = true;
@@ -59,9 +61,12 @@ void StoreUIManager::Initialize(framework::GameManager* gameManager, framework::
     if (selectedButton) selectedButton->interactable = false;
     CloseButtons();
 
+    static const CosmeticResources NoCatalogue;
+    const CosmeticResources& resources =
+        resourceContainer.CosmeticResource() ? *resourceContainer.CosmeticResource() : NoCatalogue;
     for (const auto& tab : storeTabAccessoryList) {
         if (!tab) continue;
-        tab->Initialize(cosmeticManager);
+        tab->Initialize(cosmeticManager, resources);
         WireTab(*tab);
         for (StoreItemButtonAccessory* button : tab->Buttons()) {
             button->OnTypedSelect.Subscribe(this, &StoreUIManager::FireOnItemSelect<AccessoryData>);
@@ -70,7 +75,7 @@ void StoreUIManager::Initialize(framework::GameManager* gameManager, framework::
     }
     for (const auto& tab : storeTabCostumeList) {
         if (!tab) continue;
-        tab->Initialize(cosmeticManager);
+        tab->Initialize(cosmeticManager, resources);
         WireTab(*tab);
         for (StoreItemButtonCostume* button : tab->Buttons()) {
             button->OnTypedSelect.Subscribe(this, &StoreUIManager::FireOnItemSelect<CostumeData>);
@@ -218,6 +223,7 @@ void StoreUIManager::FireOnItemSelect(StoreItemButton<T>& button, T& item) {
     ShowText(costText, false);
     ClearButtonListeners();
     CloseButtons();
+    constexpr bool IsCostume = std::is_same_v<T, CostumeData>;
     const CosmeticFlags& flags = item.flags;
     if (flags.showed && !flags.unlocked) {
         ShowText(descriptionText, true);
@@ -226,17 +232,19 @@ void StoreUIManager::FireOnItemSelect(StoreItemButton<T>& button, T& item) {
         if (IsWorn(item))
             ShowAction(selectedButton, nullptr);
         else
-            ShowAction(selectButton, &StoreUIManager::SelectCosmetic);
+            ShowAction(selectButton, IsCostume ? &StoreUIManager::SelectCostume : &StoreUIManager::SelectAccessory);
     } else if (flags.priced) {
         ShowText(costText, true);
         if (costText) costText->text = fmt::format("${}", item.cost);
-        ShowAction(buyButton, &StoreUIManager::BuySelectedCosmetic);
+        ShowAction(buyButton, IsCostume ? &StoreUIManager::BuySelectedCostume : &StoreUIManager::BuySelectedAccessory);
         const framework::ScoreManager* score = framework::Singleton::Get<framework::ScoreManager>();
         if (buyButton) buyButton->interactable = score && score->GameScore() >= item.cost;
     } else if (flags.rewarded) {
-        ShowAction(rewardedButton, &StoreUIManager::RewardedSelectedCosmetic);
+        ShowAction(rewardedButton,
+                   IsCostume ? &StoreUIManager::RewardedSelectedCostume : &StoreUIManager::RewardedSelectedAccessory);
     } else if (flags.free) {
-        ShowAction(freeButton, &StoreUIManager::FreeGetSelectedCosmetic);
+        ShowAction(freeButton,
+                   IsCostume ? &StoreUIManager::FreeGetSelectedCostume : &StoreUIManager::FreeGetSelectedAccessory);
     }
     OnChange.Raise();
     button.Selected();
@@ -246,78 +254,130 @@ void StoreUIManager::FireOnItemSelect(StoreItemButton<T>& button, T& item) {
 template void StoreUIManager::FireOnItemSelect(StoreItemButton<CostumeData>&, CostumeData&);
 template void StoreUIManager::FireOnItemSelect(StoreItemButton<AccessoryData>&, AccessoryData&);
 
-void StoreUIManager::SelectCosmetic() {
-    if (!_currentCosmetic || !_cosmeticManager) return;
-    CosmeticData& item = *_currentCosmetic;
-    if (item.Kind() == CosmeticType::Accessory)
-        _cosmeticManager->ChangeCurrentAccessory(item.cosmeticName);
+template <class T>
+T* StoreUIManager::Current() const {
+    return _cosmeticManager ? dynamic_cast<T*>(_currentCosmetic) : nullptr;
+}
+
+template <class T>
+void StoreUIManager::Select() {
+    T* item = Current<T>();
+    if (!item) return;
+    constexpr bool IsCostume = std::is_same_v<T, CostumeData>;
+    if constexpr (IsCostume)
+        _cosmeticManager->ChangeCurrentCostume(item->cosmeticName);
     else
-        _cosmeticManager->ChangeCurrentCostume(item.cosmeticName);
+        _cosmeticManager->ChangeCurrentAccessory(item->cosmeticName);
     CloseButtons();
     ShowAction(selectedButton, nullptr);
     OnChange.Raise();
     gameplay::PlayFx::StoreSelect();
     _isCurrentChange = true;
-    const bool isAccessory = item.Kind() == CosmeticType::Accessory;
-    PublisherEvents::HalvexEvent(isAccessory ? "store_use_accessory" : "store_use_costume",
-                                 HalvexParams::New().Set("store_name", item.storeName).Set("type", TypeName(item)));
+    PublisherEvents::HalvexEvent(IsCostume ? "store_use_costume" : "store_use_accessory",
+                                 HalvexParams::New().Set("store_name", item->storeName).Set("type", TypeName(*item)));
 }
 
-void StoreUIManager::Purchase(CosmeticData& item) {
-    if (item.Kind() == CosmeticType::Accessory)
-        _cosmeticManager->PurchaseAccessory(item);
-    else
+template <class T>
+void StoreUIManager::Purchase(T& item) {
+    if constexpr (std::is_same_v<T, CostumeData>)
         _cosmeticManager->PurchaseCostume(item);
+    else
+        _cosmeticManager->PurchaseAccessory(item);
 }
 
-void StoreUIManager::BuySelectedCosmetic() {
-    if (!_currentCosmetic || !_cosmeticManager) return;
-    CosmeticData& item = *_currentCosmetic;
+template <class T>
+void StoreUIManager::BuySelected() {
+    T* item = Current<T>();
+    if (!item) return;
     // The balance may have changed since the item was selected; a press that it no longer covers buys nothing.
     framework::ScoreManager* score = framework::Singleton::Get<framework::ScoreManager>();
-    if (!score || item.flags.purchased || score->GameScore() < item.cost) {
+    if (!score || item->flags.purchased || score->GameScore() < item->cost) {
         if (buyButton) buyButton->interactable = false;
         return;
     }
-    Purchase(item);
+    Purchase(*item);
     OnChange.Raise();
-    SelectCosmetic();
-    score->DecreaseScore(item.cost);
+    Select<T>();
+    score->DecreaseScore(item->cost);
     SaveScore();
 }
 
-void StoreUIManager::FreeGetSelectedCosmetic() {
-    if (!_currentCosmetic || !_cosmeticManager) return;
-    Purchase(*_currentCosmetic);
+template <class T>
+void StoreUIManager::FreeGetSelected() {
+    T* item = Current<T>();
+    if (!item) return;
+    Purchase(*item);
     OnChange.Raise();
-    SelectCosmetic();
+    Select<T>();
 }
 
-void StoreUIManager::RewardedSelectedCosmetic() {
-    if (!_currentCosmetic) return;
+template <class T>
+void StoreUIManager::RewardedSelected() {
     // The item is held from the press: a selection made while the advertisement plays does not change what the
     // reward grants.
-    CosmeticData* item = _currentCosmetic;
+    T* item = Current<T>();
+    if (!item) return;
     ads::AdsManager* adsManager = ads::AdsManager::Instance();
     if (!adsManager) {
-        RewardedSuccess(item);
+        RewardedSuccess(*item);
         return;
     }
     auto reward = std::make_shared<ads::StoreAdReward>();
-    reward->OnRewardedSuccess.Subscribe(this, [this, item] { RewardedSuccess(item); });
+    reward->OnRewardedSuccess.Subscribe(this, [this, item] { RewardedSuccess(*item); });
     adsManager->PlayRewardedAd(reward);
 }
 
-void StoreUIManager::RewardedSuccess(CosmeticData* item) {
-    if (!item || !_cosmeticManager) return;
-    Purchase(*item);
+template <class T>
+void StoreUIManager::RewardedSuccess(T& item) {
+    if (!_cosmeticManager) return;
+    Purchase(item);
     PublisherEvents::HalvexEvent("rw_store_purchase",
-                                 HalvexParams::New().Set("store_name", item->storeName).Set("type", TypeName(*item)));
+                                 HalvexParams::New().Set("store_name", item.storeName).Set("type", TypeName(item)));
     OnChange.Raise();
-    _currentCosmetic = item;
-    SelectCosmetic();
+    _currentCosmetic = &item;
+    Select<T>();
     gameplay::PlayFx::StorePurchase();
-    OnCosmeticPurchased.Raise(*item);
+    OnCosmeticPurchased.Raise(item);
+}
+
+void StoreUIManager::SelectCostume() {
+    Select<CostumeData>();
+}
+
+void StoreUIManager::SelectAccessory() {
+    Select<AccessoryData>();
+}
+
+void StoreUIManager::BuySelectedCostume() {
+    BuySelected<CostumeData>();
+}
+
+void StoreUIManager::BuySelectedAccessory() {
+    BuySelected<AccessoryData>();
+}
+
+void StoreUIManager::FreeGetSelectedCostume() {
+    FreeGetSelected<CostumeData>();
+}
+
+void StoreUIManager::FreeGetSelectedAccessory() {
+    FreeGetSelected<AccessoryData>();
+}
+
+void StoreUIManager::RewardedSelectedCostume() {
+    RewardedSelected<CostumeData>();
+}
+
+void StoreUIManager::RewardedSelectedAccessory() {
+    RewardedSelected<AccessoryData>();
+}
+
+void StoreUIManager::RewardedSuccessCostume(CostumeData& item) {
+    RewardedSuccess(item);
+}
+
+void StoreUIManager::RewardedSuccessAccessory(AccessoryData& item) {
+    RewardedSuccess(item);
 }
 
 void StoreUIManager::SaveScore() {

@@ -11,6 +11,7 @@
 namespace framework {
 class CameraManager;
 class GameManager;
+struct ResourceContainer;
 }  // namespace framework
 
 namespace metagame {
@@ -47,8 +48,8 @@ public:
     /// The scene's store, or null.
     static StoreUIManager* Instance();
 
-    void Initialize(framework::GameManager* gameManager, framework::CameraManager* cameraManager,
-                    CosmeticManager& cosmeticManager);
+    void Initialize(framework::GameManager* gameManager, const framework::ResourceContainer& resourceContainer,
+                    framework::CameraManager* cameraManager, CosmeticManager& cosmeticManager);
     bool StoreIsOpen() const { return _storeIsOpen; }
     CosmeticData* CurrentCosmetic() const { return _currentCosmetic; }
 
@@ -59,10 +60,19 @@ public:
     void CloseButtons();
     void ClearButtonListeners();
 
-    void SelectCosmetic();
-    void BuySelectedCosmetic();
-    void RewardedSelectedCosmetic();
-    void FreeGetSelectedCosmetic();
+    // The action buttons' entries. Each acts on the item selected last, and only when it is of its kind.
+    void SelectCostume();
+    void SelectAccessory();
+    /// Buys only while the balance covers the cost at the press.
+    void BuySelectedCostume();
+    void BuySelectedAccessory();
+    void FreeGetSelectedCostume();
+    void FreeGetSelectedAccessory();
+    /// The advertisement's reward grants the item selected at the press, whatever is selected when it comes.
+    void RewardedSelectedCostume();
+    void RewardedSelectedAccessory();
+    void RewardedSuccessCostume(CostumeData& item);
+    void RewardedSuccessAccessory(AccessoryData& item);
     void SaveScore();
     void OpenAccessIfAdsInit();
     void CloseAccessIfAdsInit();
@@ -74,8 +84,21 @@ private:
     template <class T>
     void FireOnItemSelect(StoreItemButton<T>& button, T& item);
     void ShowAction(engine::Ref<engine::Button>& button, void (StoreUIManager::*action)());
-    void Purchase(CosmeticData& item);
-    void RewardedSuccess(CosmeticData* item);
+    /// The item selected last, when it is of that kind.
+    template <class T>
+    T* Current() const;
+    template <class T>
+    void Select();
+    template <class T>
+    void BuySelected();
+    template <class T>
+    void FreeGetSelected();
+    template <class T>
+    void RewardedSelected();
+    template <class T>
+    void RewardedSuccess(T& item);
+    template <class T>
+    void Purchase(T& item);
     bool IsWorn(const CosmeticData& item) const;
     static void ShowText(const engine::Ref<engine::Text>& text, bool isShown);
 

@@ -1,7 +1,8 @@
+#include "engine/render/camera.h"
 #include "gameplay/effects/particle_manager.h"
 #include "gameplay/effects/play_fx.h"
 #include "gameplay/level/level.h"
-#include "support/engine_test.h"
+#include "support/game_scene.h"
 
 namespace test {
 namespace {
@@ -34,20 +35,33 @@ TEST_F(EffectsTest, EffectScaleMapsTheNumberOverTheLevelsRangeAndStaysWithinBoun
     EXPECT_FLOAT_EQ(ParticleManager::GetMappedParticleScale(55, 0, 10), 1.2f);
 }
 
-TEST_F(EffectsTest, EffectsSpawnUnderTheirRootMovedByTheirOffsetAndUnknownNamesSpawnNothing) {
+TEST_F(EffectsTest, EffectsComeFromTheGameManagersCatalogueAndUnknownNamesSpawnNothing) {
     auto catalogue = std::make_shared<ParticleContainer>();
     catalogue->particleList.push_back({"EatParticle", {Burst("a"), Burst("b")}, {0, 2, 0}});
+    // Towards the camera: a share beyond the whole way is cut to the whole way.
+    catalogue->particleList.push_back({"Glow", {Burst("glow")}, {0, 1, 0}, true, 2});
     catalogue->Validate();
+    GameScene scene = GameScene::Build();
+    scene.game->resourceContainer.particleContainer = catalogue;
     ParticleManager* effects = nullptr;
     World::Get().Build([&] {
+        GameObject& eye = GameObject::Create("camera");
+        eye.SetPosition({0, 10, -10});
+        eye.Add<engine::Camera>().isMain = true;
         effects = &GameObject::Create("ball").Add<ParticleManager>();
-        effects->particleContainer = catalogue;
+        effects->Object().SetPosition({0, 0, 5});
     });
+    Step();
     const auto spawned = effects->CreateAndGetParticles("EatParticle");
     ASSERT_EQ(spawned.size(), 2u);
     EXPECT_EQ(spawned[1]->Object().Parent(), &effects->Object());
     EXPECT_EQ(spawned[1]->Object().LocalPosition(), Vec3(0, 2, 0));
     EXPECT_TRUE(effects->CreateAndGetParticles("Missing").empty());
+
+    effects->CreateParticles("Glow");
+    const GameObject* glow = effects->Object().Find("glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(glow->Position(), Vec3(0, 11, -10));
 
     catalogue->particleList.push_back({"EatParticle", {}, {}});
     EXPECT_THROW(catalogue->Validate(), std::invalid_argument);

@@ -12,8 +12,8 @@ using CosmeticCatalogueTest = EngineTest;
 
 TEST_F(CosmeticCatalogueTest, ShippedCatalogueHasEveryKindOfItemAndDistinctRewardLevels) {
     const CosmeticResources catalogue = CosmeticResources::Load(AssetPath("cosmetics.json"));
-    EXPECT_EQ(catalogue.costumeContainer.dataList.size(), 12u);
-    EXPECT_EQ(catalogue.accessoryContainerContainer.dataList.size(), 8u);
+    EXPECT_EQ(catalogue.costumeContainer.costumeDataList.size(), 12u);
+    EXPECT_EQ(catalogue.accessoryContainerContainer.accessoryDataList.size(), 8u);
     std::set<int> levels;
     int rewardCount = 0;
     bool hasPriced = false, hasRewarded = false, hasFree = false;
@@ -26,8 +26,8 @@ TEST_F(CosmeticCatalogueTest, ShippedCatalogueHasEveryKindOfItemAndDistinctRewar
         levels.insert(item.endGameRewardOrder);
         EXPECT_FALSE(item.flags.unlocked) << item.cosmeticName;
     };
-    for (const auto& item : catalogue.costumeContainer.dataList) visit(item);
-    for (const auto& item : catalogue.accessoryContainerContainer.dataList) visit(item);
+    for (const auto& item : catalogue.costumeContainer.costumeDataList) visit(item);
+    for (const auto& item : catalogue.accessoryContainerContainer.accessoryDataList) visit(item);
     EXPECT_EQ(static_cast<int>(levels.size()), rewardCount);
     ASSERT_FALSE(levels.empty());
     EXPECT_LE(*levels.begin(), 4);

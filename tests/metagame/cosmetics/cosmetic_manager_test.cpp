@@ -1,6 +1,7 @@
 #include "metagame/cosmetics/cosmetic_encoder.h"
 #include "metagame/cosmetics/cosmetic_manager.h"
 #include "publisher/core/remote_config.h"
+#include "support/cosmetic_resources.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -32,24 +33,24 @@ CosmeticResources Catalogue(std::map<std::string, int> rewards = {}) {
         costume.cosmeticName = name;
         costume.cost = 100;
         costume.flags = name == "A" ? Owned : ForSale;
-        resources.costumeContainer.dataList.push_back(costume);
+        resources.costumeContainer.costumeDataList.push_back(costume);
     }
-    resources.costumeContainer.defaultName = "A";
+    resources.costumeContainer.defaultCostumeData = "A";
     for (const std::string name : {"X", "Y"}) {
         metagame::AccessoryData accessory;
         accessory.cosmeticName = name;
         accessory.flags = name == "X" ? Owned : ForSale;
-        resources.accessoryContainerContainer.dataList.push_back(accessory);
+        resources.accessoryContainerContainer.accessoryDataList.push_back(accessory);
     }
-    resources.accessoryContainerContainer.defaultName = "X";
+    resources.accessoryContainerContainer.defaultAccessoryData = "X";
     const auto schedule = [&](metagame::CosmeticData& item) {
         if (const auto found = rewards.find(item.cosmeticName); found != rewards.end()) {
             item.endGameReward = true;
             item.endGameRewardOrder = found->second;
         }
     };
-    for (auto& item : resources.costumeContainer.dataList) schedule(item);
-    for (auto& item : resources.accessoryContainerContainer.dataList) schedule(item);
+    for (auto& item : resources.costumeContainer.costumeDataList) schedule(item);
+    for (auto& item : resources.accessoryContainerContainer.accessoryDataList) schedule(item);
     return resources;
 }
 
@@ -57,7 +58,7 @@ class CosmeticManagerTest : public EngineTest {
 protected:
     CosmeticManager& Start(CosmeticResources resources, framework::GameManager* game = nullptr) {
         CosmeticManager& manager = GameObject::Create("cosmetics").Add<CosmeticManager>();
-        manager.Initialize(game, std::move(resources));
+        manager.Initialize(game, Holding(std::move(resources)));
         return manager;
     }
 

@@ -1,6 +1,7 @@
 #include "metagame/cosmetics/cosmetic_manager.h"
 #include "metagame/cosmetics/cosmetic_views.h"
 #include "metagame/store/store_cosmetic_controller.h"
+#include "support/cosmetic_resources.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -34,9 +35,9 @@ metagame::CosmeticResources Catalogue() {
         costume.shopBlueprint = name + "_shop";
         costume.siluetShopBlueprint = name + "_dark";
         costume.flags = Owned;
-        resources.costumeContainer.dataList.push_back(costume);
+        resources.costumeContainer.costumeDataList.push_back(costume);
     }
-    resources.costumeContainer.defaultName = "plain";
+    resources.costumeContainer.defaultCostumeData = "plain";
     for (const std::string name : {"bare", "hat", "ghost"}) {
         metagame::AccessoryData accessory;
         accessory.cosmeticName = name;
@@ -44,9 +45,9 @@ metagame::CosmeticResources Catalogue() {
         accessory.shopBlueprint = name + "_shop";
         accessory.isCreated = name != "ghost";
         accessory.flags = Owned;
-        resources.accessoryContainerContainer.dataList.push_back(accessory);
+        resources.accessoryContainerContainer.accessoryDataList.push_back(accessory);
     }
-    resources.accessoryContainerContainer.defaultName = "bare";
+    resources.accessoryContainerContainer.defaultAccessoryData = "bare";
     return resources;
 }
 
@@ -56,7 +57,7 @@ protected:
         scene = GameScene::Build();
         Step();
         cosmetics = &GameObject::Create("cosmetics").Add<metagame::CosmeticManager>();
-        cosmetics->Initialize(scene.game, Catalogue());
+        cosmetics->Initialize(scene.game, Holding(Catalogue()));
     }
 
     static std::string Shown(const metagame::CosmeticController& view) {

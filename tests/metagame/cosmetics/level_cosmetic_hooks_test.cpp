@@ -2,6 +2,7 @@
 #include "metagame/cosmetics/cosmetic_manager.h"
 #include "metagame/cosmetics/costume_preview_trigger.h"
 #include "metagame/cosmetics/level_cosmetic_hooks.h"
+#include "support/cosmetic_resources.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -20,13 +21,13 @@ metagame::CosmeticResources Catalogue(int rewardLevel) {
     melon.flags = {.allowed = true, .available = true, .showed = true, .rewarded = true};
     melon.endGameReward = true;
     melon.endGameRewardOrder = rewardLevel;
-    resources.costumeContainer.dataList = {plain, melon};
-    resources.costumeContainer.defaultName = "Plain";
+    resources.costumeContainer.costumeDataList = {plain, melon};
+    resources.costumeContainer.defaultCostumeData = "Plain";
     metagame::AccessoryData bare;
     bare.cosmeticName = "Bare";
     bare.flags = plain.flags;
-    resources.accessoryContainerContainer.dataList = {bare};
-    resources.accessoryContainerContainer.defaultName = "Bare";
+    resources.accessoryContainerContainer.accessoryDataList = {bare};
+    resources.accessoryContainerContainer.defaultAccessoryData = "Bare";
     return resources;
 }
 
@@ -39,7 +40,7 @@ protected:
             return root.Add<metagame::CostumeObject>();
         });
         auto& cosmetics = GameObject::Create("cosmetics").Add<metagame::CosmeticManager>();
-        cosmetics.Initialize(scene.game, Catalogue(rewardLevel));
+        cosmetics.Initialize(scene.game, Holding(Catalogue(rewardLevel)));
         World::Get().Build([&] {
             GameObject& level = GameObject::Create("level");
             level.Add<gameplay::Level>();

@@ -1,5 +1,6 @@
 #include "metagame/cosmetics/cosmetic_manager.h"
 #include "metagame/rewards/level_end_ui_reciver.h"
+#include "support/cosmetic_resources.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -18,13 +19,13 @@ metagame::CosmeticResources OneReward() {
     reward.flags = {.allowed = true, .available = true, .rewarded = true};
     reward.endGameReward = true;
     reward.endGameRewardOrder = 3;
-    resources.costumeContainer.dataList = {fallback, reward};
-    resources.costumeContainer.defaultName = "Plain";
+    resources.costumeContainer.costumeDataList = {fallback, reward};
+    resources.costumeContainer.defaultCostumeData = "Plain";
     metagame::AccessoryData bare;
     bare.cosmeticName = "Plain";
     bare.flags = fallback.flags;
-    resources.accessoryContainerContainer.dataList = {bare};
-    resources.accessoryContainerContainer.defaultName = "Plain";
+    resources.accessoryContainerContainer.accessoryDataList = {bare};
+    resources.accessoryContainerContainer.defaultAccessoryData = "Plain";
     return resources;
 }
 
@@ -32,7 +33,7 @@ TEST_F(LevelEndUIReciverTest, IconFillsAndCountsUpToTheProgressOrStaysWithoutARe
     GameScene scene = GameScene::Build();
     Step();
     auto& cosmetics = GameObject::Create("cosmetics").Add<metagame::CosmeticManager>();
-    cosmetics.Initialize(scene.game, OneReward());
+    cosmetics.Initialize(scene.game, Holding(OneReward()));
     const auto buildView = [&] {
         GameObject& root = GameObject::Create("progress");
         root.SetActive(false);

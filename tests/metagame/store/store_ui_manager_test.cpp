@@ -1,4 +1,5 @@
 #include "metagame/store/store_ui_manager.h"
+#include "support/cosmetic_resources.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -37,22 +38,22 @@ metagame::CosmeticResources Catalogue() {
     auto scheduled = Costume("Due", due);
     scheduled.endGameReward = true;
     scheduled.endGameRewardOrder = 3;
-    resources.costumeContainer.dataList = {Costume("A", Owned),
-                                           Costume("Priced", priced, 100),
-                                           scheduled,
-                                           Costume("Free", free),
-                                           Costume("Video", video),
-                                           Costume("Owned2", Owned),
-                                           Costume("Hidden", {.allowed = true, .available = true})};
-    resources.costumeContainer.defaultName = "A";
+    resources.costumeContainer.costumeDataList = {Costume("A", Owned),
+                                                  Costume("Priced", priced, 100),
+                                                  scheduled,
+                                                  Costume("Free", free),
+                                                  Costume("Video", video),
+                                                  Costume("Owned2", Owned),
+                                                  Costume("Hidden", {.allowed = true, .available = true})};
+    resources.costumeContainer.defaultCostumeData = "A";
     metagame::AccessoryData bare, hat;
     bare.cosmeticName = "X";
     bare.flags = Owned;
     hat.cosmeticName = "Hat";
     hat.flags = priced;
     hat.cost = 50;
-    resources.accessoryContainerContainer.dataList = {bare, hat};
-    resources.accessoryContainerContainer.defaultName = "X";
+    resources.accessoryContainerContainer.accessoryDataList = {bare, hat};
+    resources.accessoryContainerContainer.defaultAccessoryData = "X";
     return resources;
 }
 
@@ -76,7 +77,8 @@ protected:
         scene = GameScene::Build();
         Step();
         cosmetics = &GameObject::Create("cosmetics").Add<metagame::CosmeticManager>();
-        cosmetics->Initialize(scene.game, Catalogue());
+        scene.game->resourceContainer = Holding(Catalogue());
+        cosmetics->Initialize(scene.game, scene.game->resourceContainer);
         GameObject& root = GameObject::Create("store");
         store = &root.Add<StoreUIManager>();
         const auto button = [&](std::string name) { return Ref<Button>(root.AddChild(name).Add<Button>()); };
@@ -92,12 +94,17 @@ protected:
         store->costText = root.AddChild("cost").Add<Text>();
         costumes = &root.AddChild("costumes").Add<metagame::StoreTabCostume>();
         costumes->storeItemButton = ItemTemplate<metagame::CostumeData>();
+        // The tab's own look, unlike the defaults, so that a face shows where it came from.
+        costumes->itemButtonSprite = {Color::Hex(0x010101), Color::Hex(0x020202), Color::Hex(0x030303),
+                                      Color::Hex(0x040404), Color::Hex(0x050505)};
         costumes->isFirstTab = true;
         accessories = &root.AddChild("accessories").Add<metagame::StoreTabAccessory>();
         accessories->storeItemButton = ItemTemplate<metagame::AccessoryData>();
+        costumes->buttonImage = root.AddChild("costume tab").Add<UiImage>();
+        accessories->buttonImage = root.AddChild("accessory tab").Add<UiImage>();
         store->storeTabCostumeList = {*costumes};
         store->storeTabAccessoryList = {*accessories};
-        store->Initialize(scene.game, nullptr, *cosmetics);
+        store->Initialize(scene.game, scene.game->resourceContainer, nullptr, *cosmetics);
     }
 
     StoreItemButtonBase& Item(std::string_view name) {
@@ -126,7 +133,7 @@ protected:
 };
 
 TEST_F(StoreScreenTest, EachItemStateHasItsOwnFace) {
-    const metagame::StoreButtonFaces faces;
+    const metagame::StoreButtonFaces& faces = costumes->itemButtonSprite;
     struct Case {
         std::string item;
         bool shown;
@@ -135,11 +142,11 @@ TEST_F(StoreScreenTest, EachItemStateHasItsOwnFace) {
         std::string icon;
     };
     const std::vector<Case> cases{
-        {"A", true, faces.use, false, "A.svg"},                  // the default, worn
-        {"Owned2", true, faces.purchased, false, "Owned2.svg"},  // owned
-        {"Priced", true, faces.unlocked, false, "Priced.svg"},   // can be had
-        {"Due", true, faces.showed, true, "Due_dark.svg"},       // locked until its level
-        {"Hidden", false, faces.showed, false, "Hidden.svg"},
+        {"A", true, faces.useSprite, false, "A.svg"},                  // the default, worn
+        {"Owned2", true, faces.purchasedSprite, false, "Owned2.svg"},  // owned
+        {"Priced", true, faces.unlockedSprite, false, "Priced.svg"},   // can be had
+        {"Due", true, faces.showedSprite, true, "Due_dark.svg"},       // locked until its level
+        {"Hidden", false, faces.showedSprite, false, "Hidden.svg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -156,7 +163,7 @@ TEST_F(StoreScreenTest, EachItemStateHasItsOwnFace) {
 
     cosmetics->UnlockCostume(*Item("Due").Data(), false);
     store->FireOnChange();
-    EXPECT_EQ(Item("Due").backgroundImage->color, faces.unlocked);
+    EXPECT_EQ(Item("Due").backgroundImage->color, faces.unlockedSprite);
     EXPECT_FALSE(Item("Due").unlockLevelText->Object().IsActiveSelf());
 }
 
@@ -223,7 +230,7 @@ TEST_F(StoreScreenTest, RewardedAndFreeItemsAreGrantedAndWornAtOnce) {
     Press(store->freeButton);
     EXPECT_TRUE(Item("Free").Data()->flags.purchased);
     EXPECT_EQ(cosmetics->GetCurrentCostumeData()->cosmeticName, "Free");
-    EXPECT_EQ(Item("Free").backgroundImage->color, metagame::StoreButtonFaces{}.use);
+    EXPECT_EQ(Item("Free").backgroundImage->color, costumes->itemButtonSprite.useSprite);
 
     accessories->OpenTab();
     scene.score->SetScore(50);
@@ -231,6 +238,33 @@ TEST_F(StoreScreenTest, RewardedAndFreeItemsAreGrantedAndWornAtOnce) {
     Press(store->buyButton);
     EXPECT_EQ(cosmetics->GetCurrentAccessoryData()->cosmeticName, "Hat");
     EXPECT_EQ(cosmetics->GetCurrentCostumeData()->cosmeticName, "Free") << "an accessory leaves the costume be";
+}
+
+TEST_F(StoreScreenTest, OpeningATabClosesTheOtherAndSelectsTheWornItemOfItsKind) {
+    int costumeTabs = 0, accessoryTabs = 0;
+    costumes->OnCostumeTabOpen.Subscribe(this, [&] { ++costumeTabs; });
+    accessories->OnAccessoryTabOpen.Subscribe(this, [&] { ++accessoryTabs; });
+    EXPECT_EQ(costumes->buttonImage->color, costumes->tabButtonActiveSprite) << "the first tab is open from the start";
+    EXPECT_EQ(accessories->buttonImage->color, accessories->tabButtonDeActiveSprite);
+    store->OpenStore();
+    accessories->OpenTab();
+    EXPECT_EQ(accessories->buttonImage->color, accessories->tabButtonActiveSprite);
+    EXPECT_EQ(costumes->buttonImage->color, costumes->tabButtonDeActiveSprite);
+    EXPECT_EQ(std::pair(costumeTabs, accessoryTabs), std::pair(0, 1));
+    ASSERT_NE(store->CurrentCosmetic(), nullptr);
+    EXPECT_EQ(store->CurrentCosmetic()->cosmeticName, "X");
+
+    // A costume's entry does nothing while an accessory is selected.
+    Item("Hat").FireOnItemSelect();
+    scene.score->SetScore(500);
+    store->BuySelectedCostume();
+    store->SelectCostume();
+    EXPECT_FALSE(Item("Hat").Data()->flags.purchased);
+    EXPECT_EQ(scene.score->GameScore(), 500);
+    EXPECT_EQ(cosmetics->GetCurrentCostumeData()->cosmeticName, "A");
+    costumes->OpenTab();
+    EXPECT_EQ(costumeTabs, 1);
+    EXPECT_EQ(store->CurrentCosmetic()->cosmeticName, "A");
 }
 
 TEST_F(StoreScreenTest, OpeningAndClosingSwitchTheGameStateOnceAndReportChanges) {
