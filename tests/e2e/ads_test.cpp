@@ -1,7 +1,7 @@
 #include "ads/wrapper/revenue_forwarding.h"
 #include "engine/core/files.h"
 #include "engine/core/stored_settings.h"
-#include "support/driven_game.h"
+#include "support/driver_test.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,21 +9,10 @@
 namespace test {
 namespace {
 
-using Remote = std::vector<std::pair<std::string, std::string>>;
-
 constexpr int FrameBudget = 60 * 150;
 
 bool Shows(const Json& state, std::string_view text) {
     return std::ranges::find(state["texts"], Json(text)) != state["texts"].end();
-}
-
-/// Plays the first level with the autopilot up to the win screen's wheel.
-Json PlayToWheel(DrivenGame& game) {
-    game.Run("auto on");
-    Json state = game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "spin").has_value(); }, FrameBudget);
-    game.Run("auto off");
-    EXPECT_TRUE(DrivenGame::Button(state, "spin")) << DumpJson(state);
-    return state;
 }
 
 /// What the wheel's claim label shows: the last number among the texts before "SPIN".
@@ -42,103 +31,113 @@ bool HasLeftTheWin(const Json& state) {
     return state["game_state"] == "Init" || state["game_state"] == "InGame";
 }
 
-TEST(AdsThroughTheGameTest, TheWheelsRewardedAdTakesTheWholeScreenAndPaysItsAmountOnce) {
-    const TemporaryFolder folder;
-    DrivenGame game(folder.path);
-    Json state = PlayToWheel(game);
+class AdsThroughTheGameTest : public DriverTest {
+protected:
+    /// Plays the first level with the autopilot up to the win screen's wheel.
+    static Json PlayToWheel(playtest::Driver& driver) {
+        Run(driver, "auto on");
+        Json state = StepUntil(driver, [](const Json& s) { return HasButton(s, "spin"); }, FrameBudget);
+        Run(driver, "auto off");
+        EXPECT_TRUE(HasButton(state, "spin")) << DumpJson(state);
+        return state;
+    }
+
+    /// Whether the wheel's skip at the first level's end brings an interstitial, with ads starting at `startLevel`.
+    /// The game keeps the first remote value it reads for the life of the process, so each start level needs a test
+    /// of its own.
+    bool SkipBringsAnInterstitial(const char* startLevel) {
+        remoteValues = {{"mt_start_all_inter_ads_level_number", startLevel}, {"mt_inter_ad_trigger_time", "5"}};
+        auto driver = Start();
+        PlayToWheel(*driver);
+        StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 4);
+        Run(*driver, "tap skip");
+        const bool isShown =
+            StepUntil(*driver, [](const Json& s) { return s["ad"] == "interstitial"; }, 30)["ad"] == "interstitial";
+        if (isShown) Run(*driver, "tap ad_close");
+        EXPECT_TRUE(HasLeftTheWin(StepUntil(*driver, HasLeftTheWin, 60 * 5)));
+        return isShown;
+    }
+
+    /// With this remote switch on, the wheel pays at once and no ad shows, not even the banner.
+    void WheelGrantsWithoutAds(const char* key) {
+        remoteValues = {{key, "true"}, {"mt_start_all_inter_ads_level_number", "1"}};
+        auto driver = Start();
+        Json state = PlayToWheel(*driver);
+        EXPECT_FALSE(Shows(state, "Test banner ad - local ads"));
+        Run(*driver, "tap spin");
+        state = StepUntil(*driver, HasLeftTheWin, 60 * 5);
+        EXPECT_TRUE(HasLeftTheWin(state));
+        EXPECT_TRUE(state["ad"].is_null());
+        EXPECT_EQ(state["errors"], 0);
+    }
+};
+
+TEST_F(AdsThroughTheGameTest, TheWheelsRewardedAdTakesTheWholeScreenAndPaysItsAmountOnce) {
+    auto driver = Start();
+    Json state = PlayToWheel(*driver);
     EXPECT_TRUE(Shows(state, "Test banner ad - local ads")) << "the banner shows under the game";
     const int coins = state["coins"].get<int>();
-    game.Run("tap spin");
-    state = game.StepUntil([](const Json& s) { return s["ad"] == "rewarded"; }, 60);
+    Run(*driver, "tap spin");
+    state = StepUntil(*driver, [](const Json& s) { return s["ad"] == "rewarded"; }, 60);
     ASSERT_EQ(state["ad"], "rewarded");
-    const int claim = ClaimShown(game.Driver().State());
+    const int claim = ClaimShown(driver->State());
     std::vector<std::string> pressable;
     for (const Json& button : state["buttons"]) pressable.push_back(button["name"]);
     EXPECT_EQ(pressable, std::vector<std::string>{"ad_skip"}) << "the ad covers the game, and pays only at its end";
-    EXPECT_FALSE(game.Driver().Execute("tap ad_close")["ok"].get<bool>());
-    game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "ad_close").has_value(); }, 60 * 5);
-    game.Run("tap ad_close");
-    state = game.StepUntil(HasLeftTheWin, 60 * 5);
+    EXPECT_FALSE(driver->Execute("tap ad_close")["ok"].get<bool>());
+    StepUntil(*driver, [](const Json& s) { return HasButton(s, "ad_close"); }, 60 * 5);
+    Run(*driver, "tap ad_close");
+    state = StepUntil(*driver, HasLeftTheWin, 60 * 5);
     EXPECT_TRUE(HasLeftTheWin(state));
-    game.Run("step 120");
-    EXPECT_EQ(game.Driver().State()["coins"].get<int>(), coins + claim);
-    EXPECT_EQ(game.Driver().State()["errors"], 0);
+    Run(*driver, "step 120");
+    EXPECT_EQ(driver->State()["coins"].get<int>(), coins + claim);
+    EXPECT_EQ(driver->State()["errors"], 0);
 }
 
-TEST(AdsThroughTheGameTest, ASkippedAdPaysNothingAndWithNoFillTheWheelsSkipStillLeadsOn) {
-    const TemporaryFolder folder;
-    const Path settings = folder.path.parent_path() / (folder.path.filename().string() + ".json");
-    ReplaceFile(settings, R"({"game_id":"e2e","game_secret":"e2e","local_ads":{"fill":false}})");
-    DrivenGame game(folder.path, 1, {}, settings);
-    Json state = PlayToWheel(game);
+TEST_F(AdsThroughTheGameTest, ASkippedAdPaysNothingAndWithNoFillTheWheelsSkipStillLeadsOn) {
+    settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".json");
+    ReplaceFile(settingsFile, R"({"game_id":"e2e","game_secret":"e2e","local_ads":{"fill":false}})");
+    auto driver = Start();
+    Json state = PlayToWheel(*driver);
     const int coins = state["coins"].get<int>();
-    game.Run("tap spin");
-    game.Run("step 60");
-    EXPECT_TRUE(game.Driver().State()["ad"].is_null()) << "nothing filled, nothing shows";
-    state = game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "skip").has_value(); }, 60 * 4);
-    game.Run("tap skip");
-    state = game.StepUntil(HasLeftTheWin, 60 * 5);
+    Run(*driver, "tap spin");
+    Run(*driver, "step 60");
+    EXPECT_TRUE(driver->State()["ad"].is_null()) << "nothing filled, nothing shows";
+    state = StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 4);
+    Run(*driver, "tap skip");
+    state = StepUntil(*driver, HasLeftTheWin, 60 * 5);
     EXPECT_TRUE(HasLeftTheWin(state));
     EXPECT_EQ(state["coins"].get<int>(), coins);
     EXPECT_FALSE(Shows(state, "Test banner ad - local ads"));
-    std::filesystem::remove(settings);
+    std::filesystem::remove(settingsFile);
 }
 
-/// Whether the wheel's skip at the first level's end brings an interstitial, with ads starting at `startLevel`. The
-/// game keeps the first remote value it reads for the life of the process, so each start level needs a test of its
-/// own.
-bool SkipBringsAnInterstitial(const char* startLevel) {
-    const TemporaryFolder folder;
-    DrivenGame game(folder.path, 1,
-                    {{"mt_start_all_inter_ads_level_number", startLevel}, {"mt_inter_ad_trigger_time", "5"}});
-    PlayToWheel(game);
-    game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "skip").has_value(); }, 60 * 4);
-    game.Run("tap skip");
-    const bool isShown =
-        game.StepUntil([](const Json& s) { return s["ad"] == "interstitial"; }, 30)["ad"] == "interstitial";
-    if (isShown) game.Run("tap ad_close");
-    EXPECT_TRUE(HasLeftTheWin(game.StepUntil(HasLeftTheWin, 60 * 5)));
-    return isShown;
-}
-
-TEST(AdsThroughTheGameTest, TheNextLevelButtonShowsAnInterstitialFromItsStartLevel) {
+TEST_F(AdsThroughTheGameTest, TheNextLevelButtonShowsAnInterstitialFromItsStartLevel) {
     EXPECT_TRUE(SkipBringsAnInterstitial("1"));
 }
 
-TEST(AdsThroughTheGameTest, TheNextLevelButtonShowsNoInterstitialBeforeItsStartLevel) {
+TEST_F(AdsThroughTheGameTest, TheNextLevelButtonShowsNoInterstitialBeforeItsStartLevel) {
     EXPECT_FALSE(SkipBringsAnInterstitial("3"));
 }
 
-/// With this remote switch on, the wheel pays at once and no ad shows, not even the banner.
-void WheelGrantsWithoutAds(const char* key) {
-    const TemporaryFolder folder;
-    DrivenGame game(folder.path, 1, {{key, "true"}, {"mt_start_all_inter_ads_level_number", "1"}});
-    Json state = PlayToWheel(game);
-    EXPECT_FALSE(Shows(state, "Test banner ad - local ads"));
-    game.Run("tap spin");
-    state = game.StepUntil(HasLeftTheWin, 60 * 5);
-    EXPECT_TRUE(HasLeftTheWin(state));
-    EXPECT_TRUE(state["ad"].is_null());
-    EXPECT_EQ(state["errors"], 0);
-}
-
-TEST(AdsThroughTheGameTest, GodModeGrantsTheWheelAtOnceWithoutAnyAd) {
+TEST_F(AdsThroughTheGameTest, GodModeGrantsTheWheelAtOnceWithoutAnyAd) {
     WheelGrantsWithoutAds("mt_enable_ads_god_mode");
 }
 
-TEST(AdsThroughTheGameTest, RemovedAdsGrantTheWheelAtOnce) {
+TEST_F(AdsThroughTheGameTest, RemovedAdsGrantTheWheelAtOnce) {
     WheelGrantsWithoutAds("mt_destroy_ads");
 }
 
-TEST(AdsThroughTheGameTest, AdRevenueIsStoredAndKeepsAddingUpAcrossARestart) {
-    const TemporaryFolder folder;
-    DrivenGame game(folder.path);
+TEST_F(AdsThroughTheGameTest, AdRevenueIsStoredAndKeepsAddingUpAcrossARestart) {
+    auto driver = Start();
     const auto collected = [] { return StoredSettings::GetFloat(ads::RevenueForwardingUtils::LtvKey); };
-    game.StepUntil([&](const Json&) { return collected() > 0; }, 60 * 20);
+    StepUntil(*driver, [&](const Json&) { return collected() > 0; }, 60 * 20);
     const float first = collected();
     ASSERT_GT(first, 0) << "the banner's impressions pay";
-    game.Restart();
-    game.StepUntil([&](const Json&) { return collected() > first; }, 60 * 20);
+    Run(*driver, "quit");
+    driver.reset();
+    driver = Start();
+    StepUntil(*driver, [&](const Json&) { return collected() > first; }, 60 * 20);
     EXPECT_GT(collected(), first) << "the next run adds to what the last one stored";
     EXPECT_FLOAT_EQ(StoredSettings::GetFloat(ads::RevenueForwardingUtils::RevenueToSendKey), collected())
         << "nothing is forwarded below the threshold";

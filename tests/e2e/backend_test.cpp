@@ -1,6 +1,6 @@
-#include "e2e/driver_test.h"
 #include "engine/core/files.h"
 #include "publisher/studio/halvex_event_tracker.h"
+#include "support/driver_test.h"
 #include "support/loopback_server.h"
 #include "support/publisher_backend.h"
 
@@ -60,12 +60,6 @@ protected:
         return names;
     }
 
-    /// A record that starts the game at that level, as an earlier run would have left it.
-    void StartAtLevel(int levelNumber) {
-        ReplaceFile(folder.path / "SaveFile.halvex",
-                    fmt::format("\xEF\xBB\xBF{{\"levelNumber\":{0},\"levelIndex\":{0},\"score\":0}}", levelNumber));
-    }
-
     /// Plays the level with the ball left in the middle until it dies, then presses the fail panel's button.
     static void LoseTheLevel(playtest::Driver& driver) {
         Run(driver, "down 270 700");
@@ -75,10 +69,6 @@ protected:
         ASSERT_TRUE(state["ball"]["dead"].get<bool>()) << DumpJson(state);
         StepUntil(driver, [](const Json& s) { return HasButton(s, "restart"); }, 60 * 5);
         Run(driver, "tap restart");
-    }
-
-    static bool HasButton(const Json& state, std::string_view name) {
-        return std::ranges::any_of(state["buttons"], [&](const Json& button) { return button["name"] == name; });
     }
 
     PublisherBackend backend{GameId, GameSecret};
@@ -126,7 +116,7 @@ TEST_F(BackendTest, EveryKindOfOpenReplyReachesTheGameWithTheRightConfiguration)
 }
 
 TEST_F(BackendTest, AFailAndAWinArriveOnceInOrderAndSignedAtThePublisherAndTheStudio) {
-    StartAtLevel(2);  // the third level, where a ball left in the middle meets a bigger one
+    SavePlayer(3, 0, 2);  // the third level, where a ball left in the middle meets a bigger one
     auto driver = Start();
     ASSERT_EQ(StepToFirstTouch(*driver)["level"], 3);
     LoseTheLevel(*driver);

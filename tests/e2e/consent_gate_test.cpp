@@ -1,10 +1,6 @@
-#include "e2e/driver_test.h"
 #include "engine/core/files.h"
-#include "playtest/driver.h"
-#include "support/engine_test.h"
+#include "support/driver_test.h"
 #include "support/publisher_backend.h"
-
-#include <algorithm>
 
 namespace test {
 namespace {
@@ -12,10 +8,6 @@ namespace {
 constexpr const char* GameId = "e2e-game";
 constexpr const char* GameSecret = "9c3b6a1d0e9f8c7b6a5d4e3f2a1b0c9d8e7f6a5b4c3d2e1f5e1f0c5b2a9d4e7f";
 constexpr int Second = 60;  ///< Frames.
-
-bool HasButton(const Json& state, std::string_view name) {
-    return std::ranges::any_of(state["buttons"], [name](const Json& button) { return button["name"] == name; });
-}
 
 bool InGame(const Json& state) {
     return state["scene"] == "GameScene";
@@ -25,16 +17,12 @@ bool InGame(const Json& state) {
 /// game scene, as a player meets them.
 class ConsentGateTest : public DriverTest {
 protected:
-    std::unique_ptr<playtest::Driver> Start(std::vector<std::pair<std::string, std::string>> remote = {}) {
+    ConsentGateTest() {
         settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".settings.json");
         ReplaceFile(settingsFile,
                     DumpJson({{"game_id", GameId}, {"game_secret", GameSecret}, {"hosts", {{"api", backend.Url()}}}}));
-        app::LaunchOptions options;
-        options.dataFolder = folder.path;
-        options.settingsFile = settingsFile;
-        options.remoteValues = std::move(remote);
-        return std::make_unique<playtest::Driver>(options);
     }
+    ~ConsentGateTest() override { std::filesystem::remove(settingsFile); }
 
     void OpenWith(const std::string& body) { backend.On("/v3/open", Reply{.body = body}); }
 
@@ -48,7 +36,8 @@ protected:
     /// Required terms hold the game until they are accepted, and the acceptance is posted once.
     void ExpectTheTermsToGateTheGame(std::vector<std::pair<std::string, std::string>> remote) {
         OpenWith(TermsRequired);
-        auto driver = Start(std::move(remote));
+        remoteValues = std::move(remote);
+        auto driver = Start();
         Json state = StepUntil(*driver, [](const Json& s) { return HasButton(s, "accept"); }, 15 * Second);
         ASSERT_TRUE(HasButton(state, "accept")) << DumpJson(state);
         Run(*driver, "step 600");
@@ -145,22 +134,22 @@ TEST_F(ConsentGateTest, TheBannerShowsOnceForAnEeaCountryAndItsAnswerSurvivesARe
     Run(*driver, "quit");
 }
 
-TEST(ConsentGateOffline, AFirstStartWithNoBackendReachesTheGameWithNoPopup) {
-    const TemporaryFolder folder;
-    app::LaunchOptions options;
-    options.dataFolder = folder.path;
-    playtest::Driver driver(options);
+using ConsentGateOffline = DriverTest;
+
+TEST_F(ConsentGateOffline, AFirstStartWithNoBackendReachesTheGameWithNoPopup) {
+    auto driver = Start();
     bool isAskedAnything = false;
-    Json state = driver.State();
-    for (int i = 0; i < 15 * Second && state["scene"] != "GameScene"; i += 10) {
-        driver.Execute("step 10");
-        state = driver.State();
-        for (const char* name : {"accept", "decline", "dialog_action", "consent_more"})
-            isAskedAnything = isAskedAnything || HasButton(state, name);
-    }
-    EXPECT_EQ(state["scene"], "GameScene");
+    const Json state = StepUntil(
+        *driver,
+        [&](const Json& s) {
+            for (const char* name : {"accept", "decline", "dialog_action", "consent_more"})
+                isAskedAnything = isAskedAnything || HasButton(s, name);
+            return InGame(s);
+        },
+        15 * Second);
+    EXPECT_TRUE(InGame(state));
     EXPECT_FALSE(isAskedAnything);
-    driver.Execute("quit");
+    Run(*driver, "quit");
 }
 
 }  // namespace

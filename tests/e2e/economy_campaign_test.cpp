@@ -1,7 +1,7 @@
-#include "e2e/driver_test.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/bonus/bonus_manager.h"
+#include "support/driver_test.h"
 
 #include <fmt/format.h>
 #include <iostream>

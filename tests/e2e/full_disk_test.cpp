@@ -1,4 +1,4 @@
-#include "e2e/driver_test.h"
+#include "support/driver_test.h"
 
 #include <algorithm>
 
@@ -18,14 +18,9 @@ LimitedSession RunWithoutRoom(const Path& dataFolder, const std::vector<std::str
     for (const std::string& line : lines) script += line + "\n";
     const Path input = dataFolder.parent_path() / (dataFolder.filename().string() + ".script");
     ReplaceFile(input, script);
-    const std::string command = fmt::format("trap '' XFSZ; ulimit -f 0; '{}' --data-dir '{}' --seed 1 < '{}' 2>&1",
-                                            program.string(), dataFolder.string(), input.string());
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-    EXPECT_EQ(pclose(pipe), 0);
+    const std::string output =
+        CommandOutput(fmt::format("trap '' XFSZ; ulimit -f 0; '{}' --data-dir '{}' --seed 1 < '{}' 2>&1",
+                                  program.string(), dataFolder.string(), input.string()));
     std::filesystem::remove(input);
 
     LimitedSession session;

@@ -1,7 +1,7 @@
-#include "e2e/driver_test.h"
 #include "engine/audio/audio_source.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/registry/singleton.h"
+#include "support/driver_test.h"
 
 namespace test {
 namespace {

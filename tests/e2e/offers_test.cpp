@@ -1,8 +1,8 @@
-#include "e2e/driver_test.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
+#include "support/driver_test.h"
 
 namespace test {
 namespace {
@@ -26,8 +26,7 @@ TEST_F(OffersThroughTheGameTest, ThePreRunOfferRaisesTheStartOnceItsAdvertisemen
     // Time for the first rewarded advertisement to load.
     Run(*driver, ToFirstTouch);
     const int before = BallNumber();
-    Run(*driver, "tap mini_offer");
-    WatchRewardedAd(*driver);
+    ASSERT_TRUE(WatchAdFor(*driver, "mini_offer"));
     Run(*driver, "step 30");
     EXPECT_EQ(BallNumber(), before + 5);
     EXPECT_FALSE(HasButton(driver->State(), "mini_offer")) << "a claimed offer closes";

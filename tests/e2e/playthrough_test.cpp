@@ -1,5 +1,5 @@
-#include "e2e/driver_test.h"
 #include "engine/core/files.h"
+#include "support/driver_test.h"
 
 #include <filesystem>
 

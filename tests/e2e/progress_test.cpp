@@ -1,16 +1,7 @@
-#include "e2e/driver_test.h"
+#include "support/driver_test.h"
 
 namespace test {
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-/// The record as the game left it on disk.
-Json StoredRecord(const Path& file) {
-    const auto text = ReadFile(file);
-    if (!text || !text->starts_with(ByteOrderMark)) return Json();
-    return ParseJson(std::string_view(*text).substr(ByteOrderMark.size()));
-}
 
 Json StoredSettingsOf(const Path& dataFolder) {
     const auto text = ReadFile(dataFolder / "stored_settings.json");
@@ -114,7 +105,7 @@ TEST_F(ProgressTest, AnOlderRecordIsMigratedAndAFirstStartTakesInThePreviousGame
         EXPECT_EQ(state["level"], test.level);
         EXPECT_EQ(state["coins"], test.coins);
         EXPECT_EQ(state["errors"], 0);
-        const Json record = StoredRecord(data.path / "SaveFile.halvex");
+        const Json record = SavedFile(data.path / "SaveFile.halvex");
         EXPECT_EQ(record["levelNumber"], test.level - 1);
         EXPECT_EQ(record["levelIndex"], test.levelIndex);
         EXPECT_EQ(record["score"], test.coins);
@@ -153,7 +144,7 @@ TEST_F(ProgressTest, TheSwitchesSurviveARestartAndDriveTheMusic) {
     EXPECT_EQ(ButtonText(second[3], "haptic"), "OFF");
     EXPECT_EQ(second[5]["music"], false);
     EXPECT_EQ(second[5]["errors"], 0);
-    EXPECT_FALSE(StoredRecord(RecordFile())["hapticDisabled"].get<bool>())
+    EXPECT_FALSE(SavedFile(RecordFile())["hapticDisabled"].get<bool>())
         << "the settings window's switch is not the record's";
 }
 

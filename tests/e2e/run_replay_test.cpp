@@ -1,6 +1,5 @@
 #include "support/engine_test.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace test {
@@ -9,15 +8,8 @@ namespace {
 /// All that the campaign tool beside this program prints for one level, with the state of every frame.
 std::string Trace(const std::string& arguments, const Path& work) {
     const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "campaign";
-    const std::string command =
-        fmt::format("'{}' {} --trace --work '{}' 2>/dev/null", program.string(), arguments, work.string());
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-    EXPECT_EQ(pclose(pipe), 0) << arguments;
-    return output;
+    return CommandOutput(
+        fmt::format("'{}' {} --trace --work '{}' 2>/dev/null", program.string(), arguments, work.string()));
 }
 
 TEST(RunReplayTest, TheSameSeedAndTouchesGiveTheSameStateFrameByFrame) {

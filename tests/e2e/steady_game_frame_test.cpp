@@ -1,8 +1,8 @@
-#include "e2e/driver_test.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/world.h"
 #include "framework/state/game_state.h"
 #include "support/allocations.h"
+#include "support/driver_test.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "e2e/driver_test.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
+#include "support/driver_test.h"
 
 namespace test {
 namespace {

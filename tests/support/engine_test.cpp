@@ -5,6 +5,7 @@
 #include "engine/scene/frame_loop.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace test {
@@ -16,6 +17,17 @@ TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path()
 TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
+}
+
+std::string CommandOutput(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_TRUE(pipe) << command;
+    if (!pipe) return output;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
 }
 
 EngineTest::EngineTest() {

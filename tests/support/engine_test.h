@@ -20,6 +20,9 @@ public:
     const Path path;
 };
 
+/// Runs the shell command and gives all that it printed; expects it to exit with 0.
+std::string CommandOutput(const std::string& command);
+
 /// The real engine on a stepped clock, with a fresh data folder. The engine's state is process-wide, so run these
 /// through ctest or one at a time. A test fails on any exception that leaves a callback, unless it expects it.
 class EngineTest : public testing::Test, public Owner {

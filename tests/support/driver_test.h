@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,21 +20,22 @@
 
 namespace test {
 
-/// The whole game through its test driver on a fresh data folder, as a script would drive it.
+/// The whole game in this process through its test driver, on a fresh data folder that outlives restarts of the game,
+/// as a script would drive it. Header only, since only the end-to-end tests link the driver.
 class DriverTest : public testing::Test {
 protected:
-    std::unique_ptr<playtest::Driver> Start(std::uint64_t seed = 1) {
+    /// Starts the game on the folder, with the settings file and the remote values set so far.
+    std::unique_ptr<playtest::Driver> Start() const {
         app::LaunchOptions options;
         options.dataFolder = folder.path;
-        options.seed = seed;
         if (!settingsFile.empty()) options.settingsFile = settingsFile;
         options.remoteValues = remoteValues;
         return std::make_unique<playtest::Driver>(options);
     }
 
     /// Starts the game and steps until the game scene waits for the first touch.
-    std::unique_ptr<playtest::Driver> StartToFirstTouch(std::uint64_t seed = 1) {
-        auto driver = Start(seed);
+    std::unique_ptr<playtest::Driver> StartToFirstTouch() const {
+        auto driver = Start();
         const Json state = StepToFirstTouch(*driver);
         EXPECT_EQ(state["scene"], "GameScene") << DumpJson(state);
         return driver;
@@ -93,30 +93,29 @@ protected:
     /// The coin price on an upgrade card's price face; none on its advertisement face or when it is not shown.
     static std::optional<int> CoinPrice(const Json& state, std::string_view name) {
         const std::string text = ButtonText(state, name);
+        if (!text.ends_with('$')) return std::nullopt;
         int price = 0;
         const char* end = text.data() + text.size() - 1;
-        if (!text.ends_with('$') || std::from_chars(text.data(), end, price).ptr != end) return std::nullopt;
+        const auto [parsed, error] = std::from_chars(text.data(), end, price);
+        if (error != std::errc() || parsed != end) return std::nullopt;
         return price;
     }
 
-    /// Watches the rewarded advertisement on screen until its reward is earned, and closes it.
-    static void WatchRewardedAd(playtest::Driver& driver) {
-        const Json state = StepUntil(driver, [](const Json& s) { return HasButton(s, "ad_close"); }, 60 * 60);
-        ASSERT_EQ(state["ad"], "rewarded") << DumpJson(state);
+    /// Presses the button and sits through the rewarded advertisement it shows to its end, pressing again, as a
+    /// player would, while none has loaded yet. False when none came or it could not be closed.
+    static bool WatchAdFor(playtest::Driver& driver, std::string_view button) {
+        Json shown = driver.State();
+        for (int tries = 0; tries < 10 && shown["ad"].is_null(); ++tries) {
+            if (!HasButton(shown, button)) return false;
+            Run(driver, fmt::format("tap {}", button));
+            shown = StepUntil(driver, [](const Json& s) { return !s["ad"].is_null(); }, 30);
+        }
+        if (shown["ad"] != "rewarded") return false;
+        const Json closable = StepUntil(driver, [](const Json& s) { return HasButton(s, "ad_close"); }, 60 * 60);
+        if (!HasButton(closable, "ad_close")) return false;
         Run(driver, "tap ad_close");
         Run(driver, "step 10");
-    }
-
-    /// Steps until the wheel's skip shows, declining each of the level end's popups (a cosmetic reward, the end
-    /// upgrades) on the way.
-    static Json StepToWheel(playtest::Driver& driver, int frames) {
-        return StepUntil(
-            driver,
-            [&driver](const Json& s) {
-                if (HasButton(s, "popup_close")) Run(driver, "tap popup_close");
-                return HasButton(s, "skip");
-            },
-            frames);
+        return true;
     }
 
     /// The driver's program, beside this one. It finds the game's assets beside itself.
@@ -128,14 +127,9 @@ protected:
                                    const Path& program = Program()) {
         const Path input = dataFolder.parent_path() / (dataFolder.filename().string() + ".script");
         ReplaceFile(input, script);
-        const std::string command = fmt::format("'{}' --data-dir '{}' --seed {} < '{}' 2>/dev/null", program.string(),
-                                                dataFolder.string(), seed, input.string());
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
-        EXPECT_EQ(pclose(pipe), 0);
+        const std::string output =
+            CommandOutput(fmt::format("'{}' --data-dir '{}' --seed {} < '{}' 2>/dev/null", program.string(),
+                                      dataFolder.string(), seed, input.string()));
         std::filesystem::remove(input);
         return output;
     }
@@ -157,13 +151,23 @@ protected:
     /// Frames from the start of a script to the game scene waiting for the first touch, with room to spare.
     static constexpr std::string_view ToFirstTouch = "step 480";
 
+    /// What the game's save files begin with.
+    static constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
     Path RecordFile() const { return folder.path / "SaveFile.halvex"; }
 
-    /// A saved player at that level (counted from 1) with that balance, on the first level's road.
-    void SavePlayer(int level, int coins) const {
+    /// A save file as the game left it on disk; null when it is missing or not one of the game's.
+    static Json SavedFile(const Path& file) {
+        const auto text = ReadFile(file);
+        if (!text || !text->starts_with(ByteOrderMark)) return Json();
+        return ParseJson(std::string_view(*text).substr(ByteOrderMark.size()));
+    }
+
+    /// A saved player at that level (counted from 1) with that balance, on that road (the first level's when none).
+    void SavePlayer(int level, int coins, int levelIndex = 0) const {
         std::filesystem::create_directories(folder.path);
-        ReplaceFile(RecordFile(),
-                    fmt::format("\xEF\xBB\xBF{{\"levelNumber\":{},\"levelIndex\":0,\"score\":{}}}", level - 1, coins));
+        ReplaceFile(RecordFile(), fmt::format("{}{{\"levelNumber\":{},\"levelIndex\":{},\"score\":{}}}", ByteOrderMark,
+                                              level - 1, levelIndex, coins));
     }
 
     TemporaryFolder folder;
