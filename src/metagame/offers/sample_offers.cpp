@@ -41,6 +41,15 @@ int UpgradePopupOffer::GetPurchaseMoneyAmount() const {
     return engine::Saturate<int>(_upgrade.CurrentCost);
 }
 
+TestPopupOffer::TestPopupOffer() {
+    constexpr int TestDuration = 40;  // Seconds.
+    constexpr int TestRewardedCount = 3;
+    offerName = "Test Offer";
+    duration = TestDuration;
+    purchaseType = RewardedPopupButtonPurchaseType::None;
+    rewardedCount = TestRewardedCount;
+}
+
 void TestPopupOffer::RegisterAction() {
     Append(DeclineAction, [] { engine::Log::Info("<color=red>Declined</color>"); });
     Append(ClaimAction, [] { engine::Log::Info("<color=green>Claimed</color>"); });

@@ -82,34 +82,13 @@ public:
     void SetPurchaseMoneyAmount(int amount) { purchaseMoneyAmount = amount; }
 };
 
-/// A fixed offer for trying the popups out: three advertisements, 40 seconds, no price.
-class TestPopupOffer : public engine::Component, public IPopupOffer {
+/// An offer for trying the popups out: three advertisements, 40 seconds, no price.
+class TestPopupOffer : public ScenePopupOffer {
 public:
-    std::function<void()> DeclineAction;
-    std::function<void()> ClaimAction;
-    std::function<void()> OnOfferUnlockRewardedEnd;
+    TestPopupOffer();
 
     /// Adds a log line to the decline and to the claim.
     void RegisterAction();
-
-    std::string GetOfferName() const override { return "Test Offer"; }
-    std::string GetOfferSprite() const override { return ""; }
-    std::function<void()> OnOfferDeclinedAction() const override { return DeclineAction; }
-    std::function<void()> OnOfferClaimedAction() const override { return ClaimAction; }
-    std::function<void()> OnOfferRewardedFinishedAction() const override { return OnOfferUnlockRewardedEnd; }
-    std::function<void()> OnOfferUnlockRewardedEndAction() const override { return OnOfferUnlockRewardedEnd; }
-    engine::GameObject* GetMySceneObject() const override { return &Object(); }
-    int GetDuration() const override { return TestDuration; }
-    RewardedPopupButtonPurchaseType GetRewardedPopupPurchaseType() const override {
-        return RewardedPopupButtonPurchaseType::None;
-    }
-    int GetRewardedCountToUnlock() const override { return TestRewardedCount; }
-    bool CanPurchaseWithMoney() const override { return false; }
-    int GetPurchaseMoneyAmount() const override { return 0; }
-
-private:
-    static constexpr int TestDuration = 40;  ///< Seconds.
-    static constexpr int TestRewardedCount = 3;
 };
 
 }  // namespace metagame
