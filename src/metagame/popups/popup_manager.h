@@ -62,6 +62,8 @@ public:
         return OpenOffer(PopupType::OfferCentered2, offer);
     }
     SpecialOfferPopup* OpenSpecialOfferPopup(IPopupOffer& offer) { return OpenOffer(PopupType::Offer, offer); }
+    /// One level of the upgrade, in the special offer popup, which keeps the offer while it lives.
+    PopupBase* OpenUpgradeOffer(UpgradeBase& upgrade);
     /// Under the mini offer's own parent, clear of the steering area.
     MiniOfferPopup* OpenMiniOfferPopup(IPopupOffer& offer);
 

@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
+#include "metagame/offers/sample_offers.h"
 #include "metagame/popups/cooldown_popup.h"
+#include "metagame/popups/offer_popups.h"
 #include "metagame/popups/popup_manager.h"
 #include "metagame/popups/upgrade_menu.h"
 
@@ -46,6 +48,16 @@ UpgradeReminderPopup* PopupManager::OpenUpgradeReminder(const std::vector<Upgrad
     auto* reminder = Open<UpgradeReminderPopup>(PopupType::ReminderMenu);
     if (reminder) reminder->SetUpgrade(upgrades);
     return reminder;
+}
+
+PopupBase* PopupManager::OpenUpgradeOffer(UpgradeBase& upgrade) {
+    auto* popup = Open<SpecialOfferPopup>(PopupType::Offer);
+    if (!popup) return nullptr;
+    // The offer lives as long as the popup that shows it.
+    auto offer = std::make_shared<UpgradePopupOffer>(upgrade);
+    popup->SetUpgrade(*offer);
+    popup->OnClosed.Subscribe(popup, [offer] {});
+    return popup;
 }
 
 }  // namespace metagame

@@ -1,8 +1,10 @@
 #include "framework/score/score_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
+#include "metagame/offers/sample_offers.h"
 #include "metagame/popups/mini_offer_popup.h"
 #include "metagame/popups/offer_popups.h"
 #include "metagame/popups/popup_manager.h"
+#include "metagame/upgrades_system/upgrade_base.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -104,6 +106,7 @@ protected:
         World::Get().Build([&] {
             manager = &GameObject::Create("popups").Add<metagame::PopupManager>();
             manager->popupBaseList = {{PopupType::OfferCentered, OfferTemplate()},
+                                      {PopupType::Offer, OfferTemplate()},
                                       {PopupType::OfferChoice, ChoiceTemplate()},
                                       {PopupType::MiniOffer, MiniTemplate()}};
             manager->miniOfferSpawnTransform = GameObject::Create("mini offers");
@@ -190,6 +193,55 @@ TEST_F(OfferPopupsTest, OfferChoiceBuildsItsButtonsFromItsLevelOn) {
     popup->OnPopupClosed();
     scene.score->IncreaseScore(1000);
     EXPECT_TRUE(popup->buttonList[1]->IsRewarded());
+}
+
+TEST_F(OfferPopupsTest, AnUpgradeOfferLevelsItsUpgradeAndSavesOnlyWhenClaimed) {
+    metagame::UpgradeBase upgrade;
+    upgrade.upgradeKeyName = "cashier";
+    upgrade.upgradeSprite = "coin";
+    upgrade.CurrentCost = 12.9f;
+    auto* popup = dynamic_cast<metagame::SpecialOfferPopup*>(manager->OpenUpgradeOffer(upgrade));
+    ASSERT_TRUE(popup);
+    const metagame::IPopupOffer& offer = *popup->CurrentPopupOffer;
+    EXPECT_EQ(offer.GetOfferName(), "Get Cashier For Vitamin Bar");
+    EXPECT_EQ(offer.GetOfferSprite(), "coin");
+    EXPECT_EQ(offer.GetPurchaseMoneyAmount(), 12);
+    EXPECT_FALSE(offer.CanPurchaseWithMoney());
+    EXPECT_EQ(offer.GetRewardedPopupPurchaseType(), Purchase::Single);
+    popup->closeButton->OnClick.Raise();
+    popup->OnCloseButtonClicked();
+    EXPECT_EQ(upgrade.CurrentUpgradeLevel(), 0) << "a decline takes nothing";
+
+    popup = dynamic_cast<metagame::SpecialOfferPopup*>(manager->OpenUpgradeOffer(upgrade));
+    ASSERT_TRUE(popup);
+    // Without an ads manager the advertisement's reward comes at once.
+    popup->CurrentCard->OnRewardedButtonPressed();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(upgrade.CurrentUpgradeLevel(), 1);
+    const auto onDisk = scene.game->inGameSaveManager->Load<framework::ActiveSaveData>();
+    ASSERT_TRUE(onDisk) << "the record is written with the claim";
+    ASSERT_EQ(onDisk->allUpgradeSaveDataList.size(), 1u);
+    EXPECT_EQ(onDisk->allUpgradeSaveDataList[0].upgradeKeyName, "cashier");
+    EXPECT_EQ(onDisk->allUpgradeSaveDataList[0].upgradeLevel, 1);
+}
+
+TEST_F(OfferPopupsTest, TheTestOfferLogsItsDeclineAndClaimOnceRegistered) {
+    metagame::TestPopupOffer* offer = nullptr;
+    World::Get().Build([&] { offer = &GameObject::Create("test offer").Add<metagame::TestPopupOffer>(); });
+    std::vector<std::string> lines;
+    engine::Log::OnLine().Subscribe(this, [&](engine::LogLevel, std::string_view line) {
+        if (line.find("<color=") != std::string_view::npos) lines.emplace_back(line);
+    });
+    offer->RegisterAction();
+    metagame::SpecialOfferPopup* popup = manager->OpenSpecialOfferPopup(*offer);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->CurrentCard->RewardedCountToUnlock(), 3);
+    popup->closeButton->OnClick.Raise();
+    popup->OnCloseButtonClicked();
+    popup = manager->OpenSpecialOfferPopup(*offer);
+    popup->CurrentCard->OnClaimed();
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("<color=red>Declined</color>"),
+                                            testing::HasSubstr("<color=green>Claimed</color>")));
 }
 
 }  // namespace
