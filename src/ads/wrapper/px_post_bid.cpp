@@ -130,8 +130,8 @@ void PXAdvertisementManager::PostBidRetry(AdFormat format, const std::string& un
     const PostBidAdUnitState* previous = chain.GetPreviousUnit(*unit);
     if (previous && isReady(previous->Id)) {
         if (postBid.isShowPending) {
-            Note(fmt::format("Retry failed for {}unit[{}]. Previous unit[{}] ready. Showing now", rewardedWord,
-                             unit->Index, previous->Index));
+            Note(fmt::format("Retry failed for {}unit[{}]. Previous unit[{}] ready. Showing now{}", rewardedWord,
+                             unit->Index, previous->Index, isRewarded ? "" : "."));
             postBid.isShowPending = false;
             postBid.pendingUnit.clear();
             ShowUnit(format, previous->Id);
