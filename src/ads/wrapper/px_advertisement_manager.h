@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct PXAdFormat {
     static constexpr std::string_view RewardedAd = "Rewarded Video";
     static constexpr std::string_view Banner = "Banner";
 };
+
+struct BidFloorSlot;
 
 struct MediationCompatError {
     int code = 0;
@@ -150,7 +153,7 @@ private:
     std::map<std::string, bool>& UnitStatus(platform::AdFormat format);
 
     void ReadBidFloorUnits();
-    void ValidateBidFloorTestIds();
+    void ValidateBidFloorTestIds(std::span<const BidFloorSlot> slots);
     bool IsIntBidFloorAdUnitIdsOk() const;
     bool IsRwBidFloorAdUnitIdsOk() const;
     std::vector<std::string> BidFloorUnits(platform::AdFormat format) const;

@@ -29,8 +29,27 @@ const std::string& FilledFrom(const std::vector<std::string>& units, std::size_t
 
 }  // namespace
 
+/// Each bid-floor unit with its test and its normal id of the table, in the order interstitial High, Mid, Normal,
+/// rewarded High, Mid, Normal.
+struct BidFloorSlot {
+    std::string_view testField;
+    const std::string& testId;
+    const std::string& normalId;
+};
+
 void PXAdvertisementManager::ReadBidFloorUnits() {
     using Ids = PentraxAdNetworkIDs;
+    const BidFloorSlot slots[] = {
+        {"TestInterstitialHighAdUnitAndroid", Ids::TestInterstitialHighAdUnitAndroid,
+         Ids::InterstitialHighAdUnitAndroid},
+        {"TestInterstitialMidAdUnitAndroid", Ids::TestInterstitialMidAdUnitAndroid, Ids::InterstitialMidAdUnitAndroid},
+        {"TestInterstitialNormalAdUnitAndroid", Ids::TestInterstitialNormalAdUnitAndroid,
+         Ids::InterstitialNormalAdUnitAndroid},
+        {"TestRewardedHighAdUnitAndroid", Ids::TestRewardedHighAdUnitAndroid, Ids::RewardedHighAdUnitAndroid},
+        {"TestRewardedMidAdUnitAndroid", Ids::TestRewardedMidAdUnitAndroid, Ids::RewardedMidAdUnitAndroid},
+        {"TestRewardedNormalAdUnitAndroid", Ids::TestRewardedNormalAdUnitAndroid, Ids::RewardedNormalAdUnitAndroid}};
+    std::string* const units[] = {&_interstitialHighAdUnit,  &_interstitialMidAdUnit,  &_interstitialNormalAdUnit,
+                                  &_rewardedVideoHighAdUnit, &_rewardedVideoMidAdUnit, &_rewardedVideoNormalAdUnit};
     _isBidFloorEnabled = _isBidFloorIntEnabled = _isBidFloorRwEnabled = _isBidFloorTestFlowEnabled = false;
     if (const publisher::TundrelCore* core = publisher::TundrelCore::Instance()) {
         const publisher::AdConfig& config = core->GetOpenResponse().ad_config;
@@ -39,37 +58,16 @@ void PXAdvertisementManager::ReadBidFloorUnits() {
         _isBidFloorRwEnabled = config.bidfloor_rw_enabled;
         _isBidFloorTestFlowEnabled = config.bidfloor_test_flow_enabled;
     }
-    if (_isBidFloorTestFlowEnabled) ValidateBidFloorTestIds();
-    if (_isBidFloorTestFlowEnabled) {
-        _interstitialHighAdUnit = Ids::TestInterstitialHighAdUnitAndroid;
-        _interstitialMidAdUnit = Ids::TestInterstitialMidAdUnitAndroid;
-        _interstitialNormalAdUnit = Ids::TestInterstitialNormalAdUnitAndroid;
-        _rewardedVideoHighAdUnit = Ids::TestRewardedHighAdUnitAndroid;
-        _rewardedVideoMidAdUnit = Ids::TestRewardedMidAdUnitAndroid;
-        _rewardedVideoNormalAdUnit = Ids::TestRewardedNormalAdUnitAndroid;
-    } else {
-        _interstitialHighAdUnit = Ids::InterstitialHighAdUnitAndroid;
-        _interstitialMidAdUnit = Ids::InterstitialMidAdUnitAndroid;
-        _interstitialNormalAdUnit = Ids::InterstitialNormalAdUnitAndroid;
-        _rewardedVideoHighAdUnit = Ids::RewardedHighAdUnitAndroid;
-        _rewardedVideoMidAdUnit = Ids::RewardedMidAdUnitAndroid;
-        _rewardedVideoNormalAdUnit = Ids::RewardedNormalAdUnitAndroid;
-    }
+    if (_isBidFloorTestFlowEnabled) ValidateBidFloorTestIds(slots);
+    for (std::size_t i = 0; i < std::size(slots); ++i)
+        *units[i] = _isBidFloorTestFlowEnabled ? slots[i].testId : slots[i].normalId;
 }
 
 // The test flow runs only when the build filled all six of its units.
-void PXAdvertisementManager::ValidateBidFloorTestIds() {
-    using Ids = PentraxAdNetworkIDs;
-    const std::pair<std::string_view, const std::string*> fields[] = {
-        {"TestInterstitialHighAdUnitAndroid", &Ids::TestInterstitialHighAdUnitAndroid},
-        {"TestInterstitialMidAdUnitAndroid", &Ids::TestInterstitialMidAdUnitAndroid},
-        {"TestInterstitialNormalAdUnitAndroid", &Ids::TestInterstitialNormalAdUnitAndroid},
-        {"TestRewardedHighAdUnitAndroid", &Ids::TestRewardedHighAdUnitAndroid},
-        {"TestRewardedMidAdUnitAndroid", &Ids::TestRewardedMidAdUnitAndroid},
-        {"TestRewardedNormalAdUnitAndroid", &Ids::TestRewardedNormalAdUnitAndroid}};
+void PXAdvertisementManager::ValidateBidFloorTestIds(std::span<const BidFloorSlot> slots) {
     std::string missing;
-    for (const auto& [name, id] : fields)
-        if (id->empty()) missing += std::string(name) + ",";
+    for (const BidFloorSlot& slot : slots)
+        if (slot.testId.empty()) missing += std::string(slot.testField) + ",";
     if (missing.empty()) {
         publisher::Tundrel::Event("bidfloor_test_flow_enabled", -1);
         return;

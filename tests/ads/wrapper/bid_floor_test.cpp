@@ -1,8 +1,5 @@
 #include "ads/wrapper/pentrax_ad_network_ids.h"
-#include "ads/wrapper/px_advertisement_manager.h"
-#include "platform/local/local_mediation.h"
-#include "publisher/core/tundrel_core.h"
-#include "support/engine_test.h"
+#include "ads/wrapper/sdk_wrapper_test.h"
 
 namespace test {
 namespace {
@@ -13,15 +10,13 @@ using ads::PXRewardedAdResult;
 using platform::AdFormat;
 using platform::LocalAdScript;
 
-/// The wrapper over the local mediation, with an open response that switches the High, Mid and Normal units on.
-class BidFloorTest : public EngineTest {
+/// The wrapper with an open response that switches the High, Mid and Normal units on.
+class BidFloorTest : public SdkWrapperTest {
 protected:
     BidFloorTest() {
-        World::Get().Build([] { GameObject::Create("sdk").Add<publisher::TundrelCore>(); });
-        publisher::AdConfig& config = publisher::TundrelCore::Instance()->openResponse.ad_config;
+        publisher::AdConfig& config = Core().openResponse.ad_config;
         config.bidfloor_enabled = config.bidfloor_int_enabled = config.bidfloor_rw_enabled = true;
     }
-    ~BidFloorTest() override { PXAdvertisementManager::Reset(); }
 
     static void FillUnits() {
         PentraxAdNetworkIDs::InterstitialHighAdUnitAndroid = "int-high";
@@ -32,20 +27,9 @@ protected:
         PentraxAdNetworkIDs::RewardedNormalAdUnitAndroid = "rw-normal";
     }
 
-    PXAdvertisementManager& Start() {
-        auto& wrapper = PXAdvertisementManager::Instance();
-        wrapper.rewardedAdResultCallback = [this](PXRewardedAdResult result) { results.push_back(result); };
-        wrapper.init(false);
-        EXPECT_TRUE(StepUntil([&] { return wrapper.IsMediationInitialized(); }, 2));
-        return wrapper;
-    }
-
     bool AllLoaded(AdFormat format, std::initializer_list<const char*> units) const {
         return std::ranges::all_of(units, [&](const char* unit) { return local.IsReady(format, unit); });
     }
-
-    platform::LocalMediation& local = platform::LocalAds();
-    std::vector<PXRewardedAdResult> results;
 };
 
 TEST_F(BidFloorTest, HighLoadsThenMidThenNormalAndTheBestWaitingUnitShowsAndRefillsFromHigh) {

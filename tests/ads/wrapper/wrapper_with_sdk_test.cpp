@@ -1,11 +1,8 @@
 #include "ads/wrapper/pentrax_ad_network_ids.h"
-#include "ads/wrapper/px_advertisement_manager.h"
-#include "platform/local/local_mediation.h"
+#include "ads/wrapper/sdk_wrapper_test.h"
 #include "platform/local/local_services.h"
 #include "publisher/adapters/local_adapters.h"
-#include "publisher/core/tundrel_core.h"
 #include "publisher/events/metadata_utils.h"
-#include "support/engine_test.h"
 
 namespace test {
 namespace {
@@ -48,24 +45,9 @@ private:
     std::vector<std::string>& _calls;
 };
 
-/// The wrapper started as the game starts it, beside an SDK core whose open response and adapters a test sets.
-class WrapperWithSdkTest : public EngineTest {
+/// The wrapper's start and the reports of its steps.
+class WrapperWithSdkTest : public SdkWrapperTest {
 protected:
-    WrapperWithSdkTest() {
-        World::Get().Build([] { GameObject::Create("sdk").Add<TundrelCore>(); });
-        PXAdvertisementManager::OnPentraxAdsSdkInitializedEvent().Subscribe(this, [this] { ++initialized; });
-    }
-    ~WrapperWithSdkTest() override { PXAdvertisementManager::Reset(); }
-
-    static TundrelCore& Core() { return *TundrelCore::Instance(); }
-
-    PXAdvertisementManager& Start() {
-        auto& wrapper = PXAdvertisementManager::Instance();
-        wrapper.init(false);
-        EXPECT_TRUE(StepUntil([&] { return initialized > 0; }, 3));
-        return wrapper;
-    }
-
     /// The queued events of that type, as their request bodies.
     static std::vector<Json> Events(std::string_view type) {
         std::vector<Json> found;
@@ -87,9 +69,6 @@ protected:
         return std::ranges::any_of(platform::LocalServiceCalls(),
                                    [&](const platform::ServiceCall& call) { return call.operation == operation; });
     }
-
-    platform::LocalMediation& local = platform::LocalAds();
-    int initialized = 0;
 };
 
 TEST(AdNetworkIdsTest, UnfilledSlotsHoldTheirOwnPlaceholder) {
@@ -184,7 +163,6 @@ TEST_F(WrapperWithSdkTest, TheParentPublisherHearsEachStepUnderTheTrackerIdAndAW
     const std::string rewarded = PentraxAdNetworkIDs::RewardedAdUnitAndroid;
     local.Script(interstitial, platform::LocalAdScript{.fill = false});
     auto& wrapper = Start();
-    wrapper.rewardedAdResultCallback = [](ads::PXRewardedAdResult) {};
     ASSERT_TRUE(StepUntil([&] { return wrapper.isRewardedVideoAvailable(); }, 5));
     ASSERT_GE(calls.size(), 5u);
     EXPECT_EQ(calls[0], "load " + interstitial);
