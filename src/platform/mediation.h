@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/color.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +24,8 @@ struct AdError {
     int code = 0;
     int mediatedNetworkErrorCode = 0;
     std::string message;
+    std::string codeName;  ///< The mediation's own name of `code`.
+    std::int64_t latencyMillis = 0;
 };
 
 enum class AdFormat { Interstitial, Rewarded, Banner };
@@ -35,6 +40,16 @@ struct AdListener {
     std::function<void(const std::string& unitId, const AdInfo&)> revenuePaid;
     std::function<void(const std::string& unitId, const AdInfo&)> rewardReceived;  ///< Rewarded only.
     std::function<void(const std::string& unitId, const AdInfo&)> hidden;          ///< Full-screen formats only.
+    std::function<void(const std::string& unitId, const AdInfo&)> expanded;        ///< Banner only.
+    std::function<void(const std::string& unitId, const AdInfo&)> collapsed;       ///< Banner only.
+};
+
+/// One segment of the player for the networks' targeting: its id and the categories the player falls in.
+struct AdSegment {
+    int id = 0;
+    std::vector<int> categoryIds;
+
+    bool operator==(const AdSegment&) const = default;
 };
 
 /// The ad-mediation SDK, as narrow as the wrapper needs it: a phone build puts a network behind it.
@@ -48,6 +63,11 @@ public:
     /// A parameter of one unit, such as its price floor.
     virtual void SetAdUnitExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
                                          const std::string& value) = 0;
+    /// A value handed to the unit's next load only, such as a header bid.
+    virtual void SetLocalExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
+                                        const std::string& value) = 0;
+    virtual void SetVerboseLogging(bool enabled) = 0;
+    virtual void SetSegmentCollection(const std::vector<AdSegment>& segments) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;
     virtual void SetHasUserConsent(bool hasConsent) = 0;
     /// `initialized` comes in a later frame.
@@ -60,6 +80,8 @@ public:
     virtual void Show(AdFormat format, const std::string& unitId, const std::string& placement) = 0;
 
     /// The banner sits at the bottom centre of the screen once it loads and is shown.
+    virtual void SetBannerPlacement(const std::string& unitId, const std::string& placement) = 0;
+    virtual void SetBannerBackgroundColor(const std::string& unitId, engine::Color color) = 0;
     virtual void ShowBanner(const std::string& unitId) = 0;
     virtual void HideBanner(const std::string& unitId) = 0;
     virtual void DestroyBanner(const std::string& unitId) = 0;
@@ -67,13 +89,16 @@ public:
     virtual float BannerHeight() const = 0;
     /// A custom event of the game, such as a level's start or end.
     virtual void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
+    /// The network's own screen of its adapters and units, for a tester.
+    virtual void ShowMediationDebugger() = 0;
 };
 
 /// The header-bidding SDK: one bid for a slot, answered later with the bid data or an error.
 class HeaderBidding {
 public:
     virtual ~HeaderBidding() = default;
-    virtual void Initialize(const std::string& appId) = 0;
+    /// Starts bidding for the mediation's network, with rich-media ads of the given MRAID versions.
+    virtual void Initialize(const std::string& appId, const std::vector<std::string>& mraidVersions) = 0;
     virtual void RequestBid(const std::string& slotId, int width, int height,
                             std::function<void(bool isAnswer, std::string dataOrError)> done) = 0;
 };

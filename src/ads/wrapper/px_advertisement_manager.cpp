@@ -10,6 +10,7 @@
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
+#include "publisher/events/ltv_manager.h"
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/session/monitoring.h"
@@ -28,6 +29,13 @@ using publisher::TundrelCore;
 using publisher::TundrelLog;
 
 constexpr std::string_view Tag = "PXADS-EVENTS";
+constexpr std::string_view BidTag = "PXADS-BID";
+
+struct BidSize {
+    int x, y;
+};
+constexpr BidSize VideoBidSize{320, 480};
+constexpr BidSize BannerBidSize{320, 50};
 
 std::unique_ptr<PXAdvertisementManager>& Slot() {
     return Immortal<std::unique_ptr<PXAdvertisementManager>>();
@@ -62,6 +70,38 @@ ConsentAnswers& Answers() {
     return Immortal<ConsentAnswers>();
 }
 
+/// The parent publisher's analytics, when an integration registered it.
+publisher::IQuorvaPublishingTundrelAdapter* ParentPublisher() {
+    const TundrelCore* core = TundrelCore::Instance();
+    return core ? core->QuorvaPublishingTundrelAdapter : nullptr;
+}
+
+void ReportRequest(const std::string& unitId) {
+    if (auto* parent = ParentPublisher()) parent->LogAdLoadEvent(unitId);
+}
+
+void ReportLoaded(const std::string& unitId, const std::string& trackerId, const AdInfo& info,
+                  publisher::QVAdFormat format) {
+    auto* parent = ParentPublisher();
+    if (!parent) return;
+    parent->LogAdLoadedEvent(trackerId, info.creativeId, info.latencyMillis);
+    parent->LogAdLoadedDetailsEvent(unitId, trackerId, info.networkName, format, info.revenue);
+}
+
+void ReportLoadFailed(const std::string& trackerId, const platform::AdError& error) {
+    if (auto* parent = ParentPublisher())
+        parent->LogAdLoadFailedEvent(trackerId, error.latencyMillis, error.codeName, error.message);
+}
+
+void ReportDisplayFailed(const std::string& trackerId, const AdInfo& info, const platform::AdError& error) {
+    if (auto* parent = ParentPublisher())
+        parent->LogAdFailedEvent(trackerId, info.creativeId, info.latencyMillis, error.codeName, error.message);
+}
+
+void ReportClick(const std::string& trackerId, const AdInfo& info) {
+    if (auto* parent = ParentPublisher()) parent->LogAdClickEvent(trackerId, info.creativeId, info.latencyMillis);
+}
+
 void NotInitialized() {
     Log::Error("{}", PXAdvertisementManager::NotInitializedError);
 }
@@ -73,6 +113,8 @@ TALLYBALL_AD_EVENT(OnPentraxAdsSdkInitializedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdLoadedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdFailedEvent, const std::string&)
 TALLYBALL_AD_EVENT(OnPentraxAdsAdClickedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsAdExpandedEvent, const std::string&)
+TALLYBALL_AD_EVENT(OnPentraxAdsAdCollapsedEvent, const std::string&)
 TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialLoadedEvent, const std::string&)
 TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialFailedEvent, const MediationCompatError&)
 TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialDismissedEvent)
@@ -86,6 +128,9 @@ TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoClickedEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoFailedToPlayEvent)
 TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoReceivedRewardEvent, const std::string&)
 TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoClosedEvent)
+TALLYBALL_AD_EVENT(OnPentraxAdsInterstitialExpiredEvent, const std::string&)
+TALLYBALL_AD_EVENT(OnPentraxAdsRewardedVideoLeavingApplicationEvent, const std::string&)
+TALLYBALL_AD_EVENT(OnAnalyticsInitialized)
 TALLYBALL_AD_EVENT(OnImpressionPaid, std::string_view, const AdInfo&)
 #undef TALLYBALL_AD_EVENT
 
@@ -101,6 +146,7 @@ void PXAdvertisementManager::Reset() {
 }
 
 PXAdvertisementManager::PXAdvertisementManager() : _mediation(platform::AdMediation()) {
+    InitAnalytics();
     platform::AdNativeAds().Init();
 }
 
@@ -157,11 +203,16 @@ void PXAdvertisementManager::Init(std::optional<AdInitConfig> config) {
 
 void PXAdvertisementManager::InitInternal() {
     _appKey = PentraxAdNetworkIDs::AppKey;
+    ReadBidFloorUnits();
     _bannerAdUnit = RemoteUnit("px_custom_banner_ad_unit_id_android", PentraxAdNetworkIDs::BannerAdUnitAndroid);
     _interstitialAdUnit =
         RemoteUnit("px_custom_interstitial_ad_unit_id_android", PentraxAdNetworkIDs::InterstitialAdUnitAndroid);
     _rewardedVideoAdUnit =
         RemoteUnit("px_custom_rewarded_ad_unit_id_android", PentraxAdNetworkIDs::RewardedAdUnitAndroid);
+    _headerBiddingAppId = PentraxAdNetworkIDs::HeaderBiddingAppIdAndroid;
+    _headerBiddingBannerSlotId = PentraxAdNetworkIDs::HeaderBiddingBannerSlotIdAndroid;
+    _headerBiddingInterstitialVideoSlotId = PentraxAdNetworkIDs::HeaderBiddingInterstitialVideoSlotIdAndroid;
+    _headerBiddingRewardedVideoSlotId = PentraxAdNetworkIDs::HeaderBiddingRewardedVideoSlotIdAndroid;
     std::vector<std::string> waits = defaultTimerList;
     if (const auto* response = Response()) waits = response->ad_config.GetList("retry_periods", defaultTimerList);
     timers.clear();
@@ -183,14 +234,27 @@ void PXAdvertisementManager::InitMediation(const std::string& message) {
     TundrelLog::Log("MEDIATION", "Starting mediation initialization with consent: " + message);
     _isMediationInitialized = false;
     _hasInitMediationStarted = true;
+    // The network is given the two lists in this order, under the one key.
+    if (_isBidFloorEnabled && IsIntBidFloorAdUnitIdsOk())
+        _mediation.SetExtraParameter(
+            "disable_b2b_ad_unit_ids",
+            fmt::format("{},{},{}", _interstitialHighAdUnit, _interstitialMidAdUnit, _interstitialNormalAdUnit));
+    if (_isBidFloorEnabled && IsRwBidFloorAdUnitIdsOk())
+        _mediation.SetExtraParameter(
+            "disable_b2b_ad_unit_ids",
+            fmt::format("{},{},{}", _rewardedVideoHighAdUnit, _rewardedVideoMidAdUnit, _rewardedVideoNormalAdUnit));
+    if (!_headerBiddingAppId.empty())
+        platform::AdHeaderBidding().Initialize(_headerBiddingAppId, {"1.0", "2.0", "3.0"});
     _mediation.SetSdkKey(_appKey);
-    PassOnConsent();
-    UserIdRoutine();
+    _mediation.SetVerboseLogging(RemoteConfig::GetInstance().GetBool("vorneth_ads_verbose_logging_enabled", false));
+    AttributionUserId();
+    SetSegmentTargeting();
     RegisterCallbacks();
     _mediation.Initialize([this] { OnMediationInitialized(); });
+    PassOnConsent();
 }
 
-Task<> PXAdvertisementManager::UserIdRoutine() {
+Task<> PXAdvertisementManager::AttributionUserId() {
     TundrelCore* core = TundrelCore::Instance();
     if (!core || !core->AttributionTundrelAdapter) co_return;
     while (TundrelCore::Instance() && TundrelCore::Instance()->attributionId.empty()) co_await NextFrame();
@@ -198,20 +262,61 @@ Task<> PXAdvertisementManager::UserIdRoutine() {
 }
 
 void PXAdvertisementManager::OnMediationInitialized() {
-    PreparePostBidUnits();
+    PrepareUnitStatus();
     FirstLoad();
     _isMediationInitialized = true;
     _mediationInitializeTime = Time::UtcMilliseconds();
     InitEvents();
+    if (RemoteConfig::GetInstance().GetBool("mediation_debugger_enabled", false)) _mediation.ShowMediationDebugger();
+}
+
+void PXAdvertisementManager::PrepareUnitStatus() {
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        if (const PostBidAdUnitManager* chain = PostBid(format).manager.get()) {
+            std::vector<std::string> units;
+            for (const PostBidAdUnitState& unit : chain->Config().Units) units.push_back(unit.Id);
+            PrepareUnitStatus(format, units, PostBidAdUnitManager::Tag);
+        } else if (_isBidFloorEnabled &&
+                   (format == AdFormat::Rewarded ? IsRwBidFloorAdUnitIdsOk() : IsIntBidFloorAdUnitIdsOk())) {
+            PrepareUnitStatus(format, BidFloorUnits(format), Tag);
+        }
+    }
+}
+
+void PXAdvertisementManager::PrepareUnitStatus(AdFormat format, const std::vector<std::string>& units,
+                                               std::string_view tag) {
+    const char* kind = format == AdFormat::Rewarded ? "rewarded" : "interstitial";
+    for (const std::string& unit : units) {
+        if (unit.empty()) continue;
+        _mediation.SetAdUnitExtraParameter(format, unit, "disable_auto_retries", "true");
+        if (!UnitStatus(format).emplace(unit, false).second)
+            TundrelLog::LogError(tag, fmt::format("Error adding {} ad unit IDs: {} is already known", kind, unit));
+    }
 }
 
 Task<> PXAdvertisementManager::FirstLoad() {
     _displayRules.InitInterstitialRules();
     _displayRules.InitBannerRules();
     co_await RealSeconds(1);
-    if (_adInitConfig.loadInterstitial) RequestInterstitial();
+    if (_adInitConfig.loadInterstitial) {
+        std::string unit = _interstitialAdUnit;
+        if (PostBidChain(AdFormat::Interstitial)) {
+            unit.clear();
+        } else if (_isBidFloorEnabled) {
+            TundrelLog::Log("Bidfloor test: ", "First Request - high");
+            if (IsBidFloorActive(AdFormat::Interstitial)) unit = _interstitialHighAdUnit;
+        }
+        RequestInterstitial(unit);
+    }
     co_await RealSeconds(1);
-    if (_adInitConfig.loadRewarded) RequestRewardedAd();
+    if (_adInitConfig.loadRewarded) {
+        std::string unit = _rewardedVideoAdUnit;
+        if (PostBidChain(AdFormat::Rewarded))
+            unit.clear();
+        else if (IsBidFloorActive(AdFormat::Rewarded))
+            unit = _rewardedVideoHighAdUnit;
+        RequestRewardedAd(unit);
+    }
     if (_adInitConfig.loadBanner) loadBanner(false);
     _bannerBackgroundColor = "#ffffff";
 }
@@ -260,15 +365,19 @@ Task<> PXAdvertisementManager::Retry(AdFormat format, std::string unitId) {
     const int wait = timers[static_cast<std::size_t>(index)];
     co_await RealSeconds(wait);
     index = index < static_cast<int>(timers.size()) - 1 ? index + 1 : 0;
-    if (PostBidChain(format)) {
+    if (format == AdFormat::Banner)
+        loadBanner(true);
+    else if (PostBidChain(format))
         PostBidRetry(format, unitId);
-        co_return;
-    }
-    switch (format) {
-    case AdFormat::Interstitial: RequestInterstitial(); break;
-    case AdFormat::Rewarded: RequestRewardedAd(); break;
-    case AdFormat::Banner: loadBanner(true); break;
-    }
+    else
+        Request(format, BidFloorRetryUnit(format, unitId));
+}
+
+void PXAdvertisementManager::Request(AdFormat format, const std::string& unitId) {
+    if (format == AdFormat::Rewarded)
+        RequestRewardedAd(unitId);
+    else
+        RequestInterstitial(unitId);
 }
 
 Json PXAdvertisementManager::Record(const std::string& unitId, std::string_view format, int cycle, const AdInfo* info,
@@ -326,30 +435,45 @@ void PXAdvertisementManager::RegisterCallbacks() {
             PostBidLoaded(AdFormat::Interstitial, unit, info);
         else if (unit == _interstitialAdUnit)
             _isInterstitialReady = true;
+        else
+            BidFloorLoaded(AdFormat::Interstitial, unit);
         interstitialRequestTimerIndex = 0;
         PentraxInterstitialAd::VideoAdReady(_pentraxInterstitialAd,
                                             MediationInfo(info.creativeId, info.networkName, info.placement));
         SendRecord("OnInterstitialLoadedEvent",
                    Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info, true));
+        ReportLoaded(unit, _pentraxInterstitialAd.adUuid, info, publisher::QVAdFormat::Interstitial);
         OnPentraxAdsInterstitialLoadedEvent().Raise(info.networkName);
+        Tundrel::ResetSoundWithDelay();
     };
     interstitial.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
         TundrelLog::Log(Tag, "OnInterstitialFailedEvent: " + error.message);
-        if (unit == _interstitialAdUnit) _isInterstitialReady = false;
-        if (PostBidChain(AdFormat::Interstitial)) _interstitialPostBid.status[unit] = false;
-        Retry(AdFormat::Interstitial, unit);
+        if (unit == _interstitialAdUnit && !PostBidChain(AdFormat::Interstitial)) {
+            _isInterstitialReady = false;
+            Retry(AdFormat::Interstitial, {});
+        } else {
+            if (!PostBidChain(AdFormat::Interstitial))
+                TundrelLog::Log("Bidfloor test: ", "OnInterstitialFailedEvent ad unit id : " + unit);
+            _interstitialAdUnitIdStatus[unit] = false;
+            Retry(AdFormat::Interstitial, unit);
+        }
         PentraxInterstitialAd::VideoFailedToLoad(_pentraxInterstitialAd);
         SendRecord("OnInterstitialFailedEvent",
                    Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr, false, &error));
+        ReportLoadFailed(_pentraxInterstitialAd.adUuid, error);
         OnPentraxAdsInterstitialFailedEvent().Raise({error.mediatedNetworkErrorCode, error.message});
     };
     interstitial.displayed = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnInterstitialShownEvent: " + info.networkName);
-        if (unit == _interstitialAdUnit) _isInterstitialReady = false;
         if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial)) {
             chain->SetCycleStartUnit(unit);
-            _interstitialPostBid.status[unit] = false;
+            _interstitialAdUnitIdStatus[unit] = false;
             _interstitialPostBid.isServingPendingShow = false;
+        } else if (unit == _interstitialAdUnit) {
+            _isInterstitialReady = false;
+        } else {
+            TundrelLog::Log("Bidfloor test: ", "OnInterstitialShownEvent ad unit id : " + unit);
+            _interstitialAdUnitIdStatus[unit] = false;
         }
         PentraxInterstitialAd::VideoShown(_pentraxInterstitialAd);
         _displayRules.OnInterstitialDisplayed(publisher::MonitoringUtils::GetInstance().GetCurrentLevel().level);
@@ -357,33 +481,41 @@ void PXAdvertisementManager::RegisterCallbacks() {
                    Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info, true));
         OnPentraxAdsInterstitialShownEvent().Raise();
     };
-    interstitial.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo&) {
+    interstitial.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnInterstitialFailedToShowEvent: " + error.message);
         if (PostBidChain(AdFormat::Interstitial)) {
             if (PostBidDisplayFailed(AdFormat::Interstitial, unit)) return;
-        } else {
+        } else if (unit == _interstitialAdUnit) {
             _isInterstitialReady = false;
             RequestInterstitial();
+        } else {
+            BidFloorRefill(AdFormat::Interstitial, unit, true);
         }
         PentraxInterstitialAd::VideoFailedToPlay(_pentraxInterstitialAd);
         SendRecord("OnInterstitialFailedToShowEvent",
                    Json(Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr, false, &error).dump()));
+        ReportDisplayFailed(_pentraxInterstitialAd.adUuid, info, error);
         OnPentraxAdsInterstitialAdShowFailedEvent().Raise();
     };
     interstitial.hidden = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnInterstitialDismissedEvent: " + info.networkName);
         if (PostBidChain(AdFormat::Interstitial)) {
             PostBidHidden(AdFormat::Interstitial, unit);
-        } else {
+        } else if (unit == _interstitialAdUnit) {
             _isInterstitialReady = false;
             RequestInterstitial();
+        } else {
+            BidFloorRefill(AdFormat::Interstitial, unit, false);
         }
         PentraxInterstitialAd::VideoClosed(_pentraxInterstitialAd);
         SendRecord("OnInterstitialDismissedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
         OnPentraxAdsInterstitialDismissedEvent().Raise();
+        publisher::PentraxEventUtils::GetInstance().SendInterstitialEvents();
+        Tundrel::ResetSoundWithDelay();
     };
     interstitial.clicked = [this](const std::string& unit, const AdInfo& info) {
         SendRecord("OnInterstitialClickedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
+        ReportClick(_pentraxInterstitialAd.adUuid, info);
         OnPentraxAdsInterstitialClickedEvent().Raise();
     };
     interstitial.revenuePaid = paid(PXAdFormat::Interstitial);
@@ -392,23 +524,33 @@ void PXAdvertisementManager::RegisterCallbacks() {
     platform::AdListener rewarded;
     rewarded.loaded = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoLoadedEvent: " + info.networkName);
-        if (PostBidChain(AdFormat::Rewarded)) PostBidLoaded(AdFormat::Rewarded, unit, info);
+        if (PostBidChain(AdFormat::Rewarded))
+            PostBidLoaded(AdFormat::Rewarded, unit, info);
+        else if (unit != _rewardedVideoAdUnit)
+            BidFloorLoaded(AdFormat::Rewarded, unit);
         rewardedRequestTimerIndex = 0;
         SendRecord("OnRewardedVideoLoadedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info, true));
+        ReportLoaded(unit, _pentraxRewardedAd.adUuid, info, publisher::QVAdFormat::Rewarded);
         OnPentraxAdsRewardedVideoLoadedEvent().Raise(info.networkName);
+        Tundrel::ResetSoundWithDelay();
     };
     rewarded.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
         TundrelLog::Log(Tag, "OnRewardedVideoFailedEvent: " + error.message);
         if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
-            _rewardedPostBid.status[unit] = false;
+            _rewardedAdUnitIdStatus[unit] = false;
             if (chain->GetUnit(unit)) Retry(AdFormat::Rewarded, unit);
+        } else if (unit == _rewardedVideoAdUnit) {
+            Retry(AdFormat::Rewarded, {});
         } else {
+            TundrelLog::Log("Bidfloor test: ", "OnRewardedVideoFailedEvent ad unit id : " + unit);
+            _rewardedAdUnitIdStatus[unit] = false;
             Retry(AdFormat::Rewarded, unit);
         }
-        PentraxRewardedAd::VideoFailedToPlay(_pentraxRewardedAd);
-        _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
         SendRecord("OnRewardedVideoFailedEvent",
                    Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr, false, &error).dump()));
+        ReportLoadFailed(_pentraxRewardedAd.adUuid, error);
+        PentraxRewardedAd::VideoFailedToPlay(_pentraxRewardedAd);
+        _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
         OnPentraxAdsRewardedVideoFailedEvent().Raise(unit, error.message);
     };
     rewarded.displayed = [this](const std::string& unit, const AdInfo& info) {
@@ -417,8 +559,11 @@ void PXAdvertisementManager::RegisterCallbacks() {
         _isRewardedResultOwed = true;
         if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
             chain->SetCycleStartUnit(unit);
-            _rewardedPostBid.status[unit] = false;
+            _rewardedAdUnitIdStatus[unit] = false;
             _rewardedPostBid.isServingPendingShow = false;
+        } else if (unit != _rewardedVideoAdUnit) {
+            TundrelLog::Log("Bidfloor test: ", "OnRewardedVideoShownEvent ad unit id : " + unit);
+            _rewardedAdUnitIdStatus[unit] = false;
         }
         PentraxRewardedAd::VideoShown(_pentraxRewardedAd,
                                       MediationInfo(info.creativeId, info.networkName, info.placement));
@@ -432,13 +577,16 @@ void PXAdvertisementManager::RegisterCallbacks() {
         SendRecord("OnRewardedVideoReceivedRewardEvent",
                    Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
         OnPentraxAdsRewardedVideoReceivedRewardEvent().Raise(info.networkName);
+        publisher::PentraxEventUtils::GetInstance().SendRewardedEvents();
     };
     rewarded.hidden = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoClosedEvent: " + info.networkName);
         if (PostBidChain(AdFormat::Rewarded))
             PostBidHidden(AdFormat::Rewarded, unit);
-        else
+        else if (unit == _rewardedVideoAdUnit)
             RequestRewardedAd();
+        else
+            BidFloorRefill(AdFormat::Rewarded, unit, false);
         if (_isRewardedResultOwed) {
             _isRewardedResultOwed = false;
             const PXRewardedAdResult result =
@@ -452,21 +600,27 @@ void PXAdvertisementManager::RegisterCallbacks() {
         }
         SendRecord("OnRewardedVideoClosedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
         OnPentraxAdsRewardedVideoClosedEvent().Raise();
+        Tundrel::ResetSoundWithDelay();
     };
-    rewarded.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo&) {
+    rewarded.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoFailedToPlayEvent: " + error.message);
-        if (!PostBidChain(AdFormat::Rewarded))
+        if (PostBidChain(AdFormat::Rewarded)) {
+            if (PostBidDisplayFailed(AdFormat::Rewarded, unit)) return;
+        } else if (unit == _rewardedVideoAdUnit) {
             RequestRewardedAd();
-        else if (PostBidDisplayFailed(AdFormat::Rewarded, unit))
-            return;
+        } else {
+            BidFloorRefill(AdFormat::Rewarded, unit, true);
+        }
         _isRewardedResultOwed = false;
         if (rewardedAdResultCallback) rewardedAdResultCallback(PXRewardedAdResult::Failed);
         SendRecord("OnRewardedVideoFailedToPlayEvent",
                    Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr, false, &error).dump()));
+        ReportDisplayFailed(_pentraxRewardedAd.adUuid, info, error);
         OnPentraxAdsRewardedVideoFailedToPlayEvent().Raise();
     };
     rewarded.clicked = [this](const std::string& unit, const AdInfo& info) {
         SendRecord("OnRewardedVideoClickedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
+        ReportClick(_pentraxRewardedAd.adUuid, info);
         OnPentraxAdsRewardedVideoClickedEvent().Raise();
     };
     rewarded.revenuePaid = paid(PXAdFormat::RewardedAd);
@@ -477,19 +631,31 @@ void PXAdvertisementManager::RegisterCallbacks() {
         TundrelLog::Log(Tag, "OnAdLoadedEvent: " + info.networkName);
         bannerRequestTimerIndex = 0;
         SendRecord("OnAdLoadedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
+        ReportLoaded(unit, {}, info, publisher::QVAdFormat::Banner);
         OnPentraxAdsAdLoadedEvent().Raise();
         if (_isBannerAutoShowEnabled) showBanner();
+        Tundrel::ResetSoundWithDelay();
     };
     banner.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
         TundrelLog::Log(Tag, "OnAdFailedEvent: " + error.message);
         Retry(AdFormat::Banner, unit);
         SendRecord("OnAdFailedEvent",
                    Json(Record(unit, PXAdFormat::Banner, bannerAdCycleId, nullptr, false, &error).dump()));
+        ReportLoadFailed({}, error);
         OnPentraxAdsAdFailedEvent().Raise(error.message);
     };
     banner.clicked = [this](const std::string& unit, const AdInfo& info) {
         SendRecord("OnAdClickedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
+        ReportClick({}, info);
         OnPentraxAdsAdClickedEvent().Raise();
+    };
+    banner.expanded = [this](const std::string& unit, const AdInfo& info) {
+        SendRecord("OnAdExpandedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
+        OnPentraxAdsAdExpandedEvent().Raise(info.networkName);
+    };
+    banner.collapsed = [this](const std::string& unit, const AdInfo& info) {
+        SendRecord("OnAdCollapsedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
+        OnPentraxAdsAdCollapsedEvent().Raise(info.networkName);
     };
     banner.revenuePaid = paid(PXAdFormat::Banner);
     _mediation.SetListener(AdFormat::Banner, std::move(banner));
@@ -498,8 +664,9 @@ void PXAdvertisementManager::RegisterCallbacks() {
 void PXAdvertisementManager::RequestInterstitial(std::string unitId) {
     PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial);
     if (!chain) {
-        unitId = _interstitialAdUnit;
-        ++interstitialCycleId;
+        if (unitId.empty()) unitId = _interstitialAdUnit;
+        // Each request of the plain unit is a cycle of its own; a bid-floor cycle starts at High.
+        if (unitId == _interstitialAdUnit || unitId == _interstitialHighAdUnit) ++interstitialCycleId;
     } else if (const PostBidAdUnitState* unit = chain->GetUnit(unitId)) {
         if (unit->Index == 0) ++interstitialCycleId;
     } else if (const PostBidAdUnitState* first = chain->GetFirstUnit()) {
@@ -508,20 +675,26 @@ void PXAdvertisementManager::RequestInterstitial(std::string unitId) {
         return;
     }
     TundrelLog::Log(Tag, "RequestInterstitial: " + unitId);
-    _pentraxInterstitialAd = PentraxInterstitialAd::RefreshAd();
     SendRecord("OnInterstitialRequested", Record(unitId, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
-    const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Interstitial, id); };
-    if (chain)
-        chain->LoadWithEcpmFloor(unitId, load);
-    else
-        load(unitId);
+    ReportRequest(unitId);
+    _pentraxInterstitialAd = PentraxInterstitialAd::RefreshAd();
+    LoadAfterHeaderBid(AdFormat::Interstitial, unitId, isFirstVideoInterstitialRequest,
+                       _headerBiddingInterstitialVideoSlotId, [this, unitId] {
+                           const auto load = [this](const std::string& id) {
+                               _mediation.Load(AdFormat::Interstitial, id);
+                           };
+                           if (PostBidAdUnitManager* now = PostBidChain(AdFormat::Interstitial))
+                               now->LoadWithEcpmFloor(unitId, load);
+                           else
+                               load(unitId);
+                       });
 }
 
 void PXAdvertisementManager::RequestRewardedAd(std::string unitId) {
     PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded);
     if (!chain) {
-        unitId = _rewardedVideoAdUnit;
-        ++rewardedAdCycleId;
+        if (unitId.empty()) unitId = _rewardedVideoAdUnit;
+        if (unitId == _rewardedVideoAdUnit || unitId == _rewardedVideoHighAdUnit) ++rewardedAdCycleId;
     } else if (unitId.empty()) {
         const PostBidAdUnitState* first = chain->GetFirstUnit();
         if (!first) return;
@@ -529,20 +702,57 @@ void PXAdvertisementManager::RequestRewardedAd(std::string unitId) {
     }
     if (chain && chain->IsFirstUnit(unitId)) ++rewardedAdCycleId;
     TundrelLog::Log(Tag, "RequestRewardedAd: " + unitId);
-    _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
     SendRecord("OnRewardedRequested", Record(unitId, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr));
-    const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Rewarded, id); };
-    if (chain)
-        chain->LoadWithEcpmFloor(unitId, load);
-    else
-        load(unitId);
+    ReportRequest(unitId);
+    _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
+    LoadAfterHeaderBid(AdFormat::Rewarded, unitId, isFirstRewardedVideoRequest, _headerBiddingRewardedVideoSlotId,
+                       [this, unitId] {
+                           const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Rewarded, id); };
+                           if (PostBidAdUnitManager* now = PostBidChain(AdFormat::Rewarded))
+                               now->LoadWithEcpmFloor(unitId, load);
+                           else
+                               load(unitId);
+                       });
+}
+
+void PXAdvertisementManager::LoadAfterHeaderBid(AdFormat format, const std::string& unitId, bool& isFirstRequest,
+                                                const std::string& slotId, std::function<void()> load) {
+    if (!isFirstRequest || slotId.empty()) return load();
+    isFirstRequest = false;
+    const char* kind = format == AdFormat::Rewarded ? "Rewarded" : "Inter";
+    platform::AdHeaderBidding().RequestBid(
+        slotId, VideoBidSize.x, VideoBidSize.y,
+        [this, alive = Lifetime(this), format, unitId, kind, load](bool isAnswer, std::string dataOrError) {
+            if (!alive.IsAlive()) return;
+            TundrelLog::Log(BidTag, fmt::format("{} {}: {}", kind, isAnswer ? "success" : "failed", dataOrError));
+            _mediation.SetLocalExtraParameter(format, unitId,
+                                              isAnswer ? "header_bid_ad_response" : "header_bid_ad_error", dataOrError);
+            load();
+        });
 }
 
 void PXAdvertisementManager::RequestBanner() {
     TundrelLog::Log(Tag, "RequestBanner");
     ++bannerAdCycleId;
     SendRecord("OnBannerRequested", Record(_bannerAdUnit, PXAdFormat::Banner, bannerAdCycleId, nullptr));
+    ReportRequest(_bannerAdUnit);
+    if (_headerBiddingBannerSlotId.empty()) return CreateMediationBannerAd();
+    platform::AdHeaderBidding().RequestBid(
+        _headerBiddingBannerSlotId, BannerBidSize.x, BannerBidSize.y,
+        [this, alive = Lifetime(this)](bool isAnswer, std::string dataOrError) {
+            if (!alive.IsAlive()) return;
+            TundrelLog::Log(BidTag, fmt::format("Banner {}: {}", isAnswer ? "success" : "failed", dataOrError));
+            _mediation.SetLocalExtraParameter(AdFormat::Banner, _bannerAdUnit,
+                                              isAnswer ? "header_bid_ad_response" : "header_bid_ad_error", dataOrError);
+            CreateMediationBannerAd();
+        });
+}
+
+void PXAdvertisementManager::CreateMediationBannerAd() {
     _mediation.Load(AdFormat::Banner, _bannerAdUnit);
+    _mediation.SetBannerPlacement(_bannerAdUnit, "MY_BANNER_PLACEMENT");
+    _mediation.SetAdUnitExtraParameter(AdFormat::Banner, _bannerAdUnit, "adaptive_banner",
+                                       _isAdaptiveBannerEnabled ? "True" : "False");
 }
 
 bool PXAdvertisementManager::isInterstitialReady() {
@@ -551,6 +761,15 @@ bool PXAdvertisementManager::isInterstitialReady() {
     if (PostBidChain(AdFormat::Interstitial)) {
         unit = PostBidReadyUnit(AdFormat::Interstitial);
         isReady = !unit.empty();
+    } else if (IsBidFloorActive(AdFormat::Interstitial)) {
+        unit.clear();
+        isReady = false;
+        for (const std::string& candidate : BidFloorUnits(AdFormat::Interstitial))
+            if (_interstitialAdUnitIdStatus[candidate]) {
+                unit = candidate;
+                isReady = _mediation.IsReady(AdFormat::Interstitial, unit);
+                break;
+            }
     }
     Ilrd record;
     record.adUnitId = unit;
@@ -568,6 +787,8 @@ void PXAdvertisementManager::showInterstitial(const std::string& source) {
         unit = PostBidReadyUnit(AdFormat::Interstitial);
         if (unit.empty()) return;
         TundrelLog::Log(Tag, fmt::format("showInterstitial, unit[{}]", chain->GetUnit(unit)->Index));
+    } else if (IsBidFloorActive(AdFormat::Interstitial)) {
+        unit = BidFloorBestUnit(AdFormat::Interstitial);
     }
     _mediation.Show(AdFormat::Interstitial, unit, source);
 }
@@ -578,6 +799,13 @@ bool PXAdvertisementManager::isRewardedVideoAvailable() {
         return false;
     }
     if (PostBidChain(AdFormat::Rewarded)) return !PostBidReadyUnit(AdFormat::Rewarded).empty();
+    if (IsBidFloorActive(AdFormat::Rewarded)) {
+        const std::vector<std::string> units = BidFloorUnits(AdFormat::Rewarded);
+        const std::string& unit = _rewardedAdUnitIdStatus[units[0]]   ? units[0]
+                                  : _rewardedAdUnitIdStatus[units[1]] ? units[1]
+                                                                      : units[2];
+        return _mediation.IsReady(AdFormat::Rewarded, unit);
+    }
     return _mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit);
 }
 
@@ -594,6 +822,8 @@ void PXAdvertisementManager::showRewardedVideo(const std::string& category, cons
         if (unit.empty()) return;
         TundrelLog::Log(Tag, fmt::format("showRewardedVideo, unit[{}]", chain->GetUnit(unit)->Index));
         _mediation.Show(AdFormat::Rewarded, unit, source);
+    } else if (IsBidFloorActive(AdFormat::Rewarded)) {
+        _mediation.Show(AdFormat::Rewarded, BidFloorBestUnit(AdFormat::Rewarded), source);
     } else if (_mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit)) {
         _mediation.Show(AdFormat::Rewarded, _rewardedVideoAdUnit, source);
     }
@@ -611,6 +841,16 @@ void PXAdvertisementManager::loadBanner(bool autoShow) {
 Task<> PXAdvertisementManager::BannerRoutine() {
     if (Time::UtcMilliseconds() - _mediationInitializeTime <= 2000) co_await RealSeconds(2);
     RequestBanner();
+    if (const auto color = _bannerBackgroundColor.empty() ? std::nullopt : Color::Parse(_bannerBackgroundColor))
+        _mediation.SetBannerBackgroundColor(_bannerAdUnit, *color);
+}
+
+void PXAdvertisementManager::SetBannerBackground(const std::string& backgroundColor) {
+    _bannerBackgroundColor = backgroundColor;
+}
+
+void PXAdvertisementManager::SetAdaptiveBannerEnabled(bool isAdaptiveBannerEnabled) {
+    _isAdaptiveBannerEnabled = isAdaptiveBannerEnabled;
 }
 
 void PXAdvertisementManager::showBanner() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct PXAdFormat {
     static constexpr std::string_view Banner = "Banner";
 };
 
+struct BidFloorSlot;
+
 struct MediationCompatError {
     int code = 0;
     std::string description;
@@ -48,6 +51,8 @@ public:
     static Event<>& OnPentraxAdsAdLoadedEvent();
     static Event<const std::string&>& OnPentraxAdsAdFailedEvent();
     static Event<>& OnPentraxAdsAdClickedEvent();
+    static Event<const std::string&>& OnPentraxAdsAdExpandedEvent();
+    static Event<const std::string&>& OnPentraxAdsAdCollapsedEvent();
     static Event<const std::string&>& OnPentraxAdsInterstitialLoadedEvent();
     static Event<const MediationCompatError&>& OnPentraxAdsInterstitialFailedEvent();
     static Event<>& OnPentraxAdsInterstitialDismissedEvent();
@@ -61,6 +66,11 @@ public:
     static Event<>& OnPentraxAdsRewardedVideoFailedToPlayEvent();
     static Event<const std::string&>& OnPentraxAdsRewardedVideoReceivedRewardEvent();
     static Event<>& OnPentraxAdsRewardedVideoClosedEvent();
+    /// Offered for the game's ads manager; the mediation reports neither, so neither is ever raised.
+    static Event<const std::string&>& OnPentraxAdsInterstitialExpiredEvent();
+    static Event<const std::string&>& OnPentraxAdsRewardedVideoLeavingApplicationEvent();
+    /// The analytics adapter reported itself initialised.
+    static Event<>& OnAnalyticsInitialized();
     /// Raised on the main thread for each paid impression: format name and the impression's information.
     static Event<std::string_view, const platform::AdInfo&>& OnImpressionPaid();
 
@@ -86,6 +96,9 @@ public:
     void showBanner();
     void hideBanner();
     void destroyBanner();
+    /// For the next banner request: an HTML colour such as "#ffffff" behind the banner, and the adaptive size.
+    void SetBannerBackground(const std::string& backgroundColor);
+    void SetAdaptiveBannerEnabled(bool isAdaptiveBannerEnabled);
     float GetBannerHeight();
 
     bool IsMediationInitialized() const { return _isMediationInitialized; }
@@ -108,12 +121,14 @@ public:
 
     /// The format's post-bid chain while it runs one, else null.
     PostBidAdUnitManager* PostBidChain(platform::AdFormat format);
+    /// True while the format loads and shows its High, Mid and Normal units.
+    bool IsBidFloorActive(platform::AdFormat format) const;
+    bool IsBidFloorTestFlowEnabled() const { return _isBidFloorTestFlowEnabled; }
 
 private:
     /// A full-screen format's chain, with the show that waits for one of its units to load.
     struct PostBidFormat {
         std::unique_ptr<PostBidAdUnitManager> manager;
-        std::map<std::string, bool> status;  ///< By unit id: a loaded ad waits.
         bool isShowPending = false;
         std::string pendingUnit;
         bool isServingPendingShow = false;  ///< The ad on its way was shown for a pending show.
@@ -122,11 +137,37 @@ private:
     /// An empty id asks for the plain unit, or in a chain for the first unit of the current cycle.
     void RequestInterstitial(std::string unitId = {});
     void RequestRewardedAd(std::string unitId = {});
+    void Request(platform::AdFormat format, const std::string& unitId);
+    /// The first request of a format with a header-bidding slot asks for a bid first and hands it to the load.
+    void LoadAfterHeaderBid(platform::AdFormat format, const std::string& unitId, bool& isFirstRequest,
+                            const std::string& slotId, std::function<void()> load);
     void RequestBanner();
+    void CreateMediationBannerAd();
+    /// An empty id retries the plain unit.
     Task<> Retry(platform::AdFormat format, std::string unitId);
     PostBidFormat& PostBid(platform::AdFormat format);
     void SetUpPostBid();
-    void PreparePostBidUnits();
+    /// Once mediation has started, the units of a chain or of the bid floor retry only through the wrapper.
+    void PrepareUnitStatus();
+    void PrepareUnitStatus(platform::AdFormat format, const std::vector<std::string>& units, std::string_view tag);
+    std::map<std::string, bool>& UnitStatus(platform::AdFormat format);
+
+    void ReadBidFloorUnits();
+    void ValidateBidFloorTestIds(std::span<const BidFloorSlot> slots);
+    bool IsIntBidFloorAdUnitIdsOk() const;
+    bool IsRwBidFloorAdUnitIdsOk() const;
+    std::vector<std::string> BidFloorUnits(platform::AdFormat format) const;
+    /// The first waiting unit of High and Mid, else Normal.
+    std::string BidFloorBestUnit(platform::AdFormat format);
+    /// The unit a retry asks for after a failure of `unitId`.
+    std::string BidFloorRetryUnit(platform::AdFormat format, const std::string& unitId) const;
+    void BidFloorLoaded(platform::AdFormat format, const std::string& unitId);
+    /// A unit that was shown or failed: the next request starts from High, or Mid after High failed to show.
+    void BidFloorRefill(platform::AdFormat format, const std::string& unitId, bool isDisplayFailure);
+
+    void InitAnalytics();
+    void OnAnalyticsReady();
+    void SetSegmentTargeting();
     void PostBidLoaded(platform::AdFormat format, const std::string& unitId, const platform::AdInfo& info);
     void PostBidRetry(platform::AdFormat format, const std::string& unitId);
     std::string PostBidReadyUnit(platform::AdFormat format);
@@ -136,7 +177,7 @@ private:
     void PostBidHidden(platform::AdFormat format, const std::string& unitId);
     Task<> BannerRoutine();
     Task<> FirstLoad();
-    Task<> UserIdRoutine();
+    Task<> AttributionUserId();
     Task<> InitEvents();
     void OnMediationInitialized();
     void PassOnConsent();
@@ -152,10 +193,21 @@ private:
     platform::Mediation& _mediation;
     AdInitConfig _adInitConfig;
     std::string _appKey;
-    std::string _interstitialAdUnit;
-    std::string _rewardedVideoAdUnit;
+    std::string _interstitialAdUnit, _interstitialHighAdUnit, _interstitialMidAdUnit, _interstitialNormalAdUnit;
+    std::string _rewardedVideoAdUnit, _rewardedVideoHighAdUnit, _rewardedVideoMidAdUnit, _rewardedVideoNormalAdUnit;
     std::string _bannerAdUnit;
     std::string _bannerBackgroundColor;
+    bool _isAdaptiveBannerEnabled = false;
+    bool _isBidFloorEnabled = false;
+    bool _isBidFloorIntEnabled = false;
+    bool _isBidFloorRwEnabled = false;
+    bool _isBidFloorTestFlowEnabled = false;
+    std::string _headerBiddingAppId, _headerBiddingBannerSlotId, _headerBiddingInterstitialVideoSlotId,
+        _headerBiddingRewardedVideoSlotId;
+    bool isFirstVideoInterstitialRequest = true;
+    bool isFirstRewardedVideoRequest = true;
+    std::map<std::string, bool> _interstitialAdUnitIdStatus;  ///< By bid-floor or chain unit: a loaded ad waits.
+    std::map<std::string, bool> _rewardedAdUnitIdStatus;
     std::vector<int> timers;
     const std::vector<std::string> defaultTimerList{"2", "4", "8", "16"};
     int bannerRequestTimerIndex = 0;

@@ -49,21 +49,6 @@ void PXAdvertisementManager::SetUpPostBid() {
             };
 }
 
-// Once mediation has started: the chain itself retries, never the network.
-void PXAdvertisementManager::PreparePostBidUnits() {
-    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
-        PostBidAdUnitManager* chain = PostBid(format).manager.get();
-        if (!chain) continue;
-        for (const PostBidAdUnitState& unit : chain->Config().Units) {
-            _mediation.SetAdUnitExtraParameter(format, unit.Id, "disable_auto_retries", "true");
-            if (!PostBid(format).status.emplace(unit.Id, false).second)
-                publisher::TundrelLog::LogError(PostBidAdUnitManager::Tag,
-                                                fmt::format("Error adding {} ad unit IDs: {} is already known",
-                                                            IsRewarded(format) ? "rewarded" : "interstitial", unit.Id));
-        }
-    }
-}
-
 void PXAdvertisementManager::ShowUnit(AdFormat format, const std::string& unitId) {
     _mediation.Show(format, unitId, _showPlacement);
 }
@@ -72,7 +57,7 @@ void PXAdvertisementManager::PostBidLoaded(AdFormat format, const std::string& u
     PostBidFormat& postBid = PostBid(format);
     PostBidAdUnitManager& chain = *postBid.manager;
     const char* kind = IsRewarded(format) ? "Rewarded" : "Interstitial";
-    postBid.status[unitId] = true;
+    UnitStatus(format)[unitId] = true;
     bool isShownNow = false;
     if (postBid.isShowPending && postBid.pendingUnit == unitId) {
         postBid.isShowPending = false;
@@ -140,13 +125,13 @@ void PXAdvertisementManager::PostBidRetry(AdFormat format, const std::string& un
     }
     // The first unit never runs out, so a unit out of retries always has one before it.
     chain.ResetEcpm(*unit);
-    postBid.status[unit->Id] = false;
+    UnitStatus(format)[unit->Id] = false;
     chain.AddConsecutiveFailCycle(*unit);
     const PostBidAdUnitState* previous = chain.GetPreviousUnit(*unit);
     if (previous && isReady(previous->Id)) {
         if (postBid.isShowPending) {
-            Note(fmt::format("Retry failed for {}unit[{}]. Previous unit[{}] ready. Showing now", rewardedWord,
-                             unit->Index, previous->Index));
+            Note(fmt::format("Retry failed for {}unit[{}]. Previous unit[{}] ready. Showing now{}", rewardedWord,
+                             unit->Index, previous->Index, isRewarded ? "" : "."));
             postBid.isShowPending = false;
             postBid.pendingUnit.clear();
             ShowUnit(format, previous->Id);
@@ -176,7 +161,7 @@ bool PXAdvertisementManager::PostBidDisplayFailed(AdFormat format, const std::st
     PostBidAdUnitManager& chain = *postBid.manager;
     const bool isRewarded = IsRewarded(format);
     const char* kind = isRewarded ? "Rewarded" : "Interstitial";
-    postBid.status[unitId] = false;
+    UnitStatus(format)[unitId] = false;
     if (!isRewarded) _isInterstitialReady = false;
     // An ad that was loaded for a waiting show and cannot be shown either ends the request: asking again would only
     // cycle for as long as the network fails to display.
@@ -217,7 +202,7 @@ void PXAdvertisementManager::PostBidHidden(AdFormat format, const std::string& u
     PostBidFormat& postBid = PostBid(format);
     PostBidAdUnitManager& chain = *postBid.manager;
     chain.SetCycleStartUnit(unitId);
-    postBid.status[unitId] = false;
+    UnitStatus(format)[unitId] = false;
     postBid.isServingPendingShow = false;
     const PostBidAdUnitState* start = chain.GetFirstUnit();
     for (int index = start ? start->Index : 0; const PostBidAdUnitState* unit = chain.UnitAt(index); ++index)

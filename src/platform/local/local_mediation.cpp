@@ -132,6 +132,19 @@ bool LocalMediation::Fills(const std::string& unitId) const {
     return error != std::errc() || script.revenue * 1000 >= value;
 }
 
+void LocalMediation::SetLocalExtraParameter(AdFormat, const std::string& unitId, const std::string& key,
+                                            const std::string& value) {
+    localParameters[{unitId, key}] = value;
+}
+
+void LocalMediation::SetVerboseLogging(bool enabled) {
+    isVerboseLogging = enabled;
+}
+
+void LocalMediation::SetSegmentCollection(const std::vector<AdSegment>& collection) {
+    segments = collection;
+}
+
 void LocalMediation::SetDoNotSell(bool value) {
     doNotSell = value;
 }
@@ -158,8 +171,10 @@ void LocalMediation::Load(AdFormat format, const std::string& unitId) {
         const auto& listener = ListenerOf(format);
         if (!fills) {
             if (listener.loadFailed)
-                listener.loadFailed(
-                    unitId, {NoFillCode, NoFillCode, IsUnusableUnit(unitId) ? "Invalid ad unit id" : "No fill"});
+                listener.loadFailed(unitId,
+                                    IsUnusableUnit(unitId)
+                                        ? AdError{NoFillCode, NoFillCode, "Invalid ad unit id", "InvalidAdUnitId", 16}
+                                        : AdError{NoFillCode, NoFillCode, "No fill", "NoFill", 16});
             return;
         }
         if (format == AdFormat::Banner) {
@@ -193,7 +208,7 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId, const std:
                                             : "Ad failed to display";
         Later([this, format, unitId, info, why] {
             if (const auto& listener = ListenerOf(format); listener.displayFailed)
-                listener.displayFailed(unitId, {NotReadyCode, NotReadyCode, why}, info);
+                listener.displayFailed(unitId, {NotReadyCode, NotReadyCode, why, "AdDisplayFailed", 0}, info);
         });
         return;
     }
@@ -213,12 +228,20 @@ void LocalMediation::Show(AdFormat format, const std::string& unitId, const std:
     });
 }
 
+void LocalMediation::SetBannerPlacement(const std::string& unitId, const std::string& placement) {
+    if (unitId == _bannerUnit) bannerPlacement = placement;
+}
+
+void LocalMediation::SetBannerBackgroundColor(const std::string& unitId, engine::Color color) {
+    if (unitId == _bannerUnit) bannerBackground = color;
+}
+
 void LocalMediation::ShowBanner(const std::string& unitId) {
     if (unitId != _bannerUnit || _bannerShowing) return;
     _bannerShowing = true;
     LocalAdScreen::Ensure();
     if (!_bannerLoaded) return;
-    const AdInfo info = InfoOf(unitId, "MY_BANNER_PLACEMENT");
+    const AdInfo info = InfoOf(unitId, bannerPlacement);
     Later([this, info] {
         if (const auto& banner = ListenerOf(AdFormat::Banner); banner.revenuePaid)
             banner.revenuePaid(info.adUnitId, info);
@@ -244,6 +267,10 @@ void LocalMediation::TrackEvent(const std::string& name, const std::map<std::str
     trackedEvents.emplace_back(name, parameters);
 }
 
+void LocalMediation::ShowMediationDebugger() {
+    ++debuggerOpenings;
+}
+
 LocalMediation& LocalAds() {
     return engine::Immortal<LocalMediation>();
 }
@@ -252,7 +279,7 @@ namespace {
 
 class LocalHeaderBidding final : public HeaderBidding {
 public:
-    void Initialize(const std::string&) override {}
+    void Initialize(const std::string&, const std::vector<std::string>&) override {}
     void RequestBid(const std::string& slotId, int, int, std::function<void(bool, std::string)> done) override {
         if (done)
             engine::PostToMainThread(engine::Lifetime::Process(),

@@ -51,6 +51,10 @@ public:
     /// "price_floor", in dollars per thousand impressions, keeps a unit from filling below it.
     void SetAdUnitExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
                                  const std::string& value) override;
+    void SetLocalExtraParameter(AdFormat format, const std::string& unitId, const std::string& key,
+                                const std::string& value) override;
+    void SetVerboseLogging(bool enabled) override;
+    void SetSegmentCollection(const std::vector<AdSegment>& segments) override;
     void SetDoNotSell(bool doNotSell) override;
     void SetHasUserConsent(bool hasConsent) override;
     void Initialize(std::function<void()> initialized) override;
@@ -58,11 +62,15 @@ public:
     void Load(AdFormat format, const std::string& unitId) override;
     bool IsReady(AdFormat format, const std::string& unitId) const override;
     void Show(AdFormat format, const std::string& unitId, const std::string& placement) override;
+    void SetBannerPlacement(const std::string& unitId, const std::string& placement) override;
+    /// Kept, not drawn: the placeholder strip keeps its own colours so that its label stays readable.
+    void SetBannerBackgroundColor(const std::string& unitId, engine::Color color) override;
     void ShowBanner(const std::string& unitId) override;
     void HideBanner(const std::string& unitId) override;
     void DestroyBanner(const std::string& unitId) override;
     float BannerHeight() const override;
     void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override;
+    void ShowMediationDebugger() override;
 
     /// What the ad calls itself, for the placeholder's label.
     static constexpr const char* NetworkName = "Local";
@@ -75,7 +83,13 @@ public:
     std::optional<bool> doNotSell;
     std::optional<bool> hasUserConsent;
     std::map<std::string, std::string> extraParameters;
-    std::map<std::pair<std::string, std::string>, std::string> unitParameters;  ///< By unit id and key.
+    std::map<std::pair<std::string, std::string>, std::string> unitParameters;   ///< By unit id and key.
+    std::map<std::pair<std::string, std::string>, std::string> localParameters;  ///< By unit id and key.
+    bool isVerboseLogging = false;
+    std::vector<AdSegment> segments;
+    std::string bannerPlacement;
+    std::optional<engine::Color> bannerBackground;
+    int debuggerOpenings = 0;
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> trackedEvents;
 
 private:

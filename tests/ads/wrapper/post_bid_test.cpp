@@ -1,10 +1,7 @@
 #include "ads/wrapper/post_bid.h"
 
 #include "ads/wrapper/pentrax_ad_network_ids.h"
-#include "ads/wrapper/px_advertisement_manager.h"
-#include "platform/local/local_mediation.h"
-#include "publisher/core/tundrel_core.h"
-#include "support/engine_test.h"
+#include "ads/wrapper/sdk_wrapper_test.h"
 
 #include <cmath>
 
@@ -85,35 +82,22 @@ TEST(PostBidChainTest, ReadinessScansFromTheCycleStartThenTheWholeChain) {
     EXPECT_EQ(chain->GetAnyReadyUnit(onlyA)->Id, "a");
 }
 
-/// The wrapper over the local mediation, with an open response that runs post-bid chains over three local units.
-class PostBidWrapperTest : public EngineTest {
+/// The wrapper with an open response that runs post-bid chains over three local units.
+class PostBidWrapperTest : public SdkWrapperTest {
 protected:
     PostBidWrapperTest() {
         PentraxAdNetworkIDs::PostbidInterstitialAndroidAdunitA = "int-a";
         PentraxAdNetworkIDs::PostbidInterstitialAndroidAdunitB = "int-b";
         PentraxAdNetworkIDs::PostbidInterstitialAndroidAdunitC = "int-c";
         PentraxAdNetworkIDs::PostbidRewardedAndroidAdunitA = "rw-a";
-        World::Get().Build([] { GameObject::Create("sdk").Add<publisher::TundrelCore>(); });
     }
-    ~PostBidWrapperTest() override { PXAdvertisementManager::Reset(); }
 
-    publisher::AdConfig& AdConfig() { return publisher::TundrelCore::Instance()->openResponse.ad_config; }
-
-    PXAdvertisementManager& Start() {
-        auto& wrapper = PXAdvertisementManager::Instance();
-        wrapper.rewardedAdResultCallback = [this](PXRewardedAdResult result) { results.push_back(result); };
-        wrapper.init(false);
-        EXPECT_TRUE(StepUntil([&] { return wrapper.IsMediationInitialized(); }, 2));
-        return wrapper;
-    }
+    publisher::AdConfig& AdConfig() { return Core().openResponse.ad_config; }
 
     std::optional<std::string> Floor(const std::string& unit) const {
         const auto found = local.unitParameters.find({unit, platform::LocalMediation::PriceFloorKey});
         return found == local.unitParameters.end() ? std::nullopt : std::optional(found->second);
     }
-
-    platform::LocalMediation& local = platform::LocalAds();
-    std::vector<PXRewardedAdResult> results;
 };
 
 TEST_F(PostBidWrapperTest, EachLoadAsksTheNextUnitAboveItsPriceAndTheBestLoadedUnitShows) {
