@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ads/wrapper/display_rules.h"
+#include "ads/wrapper/mediation_compat_events.h"
 #include "ads/wrapper/placement_trackers.h"
 #include "ads/wrapper/post_bid.h"
 #include "ads/wrapper/prelude.h"
+#include "ads/wrapper/rate_us.h"
 #include "engine/core/json.h"
 #include "platform/mediation.h"
 
@@ -28,11 +30,6 @@ struct PXAdFormat {
     static constexpr std::string_view Interstitial = "Fullscreen";
     static constexpr std::string_view RewardedAd = "Rewarded Video";
     static constexpr std::string_view Banner = "Banner";
-};
-
-struct MediationCompatError {
-    int code = 0;
-    std::string description;
 };
 
 /// The publisher's ad wrapper: keeps each format loaded through the mediation, retries failed loads after growing
@@ -105,6 +102,8 @@ public:
     AdShowResult ShouldShowInterstitial() { return _displayRules.ShouldShowInterstitial(); }
     AdShowResult ShouldShowBanner() { return _displayRules.ShouldShowBanner(); }
     bool IsTimerReady(float realTimeSinceStartup) { return _displayRules.IsTimerReady(realTimeSinceStartup); }
+    /// The wrapper's rate-us prompt, off unless enabled before it starts.
+    RateUs& RateUsRules() { return _rateUs; }
 
     /// The format's post-bid chain while it runs one, else null.
     PostBidAdUnitManager* PostBidChain(platform::AdFormat format);
@@ -171,6 +170,7 @@ private:
     bool _isInitialized = false;
     std::int64_t _mediationInitializeTime = 0;
     DisplayRules _displayRules;
+    RateUs _rateUs;
     PentraxInterstitialAd _pentraxInterstitialAd;
     PentraxRewardedAd _pentraxRewardedAd;
     PostBidFormat _interstitialPostBid;
