@@ -84,13 +84,46 @@ TEST(AdsThroughTheGameTest, ASkippedAdPaysNothingAndWithNoFillTheWheelsSkipStill
     std::filesystem::remove(settings);
 }
 
-/// Whether the wheel's skip at the first level's end brings an interstitial, with ads starting at `startLevel`. The
-/// game keeps the first remote value it reads for the life of the process, so each start level needs a test of its
-/// own.
-bool SkipBringsAnInterstitial(const char* startLevel) {
+/// Plays to the wheel and spins it. The rewarded ad is skipped on screen, or, with `isSkipped` false, the settings let
+/// none display. Gives the coins at the wheel and once the game has moved on.
+std::pair<int, int> CoinsAroundAnUnpaidSpin(bool isSkipped) {
     const TemporaryFolder folder;
-    DrivenGame game(folder.path, 1,
-                    {{"mt_start_all_inter_ads_level_number", startLevel}, {"mt_inter_ad_trigger_time", "5"}});
+    const Path settings = folder.path.parent_path() / (folder.path.filename().string() + ".json");
+    ReplaceFile(settings, isSkipped ? R"({"game_id":"e2e","game_secret":"e2e"})"
+                                    : R"({"game_id":"e2e","game_secret":"e2e","local_ads":{"display":false}})");
+    DrivenGame game(folder.path, 1, {}, settings);
+    const int coins = PlayToWheel(game)["coins"].get<int>();
+    game.Run("tap spin");
+    if (isSkipped) {
+        EXPECT_EQ(game.StepUntil([](const Json& s) { return s["ad"] == "rewarded"; }, 60)["ad"], "rewarded");
+        game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "ad_skip").has_value(); }, 60);
+        game.Run("tap ad_skip");
+    }
+    Json state =
+        game.StepUntil([](const Json& s) { return s["ad"].is_null() && !DrivenGame::Button(s, "spin"); }, 60 * 5);
+    if (DrivenGame::Button(state, "skip")) game.Run("tap skip");
+    state = game.StepUntil(HasLeftTheWin, 60 * 5);
+    EXPECT_TRUE(HasLeftTheWin(state)) << DumpJson(state);
+    EXPECT_EQ(state["errors"], 0);
+    std::filesystem::remove(settings);
+    return {coins, state["coins"].get<int>()};
+}
+
+TEST(AdsThroughTheGameTest, ASkippedOrUndisplayedRewardedAdPaysNothingAndTheGameMovesOn) {
+    for (const bool isSkipped : {true, false}) {
+        const auto [before, after] = CoinsAroundAnUnpaidSpin(isSkipped);
+        EXPECT_EQ(after, before) << (isSkipped ? "skipped" : "undisplayed");
+    }
+}
+
+/// Whether the wheel's skip at the first level's end brings an interstitial, with ads starting at `startLevel` and
+/// `triggerSeconds` of game time between them. The game keeps the first remote value it reads for the life of the
+/// process, so each pair needs a test of its own.
+bool SkipBringsAnInterstitial(const char* startLevel, const char* triggerSeconds = "5") {
+    const TemporaryFolder folder;
+    DrivenGame game(
+        folder.path, 1,
+        {{"mt_start_all_inter_ads_level_number", startLevel}, {"mt_inter_ad_trigger_time", triggerSeconds}});
     PlayToWheel(game);
     game.StepUntil([](const Json& s) { return DrivenGame::Button(s, "skip").has_value(); }, 60 * 4);
     game.Run("tap skip");
@@ -107,6 +140,10 @@ TEST(AdsThroughTheGameTest, TheNextLevelButtonShowsAnInterstitialFromItsStartLev
 
 TEST(AdsThroughTheGameTest, TheNextLevelButtonShowsNoInterstitialBeforeItsStartLevel) {
     EXPECT_FALSE(SkipBringsAnInterstitial("3"));
+}
+
+TEST(AdsThroughTheGameTest, TheNextLevelButtonShowsNoInterstitialBeforeThePacingTimeHasPassed) {
+    EXPECT_FALSE(SkipBringsAnInterstitial("1", "600"));
 }
 
 /// With this remote switch on, the wheel pays at once and no ad shows, not even the banner.
