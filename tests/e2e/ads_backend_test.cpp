@@ -1,4 +1,6 @@
+#include "ads/wrapper/pentrax_ad_network_ids.h"
 #include "e2e/driver_test.h"
+#include "platform/local/local_mediation.h"
 #include "support/publisher_backend.h"
 
 #include <algorithm>
@@ -120,6 +122,48 @@ TEST_F(AdsBackendTest, RevenueIsForwardedAtTheThresholdAndAfterARestartAtEveryTe
     ASSERT_GE(forwards().size(), 2u);
     EXPECT_NEAR(*DoubleOf(forwards()[1], "threshold"), 0.001, 1e-9) << "from the first forward on, a tenth of it";
     EXPECT_NEAR(*DoubleOf(forwards()[1], "revenue_to_send"), 0.01, 1e-6) << "each impression is forwarded at once";
+}
+
+/// A unit of a post-bid chain: its place, how far its floor rises above the last load, and one retry.
+Json ChainUnit(int order, double multiplier) {
+    return {{"enabled", true}, {"multiplier", multiplier}, {"max_retry", 1}, {"order", order}};
+}
+
+TEST_F(AdsBackendTest, APostBidChainAsksEachNextUnitAboveItsFloorAndTheBestLoadedOneShows) {
+    ads::PentraxAdNetworkIDs::PostbidInterstitialAndroidAdunitA = "int-a";
+    ads::PentraxAdNetworkIDs::PostbidInterstitialAndroidAdunitB = "int-b";
+    ads::PentraxAdNetworkIDs::PostbidInterstitialAndroidAdunitC = "int-c";
+    platform::LocalMediation& local = platform::LocalAds();
+    const std::pair<const char*, double> units[] = {{"int-a", 0.002}, {"int-b", 0.004}, {"int-c", 0.005}};
+    for (const auto& [unit, revenue] : units) local.Script(unit, platform::LocalAdScript{.revenue = revenue});
+    OpenWith({{"ad_callback_logs", true},
+              {"postbid_interstitial",
+               {{"enabled", true},
+                {"adunit_a", ChainUnit(0, 1)},
+                {"adunit_b", ChainUnit(1, 1.5)},
+                {"adunit_c", ChainUnit(2, 1.5)}}}});
+    remoteValues = {{"mt_start_all_inter_ads_level_number", "1"}, {"mt_inter_ad_trigger_time", "5"}};
+    auto driver = Start();
+    PlayToWheel(*driver);
+    StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 4);
+    Run(*driver, "tap skip");
+    ASSERT_EQ(StepUntil(*driver, [](const Json& s) { return s["ad"] == "interstitial"; }, 60)["ad"], "interstitial");
+
+    const auto floor = [&](const std::string& unit) -> std::optional<std::string> {
+        const auto found = local.unitParameters.find({unit, platform::LocalMediation::PriceFloorKey});
+        return found == local.unitParameters.end() ? std::nullopt : std::optional(found->second);
+    };
+    EXPECT_FALSE(floor("int-a")) << "the chain's first unit has no floor";
+    EXPECT_EQ(floor("int-b"), "3.00") << "1.5 times the eCPM of the unit before";
+    EXPECT_EQ(floor("int-c"), "6.00");
+    const auto shown = [&] { return Arrived("/v3/ad_event", "AdEvent_OnInterstitialShownEvent"); };
+    StepInRealTime(*driver, [&](const Json&) { return !shown().empty(); }, 10);
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(ParseJson(shown().back()["custom_data"].get<std::string>())["adUnitId"], "int-b")
+        << "int-c filled below its floor, so int-b is the best that loaded";
+    Run(*driver, "tap ad_close");
+    EXPECT_EQ(
+        StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Init"; }, 60 * 5)["game_state"], "Init");
 }
 
 }  // namespace
