@@ -17,10 +17,6 @@ using framework::MonetizationRemoteKeys;
 using framework::PublisherEvents;
 using framework::PublisherExtension;
 
-constexpr std::string_view InterSource = "other";
-constexpr std::string_view RewardedCategory = "other";
-constexpr std::string_view RewardedSource = "other";
-
 engine::Ref<AdsManager>& TheInstance() {
     return engine::Immortal<engine::Ref<AdsManager>>();
 }
@@ -185,7 +181,7 @@ void AdsManager::PlayInterAd() {
     if (IsAdsDisabled || !IsInterAdReady || !CanTriggerInterAd || EnableGodMode()) return;
     auto& wrapper = PXAdvertisementManager::Instance();
     if (!wrapper.isInterstitialReady()) return;
-    wrapper.showInterstitial(std::string(InterSource));
+    wrapper.showInterstitial(GetEnumMemberValue(PentraxInterstitialAd::InterstitialAdSource::Other));
     CanTriggerInterAd = false;
     _interAdCurrentTimer = 0;
 }
@@ -212,7 +208,8 @@ void AdsManager::PlayRewardedAd(std::shared_ptr<IAdReward> adReward) {
     }
     auto& wrapper = PXAdvertisementManager::Instance();
     if (wrapper.isRewardedVideoAvailable())
-        wrapper.showRewardedVideo(std::string(RewardedCategory), std::string(RewardedSource), "");
+        wrapper.showRewardedVideo(GetEnumMemberValue(PentraxRewardedAd::RewardedAdCategory::Other),
+                                  GetEnumMemberValue(PentraxRewardedAd::RewardedAdSource::Other), "");
     CanTriggerInterAd = false;
     _interAdCurrentTimer = 0;
 }

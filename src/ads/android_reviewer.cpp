@@ -1,18 +1,11 @@
 #include "ads/android_reviewer.h"
 
-#include "engine/core/immortal.h"
 #include "framework/remote/publisher_events.h"
-#include "platform/mediation.h"
 
 namespace ads {
-namespace {
 
-/// Shared by all reviewers, as the platform's review flow is: one flow at a time.
-bool& FlowUnderWay() {
-    return engine::Immortal<bool>();
-}
-
-}  // namespace
+std::shared_ptr<platform::ReviewManager> AndroidReviewer::_reviewManager;
+std::optional<std::string> AndroidReviewer::_playReviewInfo;
 
 void AndroidReviewer::ListenForReviewRequests() {
     static bool isListening = false;
@@ -23,21 +16,28 @@ void AndroidReviewer::ListenForReviewRequests() {
     });
 }
 
-bool AndroidReviewer::IsFlowUnderWay() {
-    return FlowUnderWay();
-}
-
 void AndroidReviewer::PlayReview() {
-    Review();
+    _reviewManager = platform::CreateReviewManager();
+    Review(_reviewManager);
 }
 
-// A platform without the service answers that nothing was shown; the prompt is then over, silently.
-engine::Task<> AndroidReviewer::Review() {
-    const engine::CompletionSource<bool> shown;
-    FlowUnderWay() = true;
-    platform::AppReview().RequestReview([shown](bool isShown) { shown.SetResult(isShown); });
-    co_await shown.GetTask();
-    FlowUnderWay() = false;
+// A platform without the service answers the request with an error: the prompt is then over, silently.
+engine::Task<> AndroidReviewer::Review(std::shared_ptr<platform::ReviewManager> manager) {
+    struct FlowRequest {
+        int errorCode = 0;
+        std::string reviewInfo;
+    };
+    const engine::CompletionSource<FlowRequest> requested;
+    manager->RequestReviewFlow([requested](int errorCode, std::string reviewInfo) {
+        requested.SetResult(FlowRequest{errorCode, std::move(reviewInfo)});
+    });
+    const FlowRequest request = co_await requested.GetTask();
+    if (request.errorCode != 0) co_return;
+    _playReviewInfo = request.reviewInfo;
+    const engine::CompletionSource<bool> launched;
+    manager->LaunchReviewFlow(*_playReviewInfo, [launched] { launched.SetResult(true); });
+    co_await launched.GetTask();
+    _playReviewInfo.reset();
 }
 
 }  // namespace ads

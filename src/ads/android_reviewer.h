@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "platform/mediation.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace ads {
 
@@ -10,13 +15,15 @@ class AndroidReviewer final : public engine::Component {
 public:
     /// From now on, each review prompt of the game's rate-us rule makes a reviewer and plays it. Once per process.
     static void ListenForReviewRequests();
-    /// Whether a review flow is under way, from its request to the end of its dialog.
-    static bool IsFlowUnderWay();
 
     void PlayReview();
 
+    /// Shared by every reviewer: the manager of the latest prompt, and the flow's token while its dialog is due.
+    static std::shared_ptr<platform::ReviewManager> _reviewManager;
+    static std::optional<std::string> _playReviewInfo;
+
 private:
-    engine::Task<> Review();
+    engine::Task<> Review(std::shared_ptr<platform::ReviewManager> manager);
 };
 
 }  // namespace ads

@@ -112,18 +112,22 @@ public:
     virtual float DpToPixels(float dp) const = 0;
 };
 
-/// The store's in-app review prompt.
-class Review {
+/// The store's in-app review prompt. A flow is asked for first; its token then launches the dialog, whose end says
+/// nothing of what the player chose.
+class ReviewManager {
 public:
-    virtual ~Review() = default;
-    virtual void RequestReview(std::function<void(bool isShown)> done) = 0;
+    virtual ~ReviewManager() = default;
+    /// `errorCode` 0 comes with the flow's token, any other code with none. Answered in a later frame.
+    virtual void RequestReviewFlow(std::function<void(int errorCode, std::string reviewInfo)> done) = 0;
+    virtual void LaunchReviewFlow(const std::string& reviewInfo, std::function<void()> done) = 0;
 };
 
 /// The process's ad services: the local ones until others are installed.
 Mediation& AdMediation();
 HeaderBidding& AdHeaderBidding();
 NativeAds& AdNativeAds();
-Review& AppReview();
+/// A new manager for each prompt.
+std::unique_ptr<ReviewManager> CreateReviewManager();
 void InstallAdMediation(std::unique_ptr<Mediation> mediation);
 
 }  // namespace platform

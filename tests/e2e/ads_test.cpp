@@ -42,11 +42,12 @@ protected:
         return state;
     }
 
-    /// Whether the wheel's skip at the first level's end brings an interstitial, with ads starting at `startLevel`.
-    /// The game keeps the first remote value it reads for the life of the process, so each start level needs a test
-    /// of its own.
-    bool SkipBringsAnInterstitial(const char* startLevel) {
-        remoteValues = {{"mt_start_all_inter_ads_level_number", startLevel}, {"mt_inter_ad_trigger_time", "5"}};
+    /// Whether the wheel's skip at the first level's end brings an interstitial, with ads starting at `startLevel` and
+    /// `triggerSeconds` of game time between them. The game keeps the first remote value it reads for the life of the
+    /// process, so each pair needs a test of its own.
+    bool SkipBringsAnInterstitial(const char* startLevel, const char* triggerSeconds = "5") {
+        remoteValues = {{"mt_start_all_inter_ads_level_number", startLevel},
+                        {"mt_inter_ad_trigger_time", triggerSeconds}};
         auto driver = Start();
         PlayToWheel(*driver);
         StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 4);
@@ -56,6 +57,30 @@ protected:
         if (isShown) Run(*driver, "tap ad_close");
         EXPECT_TRUE(HasLeftTheWin(StepUntil(*driver, HasLeftTheWin, 60 * 5)));
         return isShown;
+    }
+
+    /// Plays to the wheel and spins it. The rewarded ad is skipped on screen, or, with `isSkipped` false, the settings
+    /// let none display. Gives the coins at the wheel and once the game has moved on.
+    std::pair<int, int> CoinsAroundAnUnpaidSpin(bool isSkipped) {
+        settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".json");
+        ReplaceFile(settingsFile, isSkipped ? R"({"game_id":"e2e","game_secret":"e2e"})"
+                                            : R"({"game_id":"e2e","game_secret":"e2e","local_ads":{"display":false}})");
+        auto driver = Start();
+        const int coins = PlayToWheel(*driver)["coins"].get<int>();
+        Run(*driver, "tap spin");
+        if (isSkipped) {
+            EXPECT_EQ(StepUntil(*driver, [](const Json& s) { return s["ad"] == "rewarded"; }, 60)["ad"], "rewarded");
+            StepUntil(*driver, [](const Json& s) { return HasButton(s, "ad_skip"); }, 60);
+            Run(*driver, "tap ad_skip");
+        }
+        Json state =
+            StepUntil(*driver, [](const Json& s) { return s["ad"].is_null() && !HasButton(s, "spin"); }, 60 * 5);
+        if (HasButton(state, "skip")) Run(*driver, "tap skip");
+        state = StepUntil(*driver, HasLeftTheWin, 60 * 5);
+        EXPECT_TRUE(HasLeftTheWin(state)) << DumpJson(state);
+        EXPECT_EQ(state["errors"], 0);
+        std::filesystem::remove(settingsFile);
+        return {coins, state["coins"].get<int>()};
     }
 
     /// With this remote switch on, the wheel pays at once and no ad shows, not even the banner.
@@ -112,12 +137,26 @@ TEST_F(AdsThroughTheGameTest, ASkippedAdPaysNothingAndWithNoFillTheWheelsSkipSti
     std::filesystem::remove(settingsFile);
 }
 
+TEST_F(AdsThroughTheGameTest, ASkippedRewardedAdPaysNothingAndTheGameMovesOn) {
+    const auto [before, after] = CoinsAroundAnUnpaidSpin(true);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(AdsThroughTheGameTest, AnUndisplayedRewardedAdPaysNothingAndTheGameMovesOn) {
+    const auto [before, after] = CoinsAroundAnUnpaidSpin(false);
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(AdsThroughTheGameTest, TheNextLevelButtonShowsAnInterstitialFromItsStartLevel) {
     EXPECT_TRUE(SkipBringsAnInterstitial("1"));
 }
 
 TEST_F(AdsThroughTheGameTest, TheNextLevelButtonShowsNoInterstitialBeforeItsStartLevel) {
     EXPECT_FALSE(SkipBringsAnInterstitial("3"));
+}
+
+TEST_F(AdsThroughTheGameTest, TheNextLevelButtonShowsNoInterstitialBeforeThePacingTimeHasPassed) {
+    EXPECT_FALSE(SkipBringsAnInterstitial("1", "600"));
 }
 
 TEST_F(AdsThroughTheGameTest, GodModeGrantsTheWheelAtOnceWithoutAnyAd) {

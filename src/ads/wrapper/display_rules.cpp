@@ -7,9 +7,6 @@
 #include "publisher/events/tundrel.h"
 #include "publisher/session/monitoring.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace ads {
 namespace {
 
@@ -43,16 +40,19 @@ std::string_view AdShowResultName(AdShowResult result) {
 
 void FirstDelayLock::Start(int delaySeconds) {
     const publisher::TundrelCore* core = publisher::TundrelCore::Instance();
-    const int remaining = delaySeconds - static_cast<int>((core ? core->timeSpend : 0) / 1000);
-    _unlockAt = Time::Real() + std::max(remaining, 0);
+    _remainingTime = delaySeconds - static_cast<int>((core ? core->timeSpend : 0) / 1000);
+    _isLocked = _remainingTime > 0;
+    if (_isLocked) Countdown();
 }
 
-bool FirstDelayLock::IsLocked() const {
-    return Time::Real() < _unlockAt;
-}
-
-int FirstDelayLock::Remaining() const {
-    return static_cast<int>(std::ceil(std::max(_unlockAt - Time::Real(), 0.0)));
+// A tick that finds nothing left unlocks, so a lock of n seconds opens at the tick after the n-th.
+Task<> FirstDelayLock::Countdown() {
+    while (true) {
+        co_await RealSeconds(1);
+        if (_remainingTime <= 0) break;
+        --_remainingTime;
+    }
+    _isLocked = false;
 }
 
 void DisplayRules::InitInterstitialRules() {

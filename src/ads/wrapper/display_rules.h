@@ -20,18 +20,20 @@ enum class AdShowResult {
 
 std::string_view AdShowResultName(AdShowResult result);
 
-/// Locked until the player's total play time reaches a delay. Read on the main thread against the real clock, so that
-/// it needs no timer of its own.
-class FirstDelayLock {
+/// Locked until the player's total play time reaches a delay. It counts down once a real second, on the main thread.
+class FirstDelayLock : public Owner {
 public:
     /// `delaySeconds` of total play time; the SDK's play time so far counts towards it.
     void Start(int delaySeconds);
-    bool IsLocked() const;
-    /// Whole seconds, rounded up.
-    int Remaining() const;
+    bool IsLocked() const { return _isLocked; }
+    /// Whole seconds.
+    int Remaining() const { return _remainingTime; }
 
 private:
-    double _unlockAt = 0;  ///< Real seconds since start-up.
+    Task<> Countdown();
+
+    int _remainingTime = 0;
+    bool _isLocked = false;
 };
 
 /// The wrapper's own pacing of interstitials and the banner: a first delay of play time, a display interval, a first

@@ -56,4 +56,13 @@ Json Ilrd::ToJson() const {
             {"adLoadFailInfo", OrNull(adLoadFailInfo)}};
 }
 
+std::string Ilrd::ConvertToJson(const Json& anyObject) {
+    try {
+        return DumpJson(anyObject);
+    } catch (const std::exception& error) {
+        Log::Error("An ad record could not be written: {}", error.what());
+        return {};
+    }
+}
+
 }  // namespace ads

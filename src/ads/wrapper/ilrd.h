@@ -35,6 +35,8 @@ struct Ilrd {
                             int adCycleId);
 
     Json ToJson() const;
+    /// The compact text of any value; its texts may hold bytes that are not UTF-8. A failure is logged and gives "".
+    static std::string ConvertToJson(const Json& anyObject);
 };
 
 }  // namespace ads

@@ -25,6 +25,24 @@ void Step(Tracker& ad, std::string_view eventType, int result, std::string_view 
 
 }  // namespace
 
+std::string GetEnumMemberValue(PentraxInterstitialAd::InterstitialAdSource source) {
+    static constexpr std::string_view names[] = {"in_level", "level_complete", "level_fail", "restart",
+                                                 "in_meta",  "in_side_loop",   "other"};
+    return std::string(names[static_cast<int>(source)]);
+}
+
+std::string GetEnumMemberValue(PentraxRewardedAd::RewardedAdCategory category) {
+    static constexpr std::string_view names[] = {"upgrade", "cosmetic", "booster", "income",
+                                                 "gotcha",  "level",    "other"};
+    return std::string(names[static_cast<int>(category)]);
+}
+
+std::string GetEnumMemberValue(PentraxRewardedAd::RewardedAdSource source) {
+    static constexpr std::string_view names[] = {"normal_level", "shop",       "special_level", "meta",
+                                                 "iap_store",    "live_event", "other"};
+    return std::string(names[static_cast<int>(source)]);
+}
+
 std::string MediationInfo(const std::string& creativeId, const std::string& networkName, const std::string& placement) {
     return creativeId + "|" + networkName + "|" + placement;
 }

@@ -15,6 +15,7 @@ struct PentraxInterstitialAd {
     static constexpr std::string_view Closed = "ad_placement_interstitial_ad_closed";
     static constexpr std::string_view TypeImpression = "ad_placement_interstitial_ad_impression";
     enum Result { Success = 0, LoadFailed = 1, ShowFailedResult = 2 };
+    enum class InterstitialAdSource { InLevel, LevelComplete, LevelFail, Restart, InMeta, InSideLoop, Other };
 
     std::string _source;
     std::string adUuid;
@@ -41,6 +42,8 @@ struct PentraxRewardedAd {
     static constexpr std::string_view Skipped = "ad_placement_rewarded_ad_skipped";
     static constexpr std::string_view TypeImpression = "ad_placement_rewarded_ad_impression";
     enum Result { Success = 0, LoadFailed = 1, ShowFailedResult = 2 };
+    enum class RewardedAdCategory { Upgrade, Cosmetic, Booster, Income, Gatcha, Level, Other };
+    enum class RewardedAdSource { NormalLevel, Shop, SpecialLevel, Meta, IapStore, LiveEvent, Other };
 
     std::string _category;
     std::string _source;
@@ -60,6 +63,11 @@ struct PentraxRewardedAd {
     std::string ToString() const;
     void Fire() const;
 };
+
+/// The name under which a placement travels, such as "level_complete".
+std::string GetEnumMemberValue(PentraxInterstitialAd::InterstitialAdSource source);
+std::string GetEnumMemberValue(PentraxRewardedAd::RewardedAdCategory category);
+std::string GetEnumMemberValue(PentraxRewardedAd::RewardedAdSource source);
 
 /// Creative id, network name and placement, as trackers keep them.
 std::string MediationInfo(const std::string& creativeId, const std::string& networkName, const std::string& placement);

@@ -3,6 +3,7 @@
 #include "ads/wrapper/ilrd.h"
 #include "ads/wrapper/impression_revenue.h"
 #include "ads/wrapper/pentrax_ad_network_ids.h"
+#include "ads/wrapper/pentrax_ads_android.h"
 #include "ads/wrapper/revenue_forwarding.h"
 #include "ads/wrapper/static_event.h"
 #include "engine/core/immortal.h"
@@ -147,7 +148,7 @@ void PXAdvertisementManager::Reset() {
 
 PXAdvertisementManager::PXAdvertisementManager() : _mediation(platform::AdMediation()) {
     InitAnalytics();
-    platform::AdNativeAds().Init();
+    PentraxAdsAndroid::Init();
 }
 
 // The mediation outlives the wrapper: it must not call back into an ended one.
@@ -398,7 +399,7 @@ Json PXAdvertisementManager::Record(const std::string& unitId, std::string_view 
 }
 
 void PXAdvertisementManager::SendRecord(const std::string& type, Json record) const {
-    Tundrel::AdEventV2(type, record.dump());
+    Tundrel::AdEventV2(type, Ilrd::ConvertToJson(record));
 }
 
 // Revenue that is negative or not a number is no revenue: reporting it would corrupt every total it reaches.

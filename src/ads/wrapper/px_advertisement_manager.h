@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ads/wrapper/display_rules.h"
+#include "ads/wrapper/mediation_compat_events.h"
 #include "ads/wrapper/placement_trackers.h"
 #include "ads/wrapper/post_bid.h"
 #include "ads/wrapper/prelude.h"
+#include "ads/wrapper/rate_us.h"
 #include "engine/core/json.h"
 #include "platform/mediation.h"
 
@@ -32,11 +34,6 @@ struct PXAdFormat {
 };
 
 struct BidFloorSlot;
-
-struct MediationCompatError {
-    int code = 0;
-    std::string description;
-};
 
 /// The publisher's ad wrapper: keeps each format loaded through the mediation, retries failed loads after growing
 /// waits, shows ads for the game's ads manager and hands rewarded results back. One instance lives for the process;
@@ -118,6 +115,8 @@ public:
     AdShowResult ShouldShowInterstitial() { return _displayRules.ShouldShowInterstitial(); }
     AdShowResult ShouldShowBanner() { return _displayRules.ShouldShowBanner(); }
     bool IsTimerReady(float realTimeSinceStartup) { return _displayRules.IsTimerReady(realTimeSinceStartup); }
+    /// The wrapper's rate-us prompt, off unless enabled before it starts.
+    RateUs& RateUsRules() { return _rateUs; }
 
     /// The format's post-bid chain while it runs one, else null.
     PostBidAdUnitManager* PostBidChain(platform::AdFormat format);
@@ -223,6 +222,7 @@ private:
     bool _isInitialized = false;
     std::int64_t _mediationInitializeTime = 0;
     DisplayRules _displayRules;
+    RateUs _rateUs;
     PentraxInterstitialAd _pentraxInterstitialAd;
     PentraxRewardedAd _pentraxRewardedAd;
     PostBidFormat _interstitialPostBid;

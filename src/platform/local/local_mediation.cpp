@@ -293,10 +293,17 @@ public:
     float DpToPixels(float dp) const override { return dp * 2.5f; }
 };
 
-class LocalReview final : public Review {
+class LocalReviewManager final : public ReviewManager {
 public:
-    void RequestReview(std::function<void(bool)> done) override {
-        if (done) engine::PostToMainThread(engine::Lifetime::Process(), [done] { done(true); });
+    void RequestReviewFlow(std::function<void(int, std::string)> done) override {
+        const int errorCode = LocalReview().errorCode;
+        if (done)
+            engine::PostToMainThread(engine::Lifetime::Process(),
+                                     [done, errorCode] { done(errorCode, errorCode == 0 ? "local-review-flow" : ""); });
+    }
+    void LaunchReviewFlow(const std::string& reviewInfo, std::function<void()> done) override {
+        LocalReview().launchedFlows.push_back(reviewInfo);
+        if (done) engine::PostToMainThread(engine::Lifetime::Process(), std::move(done));
     }
 };
 
@@ -323,8 +330,13 @@ NativeAds& AdNativeAds() {
     return engine::Immortal<LocalNativeAds>();
 }
 
-Review& AppReview() {
-    return engine::Immortal<LocalReview>();
+LocalReviewService& LocalReview() {
+    return engine::Immortal<LocalReviewService>();
+}
+
+std::unique_ptr<ReviewManager> CreateReviewManager() {
+    ++LocalReview().managersMade;
+    return std::make_unique<LocalReviewManager>();
 }
 
 }  // namespace platform

@@ -121,4 +121,13 @@ private:
 /// The process's local mediation, which `AdMediation()` gives until another is installed.
 LocalMediation& LocalAds();
 
+/// The local review service, which shows no dialog: a flow request is answered with `errorCode` (0 gives a flow), and
+/// each launch is kept by its token.
+struct LocalReviewService {
+    int errorCode = 0;
+    int managersMade = 0;
+    std::vector<std::string> launchedFlows;
+};
+LocalReviewService& LocalReview();
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "ads/wrapper/display_rules.h"
 
+#include "publisher/core/remote_config.h"
 #include "publisher/session/monitoring.h"
 #include "support/engine_test.h"
 
@@ -30,6 +31,19 @@ TEST_F(DisplayRulesTest, TheIntervalThenTheFirstLevelAndTheFrequencyDecideWithTh
     EXPECT_EQ(rules.ShouldShowBanner(), AdShowResult::BannerDisabled);
     rules._isAdFreeDay = true;
     EXPECT_EQ(rules.ShouldShowInterstitial(), AdShowResult::AdFreePeriod);
+}
+
+TEST_F(DisplayRulesTest, AFirstDelayOpensOnTheTickAfterItRanOut) {
+    publisher::RemoteConfig::GetInstance().Init(
+        DumpJson({{"data", {{"keys", {"vorneth_ads_first_interstitial_delay"}}, {"values", {"3"}}}}}));
+    DisplayRules rules;
+    rules.InitInterstitialRules();
+    const std::pair<double, bool> ticks[] = {{0.5, true}, {3, true}, {1, false}};
+    for (const auto& [seconds, isLocked] : ticks) {
+        StepSeconds(seconds);
+        EXPECT_EQ(rules.ShouldShowInterstitial() == AdShowResult::FirstDelayLock, isLocked) << Time::Real();
+        EXPECT_EQ(rules.IsTimerReady(static_cast<float>(Time::Real())), !isLocked) << Time::Real();
+    }
 }
 
 }  // namespace

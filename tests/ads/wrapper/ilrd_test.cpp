@@ -23,5 +23,12 @@ TEST(IlrdTest, EveryFieldIsWrittenInOrderWithNullForWhatWasNeverSet) {
     EXPECT_EQ(Ilrd::CreateError({204, 204, "No fill"}, "i1", "Fullscreen", 2).ToJson()["errorMessage"], "No fill");
 }
 
+TEST(IlrdTest, ARecordWithTextsThatAreNotUtf8IsStillWritten) {
+    const platform::AdInfo info{"i1", "Net\xff", "lobby\xc3", "c9", 0.002, 16};
+    const std::string text = Ilrd::ConvertToJson(Ilrd::CreateIlrd(info, "Fullscreen", 1, false).ToJson());
+    EXPECT_EQ(ParseJson(text)["networkName"], "Net\uFFFD");
+    EXPECT_EQ(ParseJson(text)["placement"], "lobby\uFFFD");
+}
+
 }  // namespace
 }  // namespace test
