@@ -19,6 +19,7 @@ struct CollectibleInfo;
 class IOfferListener;
 struct OfferMetaData;
 struct OfferData;
+struct PurchaseOption;
 
 /// The facade through which the game and the SDK report levels, custom events, ad events and transactions. Each report
 /// is queued, signed and posted; nothing comes back to the caller.
@@ -90,6 +91,17 @@ public:
     static engine::Event<>& OnDismissOfferUI();
     /// Raised by the game when it has settled a purchase: the offer's purchase buttons work again.
     static engine::Event<>& OnOfferClosed();
+    static void TriggerLiveOpsReady(bool isReady);
+    /// Tell the listener, when there is one.
+    static void TriggerOfferShown(const std::vector<PurchaseOption>& options);
+    static void TriggerOfferDismissed(const std::vector<PurchaseOption>& options);
+    static void TriggerOfferPurchaseRequested(const PurchaseOption& option);
+    /// Reports of the offer on screen, at the monitored level. A shown offer joins the stored offer history, a
+    /// bought one the purchases.
+    static void OfferShownEvent();
+    static void OfferAcceptedEvent();
+    static void OfferCanceledEvent();
+    static void OfferClosedEvent(const std::string& closeReason);
     static void ShowConversation();
     /// A mail to the support address of the settings, signed with the player's ids.
     static void ShowSupportView(const std::string& subject, const std::string& body);
