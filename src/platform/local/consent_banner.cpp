@@ -2,11 +2,14 @@
 
 #include "engine/core/immortal.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/link_click_handler.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "platform/native_controller.h"
+#include "platform/settings.h"
 
 #include <algorithm>
 
@@ -30,6 +33,7 @@ constexpr std::string_view FirstMessage =
     "show ads that suit you.\n\nTap \"Accept all\" to allow all of it, or \"More\" to choose for each purpose. You "
     "can change your mind at any time in the settings.";
 constexpr std::string_view SecondTitle = "Your choices";
+constexpr std::string_view PrivacyLinkId = "privacy";
 
 /// A purpose groups services of the catalogue under one switch.
 struct Purpose {
@@ -63,6 +67,22 @@ Color ColorOf(const std::string& html, Color fallback, float alpha = 1) {
     Color color = Color::Parse(html).value_or(fallback);
     color.a *= alpha;
     return color;
+}
+
+/// The first layer's message, with a link to the build's privacy policy when it has one. The link carries a fixed id,
+/// so that no address enters the markup.
+std::string FirstLayerMessage(const ConsentBannerSettings& settings) {
+    std::string message(FirstMessage);
+    if (Settings::Current().privacy_policy_url.empty()) return message;
+    const bool hasColor = Color::Parse(settings.linkColor).has_value();
+    std::string label = settings.isLinkUnderlined ? "<u>privacy policy</u>" : "privacy policy";
+    if (hasColor) label = "<color=" + settings.linkColor + ">" + label + "</color>";
+    return message + "\n\nRead more in our <link=\"" + std::string(PrivacyLinkId) + "\">" + label + "</link>.";
+}
+
+void OpenPrivacyPolicy() {
+    if (NativeController* native = CurrentNativeController())
+        native->OpenUrlInCustomTab(Settings::Current().privacy_policy_url);
 }
 
 Ref<ConsentBanner>& TheInstance() {
@@ -146,8 +166,12 @@ void ConsentBanner::BuildFirstLayer() {
     ScrollView& scroll = Kit::ScrollList(body, "scroll", true, 0);
     GameObject& row = scroll.content->Object().AddChild("text");
     row.Add<RectNode>();
-    Text& message = Kit::Label(row, std::string(FirstMessage), std::max(_settings.message.size * UnitsPerPoint, 40.0f),
-                               ColorOf(_settings.message.color, Color::Hex(0xE8DAEF)), 0, true);
+    Text& message =
+        Kit::Label(row, FirstLayerMessage(_settings), std::max(_settings.message.size * UnitsPerPoint, 40.0f),
+                   ColorOf(_settings.message.color, Color::Hex(0xE8DAEF)), 0, true);
+    message.Object().Add<LinkClickHandler>().Initialize(Ref<Text>(message), [](const std::string& link) {
+        if (link == PrivacyLinkId) OpenPrivacyPolicy();
+    });
     message.horizontal = HorizontalAlign::Left;
     message.vertical = VerticalAlign::Top;
     message.shrinkToFit = false;
