@@ -1,6 +1,7 @@
 #include "platform/local/consent_banner.h"
 
 #include "engine/core/immortal.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/link_click_handler.h"
 #include "engine/ui/rect_node.h"
@@ -25,6 +26,7 @@ constexpr float FirstLayerHeight = 1180;
 constexpr float SecondLayerHeight = 1360;
 constexpr float ButtonHeight = 150;
 constexpr float Margin = 56;
+constexpr float ScreenMargin = 24;       ///< Canvas units kept clear around a layer.
 constexpr float MinimumButtonText = 46;  ///< So that a caption stays readable on a small phone.
 
 constexpr std::string_view FirstTitle = "We value your privacy";
@@ -143,6 +145,9 @@ GameObject& ConsentBanner::Layer(float height) {
     GameObject& layer =
         Kit::Shape(Object(), "layer", ColorOf(_settings.background, Color::Hex(0x001D3B)), _settings.cornerRadius * 3);
     layer.Get<RectNode>()->Anchor({0.5f, 0.5f}, {LayerWidth, height});
+    // On a narrow, tall screen the layer shrinks whole, so that its rounded edges stay clear of the screen's.
+    const Vec2 room = Object().Get<engine::Canvas>()->Size() - 2 * ScreenMargin;
+    layer.SetLocalScale(std::min({1.0f, room.x / LayerWidth, room.y / height}));
     _layer = layer;
     return layer;
 }

@@ -19,7 +19,9 @@ namespace {
 constexpr float RowHeight = 170;
 constexpr float Gap = 24;
 constexpr std::size_t TopCount = 2;  ///< Buttons on the top row; the rest go below.
-constexpr float LogoSize = 88;
+constexpr float LogoSize = 80;
+constexpr float LogoInset = 28;  ///< From the face's left edge.
+constexpr float LogoGap = 32;    ///< Between the logo and the name, whose outline reaches past its box.
 
 /// A neutral glyph for each kind of platform.
 const SocialIconData PlatformLogos[] = {
@@ -134,10 +136,9 @@ SocialButtonItem& SocialPopup::AddPlatformButton(GameObject& container, std::siz
     item._button = button;
     item._buttonBackground = *button.face->Object().Get<UiImage>();
     // The logo sits before the name, which keeps the rest of the face.
-    item._logo =
-        Kit::Icon(button.face->Object(), "platform_photos.svg", {0, 0.5f}, Vec2(LogoSize), {36 + LogoSize / 2, 0});
+    item._logo = Kit::Icon(button.face->Object(), "platform_photos.svg", {0, 0.5f}, Vec2(LogoSize), {LogoInset, 0});
     if (GameObject* caption = button.face->Object().Find("caption")) {
-        caption->Get<RectNode>()->Stretch(LogoSize + 48, 6, 24, 6);
+        caption->Get<RectNode>()->Stretch(LogoInset + LogoSize + LogoGap, 6, 24, 6);
         // A long name shrinks on its line rather than breaking inside the word.
         if (Text* name = caption->GetInChildren<Text>()) name->wrap = false;
     }
