@@ -71,6 +71,12 @@ public:
     static void ShowInGameSettingsPopup(std::function<void(bool)> onVibrationChanged,
                                         std::function<void(bool)> onSoundChanged,
                                         std::function<void()> onChatRequested);
+    /// Asks the backend for the player's personal-data notice and shows it.
+    static void ShowComplianceDialog();
+    /// The SDK's alert popup, or the phone's alert when the remote choice sends it there.
+    static void ShowAlertDialog(const std::string& title, const std::string& message);
+    /// The no-connection notice, unless the device is connected; its retry resumes the start-up.
+    static void ShowNetworkOfflineDialog();
     /// The consent platform's detailed choices; nothing without the consent adapter.
     static void OnCmpButtonClicked();
 
