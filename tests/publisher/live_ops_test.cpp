@@ -114,6 +114,28 @@ TEST_F(LiveOpsTest, NothingIsAskedWhileTheToolIsOff) {
     EXPECT_FALSE(adapter.isOfferAssetsReady);
 }
 
+TEST(PurchaseOptionTest, TheTypeIgnoresCaseAndTheAmountIsAWholeNumberOfAKnownType) {
+    struct Case {
+        const char* type;
+        const char* value;
+        PurchaseType expectedType;
+        std::optional<int> amount;
+    } cases[] = {
+        {"soft_currency", "5", PurchaseType::SoftCurrency, 5},
+        {"HARD_Currency", "120", PurchaseType::HardCurrency, 120},
+        {"rewarded", "3", PurchaseType::Rewarded, 3},
+        {"rewarded", "", PurchaseType::Rewarded, std::nullopt},
+        {"soft_currency", "5 coins", PurchaseType::SoftCurrency, std::nullopt},
+        {"soft_currency", "99999999999", PurchaseType::SoftCurrency, std::nullopt},
+        {"gems", "5", PurchaseType::Unknown, std::nullopt},
+    };
+    for (const Case& test : cases) {
+        const PurchaseOption option{.name = "pack", .type = test.type, .value = test.value};
+        EXPECT_EQ(option.Type(), test.expectedType) << test.type;
+        EXPECT_EQ(option.Amount(), test.amount) << test.type << " " << test.value;
+    }
+}
+
 /// An offer of the service, with a background, a purchase and a close button and two texts.
 Json StarterOffer(const std::string& hero, const std::string& button, bool hasTitleField, float backgroundWidth = 2) {
     Json fields =

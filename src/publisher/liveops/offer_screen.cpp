@@ -35,18 +35,15 @@ const PurchaseOption* OptionNamed(const std::vector<PurchaseOption>& options, st
 
 /// The option's cost, or its number of advertisements.
 std::string PriceOf(const PurchaseOption& option) {
-    const std::string type = ToLower(option.type);
-    int value = 0;
-    const bool hasValue =
-        !option.value.empty() &&
-        std::from_chars(option.value.data(), option.value.data() + option.value.size(), value).ec == std::errc();
-    if (type == "soft_currency" || type == "hard_currency") {
-        if (!hasValue) throw std::runtime_error(option.name + " has no cost.");
-        return std::to_string(value);
-    }
-    if (type == "rewarded") {
-        if (!hasValue) throw std::runtime_error(option.name + " has no RewardedAdCount.");
-        return std::to_string(value);
+    switch (option.Type()) {
+    case PurchaseType::SoftCurrency:
+    case PurchaseType::HardCurrency:
+        if (const auto cost = option.Amount()) return std::to_string(*cost);
+        throw std::runtime_error(option.name + " has no cost.");
+    case PurchaseType::Rewarded:
+        if (const auto count = option.Amount()) return std::to_string(*count);
+        throw std::runtime_error(option.name + " has no RewardedAdCount.");
+    case PurchaseType::Unknown: break;
     }
     throw std::runtime_error("Purchase option type is undefined: " + option.type);
 }
@@ -96,6 +93,23 @@ bool SpansWidth(const OfferUIData& layout) {
 }
 
 }  // namespace
+
+PurchaseType PurchaseOption::Type() const {
+    const std::string lower = ToLower(type);
+    if (lower == "soft_currency") return PurchaseType::SoftCurrency;
+    if (lower == "hard_currency") return PurchaseType::HardCurrency;
+    if (lower == "rewarded") return PurchaseType::Rewarded;
+    return PurchaseType::Unknown;
+}
+
+std::optional<int> PurchaseOption::Amount() const {
+    if (Type() == PurchaseType::Unknown) return std::nullopt;
+    int amount = 0;
+    const char* end = value.data() + value.size();
+    const auto [next, error] = std::from_chars(value.data(), end, amount);
+    if (value.empty() || error != std::errc() || next != end) return std::nullopt;
+    return amount;
+}
 
 Color ColorConverter::Read(const Json& value) {
     if (!value.is_string()) return Color{0, 0, 0, 0};
