@@ -119,16 +119,19 @@ TEST_F(SettingsPopupsTest, TheInGameTogglesStartFromTheStoredSwitchesAndKeepThei
     EXPECT_EQ(StoredSettings::GetInt("tundrel_in_game_vibration_enabled", 1), 0);
 }
 
-TEST_F(SettingsPopupsTest, TheRemoteStyleColoursTheSwitchesAndABadColourKeepsTheirOwn) {
+TEST_F(SettingsPopupsTest, TheRemoteStyleColoursThePanelTitleAndSwitchesAndABadColourKeepsTheirOwn) {
     ASSERT_TRUE(Start());
-    const Json style = {
-        {"InGameSettings", {{"layout", {{"toggleOnBackground", "#22AA44"}, {"toggleOffBackground", "nope"}}}}}};
+    const Json layout = {{"panel", "#102030"}, {"toggleOnBackground", "#22AA44"}, {"toggleOffBackground", "nope"}};
+    const Json style = {{"InGameSettings", {{"layout", layout}, {"title", "#FF0000"}, {"background", "#00FF00"}}}};
     RemoteConfig::GetInstance().Init(
         ToJsonText(Json{{"data", {{"keys", {"popup_ui_style_config"}}, {"values", {DumpJson(style)}}}}}));
     Tundrel::ShowInGameSettingsPopup(nullptr, nullptr, nullptr);
     Step(20);
     auto* popup = dynamic_cast<InGameSettingsPopup*>(TundrelPopupManager::Instance().CurrentPopup());
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupBackgroundImage->color, Color::Hex(0x102030)) << "the layout's panel, not the background";
+    ASSERT_FALSE(popup->titleTexts.empty());
+    EXPECT_EQ(popup->titleTexts.front()->color, Color::Hex(0xFF0000));
     const Color own = KitStyle::Current().plain;
     for (const Toggle* toggle : {popup->soundToggle.Get(), popup->vibrationToggle.Get()}) {
         ASSERT_NE(toggle, nullptr);

@@ -283,7 +283,7 @@ void InGameSettingsPopup::Initialize(bool isChatAvailable, bool isSupportAvailab
             if (_onVibrationChanged) _onVibrationChanged(isOn);
         });
     }
-    ApplyStyle(PopupType::InGameSettings);
+    PopupStyleApplier::ApplyToInGameSettings(popupBackgroundImage.Get(), titleTexts);
     const auto primary = PrimaryColor(PopupType::InGameSettings);
     Colour(legalTermsButton.Get(), primary);
     Colour(supportButton.Get(), primary);
