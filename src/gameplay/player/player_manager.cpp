@@ -4,6 +4,7 @@
 #include "framework/remote/publisher_events.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/state/game_state.h"
+#include "gameplay/effects/particle_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_camera_target_setter.h"
 #include "gameplay/player/player_presentation.h"
@@ -22,6 +23,7 @@ using framework::HalvexObjectHelper;
 constexpr float DeathShrinkSeconds = 0.2f;
 constexpr float CameraTargetBound = 1.25f;  ///< Metres either side of the centre.
 constexpr float BonusTurnShare = 0.5f;
+constexpr float FinishParticleScale = 2;  ///< Of the ball's scale.
 
 engine::Ref<PlayerManager>& Cached() {
     static engine::Ref<PlayerManager> cached;
@@ -226,14 +228,42 @@ void PlayerManager::PlayAndGetShieldParticles() {
     playerShieldField->SetLocalPosition(playerShieldField->LocalPosition() * amount);
 }
 
+std::vector<engine::Ref<engine::ParticleSystem>> PlayerManager::PlayAndGetFinishBonusParticles() {
+    ParticleManager* effects = Object().Get<ParticleManager>();
+    if (!effects) return {};
+    const float factor = FinishParticleScale * (_ballScaleHandler ? _ballScaleHandler->CurrentScaleAmount() : 1);
+    for (const auto& particle : effects->CreateAndGetParticles(ParticleManager::BonusBallPower)) {
+        engine::GameObject& object = particle->Object();
+        object.SetLocalPosition(object.LocalPosition() * factor);
+        object.SetLocalScale(object.LocalScale() * factor);
+        _finishBonusParticleList.push_back(particle);
+    }
+    return _finishBonusParticleList;
+}
+
+void PlayerManager::DestroyFinishParticles() {
+    for (const auto& particle : _finishBonusParticleList)
+        if (particle) particle->Object().Destroy();
+    _finishBonusParticleList.clear();
+}
+
+std::vector<engine::Ref<engine::ParticleSystem>> PlayerManager::CreateAndGetSpeedParticle() {
+    ParticleManager* effects = Object().Get<ParticleManager>();
+    return effects ? effects->CreateAndGetParticles(ParticleManager::SpeedParticle)
+                   : std::vector<engine::Ref<engine::ParticleSystem>>{};
+}
+
 void PlayerManager::OnBonusEnter() {
     if (_ballLocomotion) _ballLocomotion->AddAuxiliaryTurnSpeed(BonusTurnShare);
-    OnParticleRequested.Raise("SpeedParticle");
+    _speedParticle = CreateAndGetSpeedParticle();
 }
 
 void PlayerManager::CloseText() {
     if (numberLevelTextHolder && numberLevelTextHolder->Object().Parent())
         numberLevelTextHolder->Object().Parent()->SetActive(false);
+    for (const auto& particle : _speedParticle)
+        if (particle) particle->Object().Destroy();
+    _speedParticle.clear();
 }
 
 void PlayerManager::CloseShieldParticles() {
