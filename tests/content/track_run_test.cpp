@@ -126,6 +126,47 @@ INSTANTIATE_TEST_SUITE_P(Strays, StrayRailTest,
                                          StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct CrashCase {
+    const char* name;
+    bool rails;  ///< A track runs beside the barrier, so the ball rides as a body.
+    float side;  ///< The ball's, held still; the barrier's middle is 2 m left and it is 2.2 m across.
+    int number;  ///< Past the barrier, from 30.
+};
+
+class BarrierCrashTest : public EngineTest, public testing::WithParamInterface<CrashCase> {};
+
+TEST_P(BarrierCrashTest, ACrashThrowsTheBallBackAndAGrazingOneKnocksItClear) {
+    const CrashCase& c = GetParam();
+    content::LevelFile file{.name = "barrier", .startNumber = 30, .width = 10, .road = StraightRoad(200)};
+    file.things = {{.kind = "barrier", .at = 70, .side = -2}};
+    if (c.rails) file.rails = {{.from = 30, .to = 130, .side = 2.5f}};
+    RunScene scene = RunScene::Build(file);
+    Step();
+    HoldAt(scene, c.side);
+    scene.Play();
+    const GameObject& ball = scene.Ball().Object();
+    float furthest = 0;
+    float thrownBack = 0;
+    const bool ended = StepUntil(
+        [&] {
+            furthest = std::max(furthest, ball.Position().z);
+            thrownBack = std::max(thrownBack, furthest - ball.Position().z);
+            return ball.Position().z > 150 || scene.Ball().IsDead();
+        },
+        30);
+    ASSERT_TRUE(ended);
+    EXPECT_GT(thrownBack, 2) << "a crash throws the ball back along the road";
+    EXPECT_EQ(scene.Ball().NumberLevel(), c.number);
+}
+
+// Struck square, a still ball meets the barrier until it is spent; grazing it, once.
+INSTANTIATE_TEST_SUITE_P(Hits, BarrierCrashTest,
+                         testing::Values(CrashCase{"SquareOnTheRoad", false, -2, 0},
+                                         CrashCase{"SquareBesideATrack", true, -2, 0},
+                                         CrashCase{"GrazingOnTheRoad", false, -0.5f, 27},
+                                         CrashCase{"GrazingBesideATrack", true, -0.5f, 27}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using TrackRunTest = EngineTest;
 
 TEST_F(TrackRunTest, TheBallShattersGlassAndBurstsAWallWithoutLosingANumber) {

@@ -1,6 +1,7 @@
 #include "gameplay/player/player_manager.h"
 
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "framework/remote/publisher_events.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/state/game_state.h"
@@ -24,6 +25,7 @@ constexpr float DeathShrinkSeconds = 0.2f;
 constexpr float CameraTargetBound = 1.25f;  ///< Metres either side of the centre.
 constexpr float BonusTurnShare = 0.5f;
 constexpr float FinishParticleScale = 2;  ///< Of the ball's scale.
+constexpr float SideStepSeconds = 0.3f;
 
 engine::Ref<PlayerManager>& Cached() {
     static engine::Ref<PlayerManager> cached;
@@ -172,9 +174,33 @@ void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool 
     DecreaseNumberLevel(damageAmount);
     if (obstType == ObstacleType::Bump) {
         if (_ballManager) _ballManager->PlayBumpAnimation();
-    } else if (obstType != ObstacleType::BreakableDoor && !_isDead) {
+    } else if (Crashes(obstType) && !_isDead) {
         Crash(atPlayerFront);
     }
+}
+
+bool PlayerManager::Crashes(ObstacleType obstType) {
+    return obstType != ObstacleType::Bump && obstType != ObstacleType::BreakableDoor;
+}
+
+void PlayerManager::SideStep(float metres) {
+    if (_physicHandler && _physicHandler->InPhysicMode()) {
+        // On the rails the body moves itself: it is carried across in one go.
+        const engine::GameObject* parent = _followerParent.Get();
+        const engine::Vec3 right = parent ? engine::Normalized(parent->Right()) : engine::AxisX;
+        Object().SetPosition(Object().Position() + right * metres);
+        return;
+    }
+    const float from = Object().LocalPosition().x;
+    const float to = playerController
+                         ? std::clamp(from + metres, -playerController->XBound(), playerController->XBound())
+                         : from + metres;
+    if (to == from) return;
+    if (playerController) playerController->SetCurrentPos({to, 0, 0});
+    engine::Ref<engine::GameObject> moved(Object());
+    engine::TweenValue<float>(this, from, to, SideStepSeconds, [moved](float x) {
+        if (moved) moved->SetLocalPosition({x, moved->LocalPosition().y, moved->LocalPosition().z});
+    });
 }
 
 void PlayerManager::HaltFollower() {

@@ -71,6 +71,11 @@ public:
     void OnCollectableHit(int collectableAmount);
     void OnBallHit(int ballNumberLevel, int damageAmount, bool atPlayerFront);
     void OnObstacleHit(ObstacleType obstType, int damageAmount, bool atPlayerFront);
+    /// Whether a hit of that kind throws the ball about in a crash.
+    static bool Crashes(ObstacleType obstType);
+    /// Moves the ball `metres` to its right along the road (negative to the left), within its bound, over a crash's
+    /// impulse.
+    void SideStep(float metres);
 
     void OnBonusEnter();
     void OnBonusWallHit();
