@@ -9,7 +9,6 @@
 #include "framework/remote/remote_keys.h"
 #include "framework/score/score_manager.h"
 #include "framework/state/game_state.h"
-#include "gameplay/effects/particle_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
@@ -152,10 +151,9 @@ void BonusManager::SetBonusEndObjects() {
         if (roadBlueprint) _bonusEndRoadHolder = engine::Instantiate(roadBlueprint, &Object());
         if (highScoreObject) highScoreObject->SetMaxDistance(distance - spacing);
     }
-    const float extra = isDefaultBonus ? 0 : BonusLayout::AlternativeEndExtraDistance;
     if (_bonusEndRoadHolder)
         _bonusEndRoadHolder->Initialize(distance, *splineComputer, finishGradient.Evaluate(1),
-                                        (spacing + extra) * 0.5f);
+                                        (spacing + _layout.Settings().podiumAdditionalDistance) * 0.5f);
 }
 
 void BonusManager::ActivateAllWalls() {
@@ -191,22 +189,18 @@ void BonusManager::ChangeSplineToBonusSpline(double /*percent*/) {
     NarrowBall(*ball);
     const BonusSettings& settings = _layout.Settings();
     ball->ApplyBonusSpeed(settings.playerSpeed + settings.playerAdditionalSpeed +
-                          (isDefaultBonus ? 0 : settings.finishPerkAmount));
+                          (isDefaultBonus ? 0 : settings.alternativeBonusPerkAmount));
     ball->OnBonusEnter();
     ActivateAllWalls();
     const GameManager* game = Game();
-    if (highScoreObject) {
-        if (!isDefaultBonus) {
-            highScoreObject->Initialize();
-            if (_finishPowerValue > 0)
-                if (auto* effects = ball->Object().Get<ParticleManager>())
-                    _powerParticles = effects->CreateAndGetParticles(ParticleManager::BonusBallPower);
-        } else if (game && game->Record().highScore < ball->NumberLevel()) {
-            highScoreObject->Initialize();
-        }
+    if (!isDefaultBonus) {
+        if (highScoreObject) highScoreObject->Initialize();
+        if (_finishPowerValue > 0) ball->PlayAndGetFinishBonusParticles();
+    } else if (highScoreObject && game && game->Record().highScore < ball->NumberLevel()) {
+        highScoreObject->Initialize();
     }
     if (isDefaultBonus && ball->NumberLevel() > _layout.LastNumber()) {
-        _layout.Extend(ball->NumberLevel());
+        _layout.InstantiateExtraWallsForDefaultBonus(ball->NumberLevel());
         SyncWalls();
         SetBonusEndObjects();
         ActivateAllWalls();
@@ -252,16 +246,16 @@ void BonusManager::EndPowerPhase() {
     PlayerManager* ball = PlayerManager::Instance();
     if (_finishPowerValue >= 1 && ball) {
         const BonusSettings& settings = _layout.Settings();
-        const float to = settings.playerSpeed + settings.playerAdditionalSpeed - settings.finishPerkAmount;
+        const float to = settings.playerSpeed + settings.playerAdditionalSpeed - settings.alternativeBonusPerkAmount;
         engine::Ref<PlayerManager> target(*ball);
         engine::TweenValue<float>(this, settings.playerSpeed, to, PowerEndTweenSeconds, [target](float speed) {
             if (target) target->ApplyBonusSpeed(speed);
         });
     }
-    for (const auto& particle : _powerParticles)
-        if (particle) particle->Object().Destroy();
-    _powerParticles.clear();
-    if (ball) ball->PlayAndGetShieldParticles();
+    if (ball) {
+        ball->DestroyFinishParticles();
+        ball->PlayAndGetShieldParticles();
+    }
     _isBallPowerEnd = true;
 }
 

@@ -100,7 +100,6 @@ private:
     BonusLayout _layout{BonusSettings{}};
     std::vector<engine::Ref<BonusWallBase>> _bonusWallList;
     engine::Ref<BonusRoad> _bonusEndRoadHolder;
-    std::vector<engine::Ref<engine::ParticleSystem>> _powerParticles;
     bool _isComputerChange = false;
     bool _isStopped = false;  ///< At a wall or at the end: no further report counts.
     bool _isEndScheduled = false;

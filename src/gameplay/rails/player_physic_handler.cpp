@@ -156,7 +156,8 @@ void PlayerPhysicHandler::ApplyResultForce() {
         _sampleFollower->SetPercent(_follower->spline->Project(Object().Position()));
     }
     const engine::Vec3 g = Flat(_sampleObject->Forward());
-    const float s = ballLocomotion ? ballLocomotion->MoveSpeed() : 0;
+    // Signed, so that a crash throws the ball back here as it does on the road, not on into what it hit.
+    const float s = ballLocomotion ? ballLocomotion->SignedMoveSpeed() : 0;
     const float vy = mRigidbody ? mRigidbody->Velocity().y : 0;
     _velocityDir = {g.x * s, vy, g.z * s};
     if (mRigidbody)

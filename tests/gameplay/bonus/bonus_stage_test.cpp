@@ -1,3 +1,4 @@
+#include "content/effects/effect_catalogue.h"
 #include "gameplay/ball_fixture.h"
 #include "gameplay/bonus/bonus_manager.h"
 #include "gameplay/level/level.h"
@@ -84,7 +85,7 @@ protected:
             object.Add<BallLocomotion>().isPlayer = true;
             ball = &object.Add<PlayerManager>();
             ball->SetFollower(follower);
-            object.Add<ParticleManager>();
+            object.Add<ParticleManager>().particleContainer = effects;
         });
         gameplay::UpgradeValues::ChangeCurrentIncomeValue(1);
         ball->Init();
@@ -129,6 +130,7 @@ protected:
     }
 
     GameScene scene;
+    std::shared_ptr<const ParticleContainer> effects;
     Spline* bonusPath = nullptr;
     BonusManager* bonus = nullptr;
     PlayerManager* ball = nullptr;
@@ -169,6 +171,25 @@ TEST_F(BonusStageTest, TheStageIsEnteredOnceAndAPodiumWithoutAnOfferStillEndsThe
     EXPECT_EQ(scene.game->Record().levelEndCompleteCount, 1);
     EXPECT_EQ(scene.score->GameScore(), 18 * 10 + 1000);
     EXPECT_EQ(scene.game->Record().levelNumber, 1);
+}
+
+TEST_F(BonusStageTest, PowerParticlesAreTwiceTheBallsSizeAndGoWhenThePowerEnds) {
+    effects = content::EffectCatalogue();
+    UpgradeValues::ChangeCurrentPowerValue(2);
+    Build(false, 30);
+    ASSERT_TRUE(StepUntil([&] { return bonus->IsEntered(); }, 5));
+    const auto power = [&] {
+        std::vector<ParticleSystem*> found;
+        for (ParticleSystem* system : ball->Object().GetAllInChildren<ParticleSystem>())
+            if (system->Object().name.starts_with(ParticleManager::BonusBallPower)) found.push_back(system);
+        return found;
+    };
+    ASSERT_FALSE(power().empty());
+    for (const ParticleSystem* system : power()) EXPECT_FLOAT_EQ(system->Object().LocalScale().x, 2);
+    for (int wall = 0; wall < 2; ++wall) Touch(*bonus->Walls()[static_cast<std::size_t>(wall)]);
+    Step();
+    EXPECT_TRUE(power().empty());
+    UpgradeValues::ChangeCurrentPowerValue(0);
 }
 
 }  // namespace
