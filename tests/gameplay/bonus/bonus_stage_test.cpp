@@ -56,6 +56,7 @@ protected:
         publisher::RemoteConfig::GetInstance().Init(
             fmt::format(R"({{"tag":"t","data":{{"keys":["v1_bonus_type_switch"],"values":["{}"]}}}})", isDefault));
         scene = GameScene::Build();
+        scene.game->resourceContainer.particleContainer = effects;
         Step();
         World::Get().Build([&] {
             GameObject::Create("level").Add<Level>();
@@ -85,7 +86,7 @@ protected:
             object.Add<BallLocomotion>().isPlayer = true;
             ball = &object.Add<PlayerManager>();
             ball->SetFollower(follower);
-            object.Add<ParticleManager>().particleContainer = effects;
+            object.Add<ParticleManager>();
         });
         gameplay::UpgradeValues::ChangeCurrentIncomeValue(1);
         ball->Init();
