@@ -126,6 +126,38 @@ INSTANTIATE_TEST_SUITE_P(Strays, StrayRailTest,
                                          StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StrayRailTest, WhereNoSolidHoldsABallThatDropsOffTheTrackTheRoadDoes) {
+    content::LevelFile file{.name = "holed", .startNumber = 10, .width = 10, .road = SlopedCurve(1)};
+    file.rails = {{.from = 30, .to = 130, .side = 0, .height = 3}};
+    RunScene scene = RunScene::Build(file);
+    Step();
+    for (BoxCollider* solid : FindAllInScene<BoxCollider>())
+        if (solid->Object().name == "floor") solid->Object().Destroy();
+    Step();
+    auto* physics = gameplay::PlayerPhysicHandler::Instance();
+    ASSERT_TRUE(physics);
+    scene.Play();
+    const GameObject& ball = scene.Ball().Object();
+    const Spline& road = *physics->Follower()->spline;
+    float lowest = 1e9f;
+    bool steered = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const double percent = road.Project(ball.Position());
+            const SplineSample under = road.Evaluate(percent);
+            lowest = std::min(lowest, glm::dot(ball.Position() - under.position, under.up));
+            if (!steered && road.Length() * percent > 60) {
+                steered = true;
+                physics->RightApplyForce(20);
+            }
+            if (road.Length() * percent > 66) physics->StopLeftRightMovement();
+            return road.Length() * percent > 150;
+        },
+        20));
+    EXPECT_GT(lowest, -0.3f);
+    EXPECT_FALSE(physics->InPhysicMode());
+}
+
 struct CrashCase {
     const char* name;
     bool rails;  ///< A track runs beside the barrier, so the ball rides as a body.
