@@ -76,10 +76,11 @@ std::vector<Vec3> SlopedCurve(float turn) {
 struct StrayCase {
     const char* name;
     std::vector<Vec3> road;
-    float side;     ///< Where the ball starts.
-    float steerAt;  ///< Metres along the road where a drag starts.
-    float drag;     ///< Its swipe distance, negative to the left.
-    float stopAt;   ///< Metres along the road where the finger rests again.
+    float side;            ///< Where the ball starts.
+    float steerAt;         ///< Metres along the road where a drag starts.
+    float drag;            ///< Its swipe distance, negative to the left.
+    float stopAt;          ///< Metres along the road where the finger rests again.
+    bool noFloor = false;  ///< The solids under the road are taken away: the road itself must hold the ball.
 };
 
 class StrayRailTest : public EngineTest, public testing::WithParamInterface<StrayCase> {};
@@ -90,6 +91,9 @@ TEST_P(StrayRailTest, ABallThatStraysFromTheTrackStaysOnTheRoadAndKeepsRolling) 
     file.rails = {{.from = 30, .to = 130, .side = 0, .height = 3}};
     RunScene scene = RunScene::Build(file);
     Step();
+    if (c.noFloor)
+        for (BoxCollider* solid : FindAllInScene<BoxCollider>())
+            if (solid->Object().name == "floor") solid->Object().Destroy();
     HoldAt(scene, c.side);
     auto* physics = gameplay::PlayerPhysicHandler::Instance();
     ASSERT_TRUE(physics);
@@ -123,40 +127,9 @@ TEST_P(StrayRailTest, ABallThatStraysFromTheTrackStaysOnTheRoadAndKeepsRolling) 
 INSTANTIATE_TEST_SUITE_P(Strays, StrayRailTest,
                          testing::Values(StrayCase{"HardDragOffASlopedCurve", SlopedCurve(1), 0, 90, 60, 1e9f},
                                          StrayCase{"HardDragOffTheOtherCurve", SlopedCurve(-1), 0, 90, -60, 1e9f},
-                                         StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63}),
+                                         StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63},
+                                         StrayCase{"DroppedWhereNoSolidHoldsIt", SlopedCurve(1), 0, 60, 20, 66, true}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(StrayRailTest, WhereNoSolidHoldsABallThatDropsOffTheTrackTheRoadDoes) {
-    content::LevelFile file{.name = "holed", .startNumber = 10, .width = 10, .road = SlopedCurve(1)};
-    file.rails = {{.from = 30, .to = 130, .side = 0, .height = 3}};
-    RunScene scene = RunScene::Build(file);
-    Step();
-    for (BoxCollider* solid : FindAllInScene<BoxCollider>())
-        if (solid->Object().name == "floor") solid->Object().Destroy();
-    Step();
-    auto* physics = gameplay::PlayerPhysicHandler::Instance();
-    ASSERT_TRUE(physics);
-    scene.Play();
-    const GameObject& ball = scene.Ball().Object();
-    const Spline& road = *physics->Follower()->spline;
-    float lowest = 1e9f;
-    bool steered = false;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            const double percent = road.Project(ball.Position());
-            const SplineSample under = road.Evaluate(percent);
-            lowest = std::min(lowest, glm::dot(ball.Position() - under.position, under.up));
-            if (!steered && road.Length() * percent > 60) {
-                steered = true;
-                physics->RightApplyForce(20);
-            }
-            if (road.Length() * percent > 66) physics->StopLeftRightMovement();
-            return road.Length() * percent > 150;
-        },
-        20));
-    EXPECT_GT(lowest, -0.3f);
-    EXPECT_FALSE(physics->InPhysicMode());
-}
 
 struct CrashCase {
     const char* name;
