@@ -76,10 +76,11 @@ std::vector<Vec3> SlopedCurve(float turn) {
 struct StrayCase {
     const char* name;
     std::vector<Vec3> road;
-    float side;     ///< Where the ball starts.
-    float steerAt;  ///< Metres along the road where a drag starts.
-    float drag;     ///< Its swipe distance, negative to the left.
-    float stopAt;   ///< Metres along the road where the finger rests again.
+    float side;            ///< Where the ball starts.
+    float steerAt;         ///< Metres along the road where a drag starts.
+    float drag;            ///< Its swipe distance, negative to the left.
+    float stopAt;          ///< Metres along the road where the finger rests again.
+    bool noFloor = false;  ///< The solids under the road are taken away: the road itself must hold the ball.
 };
 
 class StrayRailTest : public EngineTest, public testing::WithParamInterface<StrayCase> {};
@@ -90,6 +91,9 @@ TEST_P(StrayRailTest, ABallThatStraysFromTheTrackStaysOnTheRoadAndKeepsRolling) 
     file.rails = {{.from = 30, .to = 130, .side = 0, .height = 3}};
     RunScene scene = RunScene::Build(file);
     Step();
+    if (c.noFloor)
+        for (BoxCollider* solid : FindAllInScene<BoxCollider>())
+            if (solid->Object().name == "floor") solid->Object().Destroy();
     HoldAt(scene, c.side);
     auto* physics = gameplay::PlayerPhysicHandler::Instance();
     ASSERT_TRUE(physics);
@@ -123,7 +127,8 @@ TEST_P(StrayRailTest, ABallThatStraysFromTheTrackStaysOnTheRoadAndKeepsRolling) 
 INSTANTIATE_TEST_SUITE_P(Strays, StrayRailTest,
                          testing::Values(StrayCase{"HardDragOffASlopedCurve", SlopedCurve(1), 0, 90, 60, 1e9f},
                                          StrayCase{"HardDragOffTheOtherCurve", SlopedCurve(-1), 0, 90, -60, 1e9f},
-                                         StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63}),
+                                         StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63},
+                                         StrayCase{"DroppedWhereNoSolidHoldsIt", SlopedCurve(1), 0, 60, 20, 66, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CrashCase {

@@ -1,6 +1,7 @@
 #include "gameplay/bonus/bonus_manager.h"
 
 #include "engine/core/scheduler.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game/game_manager.h"
@@ -9,6 +10,7 @@
 #include "framework/remote/remote_keys.h"
 #include "framework/score/score_manager.h"
 #include "framework/state/game_state.h"
+#include "gameplay/ball/ball_scale_handler.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
@@ -238,8 +240,26 @@ void BonusManager::StopAtWall(BonusWallBase& wall) {
     PlayerManager* ball = PlayerManager::Instance();
     if (ball) ball->StopAllMovement();
     if (TakeRecord()) wall.PlayHighScoreParticle();
-    if (ball) ball->CloseText();
+    if (ball) {
+        StandBefore(*ball, wall);
+        ball->CloseText();
+    }
     ScheduleBonusEnd(EndDelay);
+}
+
+void BonusManager::StandBefore(PlayerManager& ball, const BonusWallBase& wall) const {
+    // A fast ball is met by a wall some way inside its blocks, where it would stay hidden: it is set back against
+    // the wall's face.
+    engine::SplineFollower* follower = ball.Follower();
+    if (!follower || !splineComputer || !wall.splinePositioner) return;
+    float depth = 0;
+    for (const auto& cube : wall.Cubes())
+        if (const auto* box = cube ? cube->Object().Get<engine::BoxCollider>() : nullptr)
+            depth = std::max(depth, box->size.z * std::abs(box->Object().WorldScale().z));
+    const float radius = ball.ScaleHandler() ? ball.ScaleHandler()->CurrentScaleAmount() : 0;
+    const double face = wall.splinePositioner->Distance() - depth / 2 - radius;
+    if (face > 0 && face < splineComputer->Length(0, follower->Percent()))
+        follower->SetPercent(splineComputer->PercentAtDistance(face));
 }
 
 void BonusManager::EndPowerPhase() {

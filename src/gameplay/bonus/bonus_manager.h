@@ -88,6 +88,7 @@ private:
     void AlternativeWallReport(BonusWallBase& wall, bool isPlayerSuccess);
     /// The ball failed at that wall: the stage stops and the level ends soon.
     void StopAtWall(BonusWallBase& wall);
+    void StandBefore(PlayerManager& ball, const BonusWallBase& wall) const;
     void EndPowerPhase();
     /// Stores a new best run of the variant; false when it is none.
     bool TakeRecord();

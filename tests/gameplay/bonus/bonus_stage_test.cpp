@@ -159,6 +159,9 @@ TEST_F(BonusStageTest, AlternativeWallsCostTheirNumbersUntilOneIsTooHigh) {
     // 2, 4, 6, 8 and 10 cost their numbers (10 from 10 leaves 1: a hit from 5 up never kills); 12 stops the ball.
     PlayStage({false, 30, 1, 50});
     EXPECT_GT(scene.game->Record().highDistance, 50);
+    double stoppedAt = 0;
+    for (const BonusWallBase* wall : touched) stoppedAt = std::max(stoppedAt, wall->splinePositioner->Distance());
+    EXPECT_LE(bonusPath->Length(0, ball->Percent()), stoppedAt) << "the ball stands before the wall that stopped it";
 }
 
 TEST_F(BonusStageTest, TheStageIsEnteredOnceAndAPodiumWithoutAnOfferStillEndsTheLevel) {
