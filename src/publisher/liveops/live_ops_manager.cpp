@@ -11,6 +11,7 @@
 #include "publisher/net/texture_download.h"
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace publisher {

@@ -49,38 +49,42 @@ struct SpecialLevelCounts {
     }
 };
 
-struct OfferTotalStats {
+/// What the total and the session stats both count.
+struct OfferStats {
     int interstitial_count = 0, rewarded_count = 0;
-    std::int64_t playtime = 0;  ///< Milliseconds, this session's included.
-    int level_start_count = 0, level_complete_count = 0, session_count = 0;
+    std::int64_t playtime = 0;  ///< Milliseconds.
+    int level_start_count = 0, level_complete_count = 0;
     float ad_ltv = 0, currency_transaction_amount = 0;
     SpecialLevelCounts special;
 
     void Fields(JsonFields& field) {
         field("interstitial_count", interstitial_count)("rewarded_count", rewarded_count)("playtime", playtime)(
-            "level_start_count", level_start_count)("level_complete_count", level_complete_count)(
-            "session_count", session_count)("ad_ltv", ad_ltv)("currency_transaction_amount",
-                                                              currency_transaction_amount);
+            "level_start_count", level_start_count)("level_complete_count", level_complete_count)("ad_ltv", ad_ltv)(
+            "currency_transaction_amount", currency_transaction_amount);
         special.Fields(field);
     }
 };
 
-struct OfferSessionStats {
-    int interstitial_count = 0, rewarded_count = 0;
-    std::int64_t playtime = 0;  ///< Milliseconds since the session started.
-    int level_start_count = 0, level_complete_count = 0, daily_session_count = 0;
-    float ad_ltv = 0, currency_transaction_amount = 0;
-    std::vector<Json> list_of_offers;  ///< The offers shown in this process, oldest first.
-    int fail_count = 0, recurring_fail_count = 0;
-    SpecialLevelCounts special;
+/// Since the install; the play time includes this session's.
+struct OfferTotalStats : OfferStats {
+    int session_count = 0;
 
     void Fields(JsonFields& field) {
-        field("interstitial_count", interstitial_count)("rewarded_count", rewarded_count)("playtime", playtime)(
-            "level_start_count", level_start_count)("level_complete_count", level_complete_count)(
-            "daily_session_count", daily_session_count)("ad_ltv", ad_ltv)("currency_transaction_amount",
-                                                                          currency_transaction_amount);
-        field("list_of_offers", list_of_offers)("fail_count", fail_count)("recurring_fail_count", recurring_fail_count);
-        special.Fields(field);
+        OfferStats::Fields(field);
+        field("session_count", session_count);
+    }
+};
+
+/// Since the session started.
+struct OfferSessionStats : OfferStats {
+    int daily_session_count = 0;
+    std::vector<Json> list_of_offers;  ///< The offers shown in this process, oldest first.
+    int fail_count = 0, recurring_fail_count = 0;
+
+    void Fields(JsonFields& field) {
+        OfferStats::Fields(field);
+        field("daily_session_count", daily_session_count)("list_of_offers", list_of_offers)("fail_count", fail_count)(
+            "recurring_fail_count", recurring_fail_count);
     }
 };
 
