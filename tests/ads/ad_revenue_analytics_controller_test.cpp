@@ -30,5 +30,30 @@ TEST_F(AdRevenueAnalyticsControllerTest, OnlyTheFirstControllerForwardsAPaidImpr
     EXPECT_EQ(LoggedImpressions(), 2) << "an impression without revenue logs nothing";
 }
 
+TEST_F(AdRevenueAnalyticsControllerTest, LogsAnErrorOnlyWhenTheAnalyticsDependenciesAreMissing) {
+    const struct {
+        std::string status;
+        bool isError;
+    } cases[] = {{"available", false}, {"missing: core", true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.status);
+        platform::LocalAnalytics().status = test.status;
+        logLines.clear();
+        GameObject* controller = nullptr;
+        World::Get().Build([&] {
+            controller = &GameObject::Create("controller");
+            controller->Add<AdRevenueAnalyticsController>();
+        });
+        Step(2);
+        const bool logged = std::ranges::any_of(logLines, [](const std::string& line) {
+            return line.find("Could not resolve all analytics dependencies") != std::string::npos;
+        });
+        EXPECT_EQ(logged, test.isError);
+        controller->Destroy();
+        Step();
+    }
+    platform::LocalAnalytics().status = "available";
+}
+
 }  // namespace
 }  // namespace test
