@@ -1,8 +1,8 @@
 #include "ads/wrapper/pentrax_ad_network_ids.h"
 #include "ads/wrapper/px_advertisement_manager.h"
-#include "e2e/driver_test.h"
 #include "engine/core/files.h"
 #include "platform/local/local_mediation.h"
+#include "support/driver_test.h"
 #include "support/publisher_backend.h"
 
 namespace test {

@@ -1,7 +1,7 @@
-#include "e2e/driver_test.h"
 #include "publisher/core/constants.h"
 #include "publisher/studio/com_manager.h"
 #include "publisher/studio/halvex_event_tracker.h"
+#include "support/driver_test.h"
 #include "support/publisher_backend.h"
 #include "support/tiny_image.h"
 
