@@ -1,4 +1,5 @@
 #include "ads/wrapper/pentrax_ad_network_ids.h"
+#include "ads/wrapper/px_advertisement_manager.h"
 #include "platform/local/local_mediation.h"
 #include "support/driver_test.h"
 #include "support/publisher_backend.h"
@@ -69,6 +70,11 @@ TEST_F(AdsBackendTest, AdsDisabledByTheBackendShowNothingAndTheWheelsSkipStillLe
     auto driver = Start();
     Json state = PlayToWheel(*driver);
     EXPECT_FALSE(Shows(state, "Test banner ad - local ads"));
+    platform::LocalMediation& local = platform::LocalAds();
+    EXPECT_TRUE(local.BannerUnit().empty()) << "nothing is asked for";
+    EXPECT_FALSE(local.IsReady(platform::AdFormat::Interstitial, ads::PentraxAdNetworkIDs::InterstitialAdUnitAndroid));
+    EXPECT_FALSE(local.IsReady(platform::AdFormat::Rewarded, ads::PentraxAdNetworkIDs::RewardedAdUnitAndroid));
+    EXPECT_FALSE(ads::PXAdvertisementManager::Instance().IsMediationInitialized());
     const int coins = state["coins"];
     Run(*driver, "tap spin");
     Run(*driver, "step 120");
@@ -99,6 +105,26 @@ TEST_F(AdsBackendTest, UnfilledLoadsRetryOnTheBackendsScheduleAndStartItOverAtIt
     EXPECT_GT(gaps[1], 2 * gaps[0]);
     EXPECT_LT(2 * gaps[2], gaps[1]) << "the schedule starts over after its last wait";
     EXPECT_GT(gaps[3], 2 * gaps[2]);
+}
+
+TEST_F(AdsBackendTest, AnUnreadableRetryPeriodWaitsAFrameAndTheOthersTheirSeconds) {
+    platform::LocalAds().Script(ads::PentraxAdNetworkIDs::InterstitialAdUnitAndroid,
+                                platform::LocalAdScript{.fill = false});
+    OpenWith({{"parameters", {{{"key", "retry_periods"}, {"value", "3,x, 10"}}}}});
+    std::vector<double> failures;
+    ads::PXAdvertisementManager::OnPentraxAdsInterstitialFailedEvent().Subscribe(
+        Lifetime::Process(), [&](const ads::MediationCompatError&) { failures.push_back(Time::Real()); });
+    auto driver = Start();
+    StepInRealTime(*driver, [&](const Json&) { return !failures.empty(); }, 30);
+    ASSERT_FALSE(failures.empty()) << "the plain interstitial was asked for";
+    StepUntil(*driver, [&](const Json&) { return failures.size() >= 5; }, 60 * 20);
+    ASSERT_GE(failures.size(), 5u);
+    const double waits[] = {3, 0, 10, 3};
+    for (std::size_t i = 0; i < std::size(waits); ++i) {
+        const double gap = failures[i + 1] - failures[i];
+        EXPECT_GT(gap, waits[i]) << "wait " << i << ": even a wait of 0 lasts a frame";
+        EXPECT_LT(gap, waits[i] + 0.2) << "wait " << i;
+    }
 }
 
 TEST_F(AdsBackendTest, RevenueIsForwardedAtTheThresholdAndAfterARestartAtEveryTenthOfIt) {
