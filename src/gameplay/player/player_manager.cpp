@@ -76,7 +76,8 @@ void PlayerManager::Init() {
         _physicHandler->ChangePhysicModeStatus(false);
     }
     UpgradeValues::OnLevelValueChangedAction().Subscribe(this, &PlayerManager::OnStartLevelUpgradeTriggered);
-    UpgradeValues::OnChangeCurrentExtraStartLevelAction().Subscribe(this, &PlayerManager::OnStartLevelUpgradeTriggered);
+    UpgradeValues::OnChangeCurrentExtraStartLevelAction().Subscribe(this,
+                                                                    &PlayerManager::OnOneTimeSpecialOfferTriggered);
     OnNumberLevelChanged.Subscribe(this, [this](int level) {
         if (_ballScaleHandler) _ballScaleHandler->SetNumberLevel(level);
     });
@@ -235,6 +236,10 @@ void PlayerManager::ResetToStartingSum() {
 }
 
 void PlayerManager::OnStartLevelUpgradeTriggered() {
+    ResetToStartingSum();
+}
+
+void PlayerManager::OnOneTimeSpecialOfferTriggered() {
     ResetToStartingSum();
 }
 

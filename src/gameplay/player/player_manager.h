@@ -122,6 +122,7 @@ private:
     void Crash(bool atPlayerFront);
     void ResetToStartingSum();
     void OnStartLevelUpgradeTriggered();
+    void OnOneTimeSpecialOfferTriggered();
     void OnShieldUpgradeTriggered();
     void OnFirstTouch();
     void HaltFollower();
