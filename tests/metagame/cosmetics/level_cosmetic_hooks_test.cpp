@@ -10,27 +10,6 @@ namespace {
 
 using framework::GameState;
 
-/// The default costume Plain, and Melon, scheduled for `rewardLevel`; the plain accessory Bare.
-metagame::CosmeticResources Catalogue(int rewardLevel) {
-    metagame::CosmeticResources resources;
-    metagame::CostumeData plain, melon;
-    plain.cosmeticName = "Plain";
-    plain.flags = {.allowed = true, .purchased = true, .available = true, .unlocked = true};
-    melon.cosmeticName = "Melon";
-    melon.shopBlueprint = "melon_shop";
-    melon.flags = {.allowed = true, .available = true, .showed = true, .rewarded = true};
-    melon.endGameReward = true;
-    melon.endGameRewardOrder = rewardLevel;
-    resources.costumeContainer.costumeDataList = {plain, melon};
-    resources.costumeContainer.defaultCostumeData = "Plain";
-    metagame::AccessoryData bare;
-    bare.cosmeticName = "Bare";
-    bare.flags = plain.flags;
-    resources.accessoryContainerContainer.accessoryDataList = {bare};
-    resources.accessoryContainerContainer.defaultAccessoryData = "Bare";
-    return resources;
-}
-
 class LevelCosmeticHooksTest : public EngineTest {
 protected:
     metagame::CosmeticManager& Start(int rewardLevel) {
@@ -40,7 +19,7 @@ protected:
             return root.Add<metagame::CostumeObject>();
         });
         auto& cosmetics = GameObject::Create("cosmetics").Add<metagame::CosmeticManager>();
-        cosmetics.Initialize(scene.game, Holding(Catalogue(rewardLevel)));
+        cosmetics.Initialize(scene.game, Holding(MelonScheduledFor(rewardLevel)));
         World::Get().Build([&] {
             GameObject& level = GameObject::Create("level");
             level.Add<gameplay::Level>();

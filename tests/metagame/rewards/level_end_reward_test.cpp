@@ -91,26 +91,12 @@ TEST_F(LevelEndRewardTest, TheKeyMakesAPanelThatGrowsOneLevelFromTheSavedProgres
 }
 
 TEST_F(LevelEndRewardTest, AWonLevelNotesTheItemScheduledForIt) {
-    constexpr metagame::CosmeticFlags Owned{.allowed = true, .purchased = true, .available = true, .unlocked = true};
-    metagame::CosmeticResources catalogue;
-    metagame::CostumeData plain, melon;
-    plain.cosmeticName = "Plain";
-    plain.flags = Owned;
-    melon.cosmeticName = "Melon";
-    melon.flags = {.allowed = true, .available = true, .rewarded = true};
-    melon.endGameReward = true;
-    melon.endGameRewardOrder = 1;
-    catalogue.costumeContainer.costumeDataList = {plain, melon};
-    catalogue.costumeContainer.defaultCostumeData = "Plain";
-    metagame::AccessoryData bare;
-    bare.cosmeticName = "Bare";
-    bare.flags = Owned;
-    catalogue.accessoryContainerContainer.accessoryDataList = {bare};
-    catalogue.accessoryContainerContainer.defaultAccessoryData = "Bare";
     gameplay::Level* level = nullptr;
     LevelEndRewardManager* late = nullptr;
     World::Get().Build([&] {
-        GameObject::Create("cosmetics").Add<metagame::CosmeticManager>().Initialize(scene.game, Holding(catalogue));
+        GameObject::Create("cosmetics")
+            .Add<metagame::CosmeticManager>()
+            .Initialize(scene.game, Holding(MelonScheduledFor(1)));
         level = &GameObject::Create("level").Add<gameplay::Level>();
         late = &GameObject::Create("late reward").Add<LevelEndRewardManager>();
     });

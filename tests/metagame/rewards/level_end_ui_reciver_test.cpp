@@ -8,32 +8,11 @@ namespace {
 
 using LevelEndUIReciverTest = EngineTest;
 
-metagame::CosmeticResources OneReward() {
-    metagame::CosmeticResources resources;
-    metagame::CostumeData fallback, reward;
-    fallback.cosmeticName = "Plain";
-    fallback.flags = {.allowed = true, .purchased = true, .available = true, .unlocked = true};
-    reward.cosmeticName = "Melon";
-    reward.cosmeticSprite = "melon";
-    reward.siluetSprite = "melon_shadow";
-    reward.flags = {.allowed = true, .available = true, .rewarded = true};
-    reward.endGameReward = true;
-    reward.endGameRewardOrder = 3;
-    resources.costumeContainer.costumeDataList = {fallback, reward};
-    resources.costumeContainer.defaultCostumeData = "Plain";
-    metagame::AccessoryData bare;
-    bare.cosmeticName = "Plain";
-    bare.flags = fallback.flags;
-    resources.accessoryContainerContainer.accessoryDataList = {bare};
-    resources.accessoryContainerContainer.defaultAccessoryData = "Plain";
-    return resources;
-}
-
 TEST_F(LevelEndUIReciverTest, IconFillsAndCountsUpToTheProgressOrStaysWithoutAReward) {
     GameScene scene = GameScene::Build();
     Step();
     auto& cosmetics = GameObject::Create("cosmetics").Add<metagame::CosmeticManager>();
-    cosmetics.Initialize(scene.game, Holding(OneReward()));
+    cosmetics.Initialize(scene.game, Holding(MelonScheduledFor(3)));
     const auto buildView = [&] {
         GameObject& root = GameObject::Create("progress");
         root.SetActive(false);
