@@ -2,6 +2,7 @@
 #include "ads/wrapper/sdk_wrapper_test.h"
 #include "platform/local/local_services.h"
 #include "publisher/adapters/local_adapters.h"
+#include "publisher/core/remote_config.h"
 #include "publisher/events/metadata_utils.h"
 
 namespace test {
@@ -192,6 +193,30 @@ TEST_F(WrapperWithSdkTest, TheFirstRequestOfAFormatWithASlotAsksForAHeaderBidAnd
     ASSERT_TRUE(StepUntil([&] { return local.Close(); }, 1));
     ASSERT_TRUE(StepUntil([&] { return wrapper.isInterstitialReady(); }, 2));
     EXPECT_TRUE(local.localParameters.empty()) << "only the first request bids";
+
+    PentraxAdNetworkIDs::HeaderBiddingBannerSlotIdAndroid = "slot-banner";
+    wrapper.InitInternal();
+    for (int request = 0; request < 2; ++request) {
+        local.localParameters.clear();
+        wrapper.loadBanner(true);
+        ASSERT_TRUE(StepUntil([&] { return local.IsBannerShowing(); }, 3));
+        EXPECT_EQ((local.localParameters[{local.BannerUnit(), "header_bid_ad_error"}]), "No bid for slot-banner")
+            << "every banner request bids";
+        wrapper.hideBanner();
+    }
+}
+
+TEST_F(WrapperWithSdkTest, TheRemoteConfigurationReplacesAPlainUnitUnlessItGivesAnEmptyId) {
+    const std::pair<const char*, std::string> cases[] = {{"custom-unit", "custom-unit"},
+                                                         {"", PentraxAdNetworkIDs::InterstitialAdUnitAndroid}};
+    for (const auto& [remote, loaded] : cases) {
+        publisher::RemoteConfig::GetInstance().Init(
+            DumpJson(Json{{"data", {{"keys", {"px_custom_interstitial_ad_unit_id_android"}}, {"values", {remote}}}}}));
+        Start();
+        EXPECT_TRUE(StepUntil([&] { return local.IsReady(AdFormat::Interstitial, loaded); }, 3)) << remote;
+        PXAdvertisementManager::Reset();
+        initialized = 0;
+    }
 }
 
 TEST_F(WrapperWithSdkTest, TheBannerIsCreatedAdaptiveWithItsPlacementAndAValidBackground) {
