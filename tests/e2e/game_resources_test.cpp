@@ -1,6 +1,6 @@
 #include "engine/render/particle_system.h"
 #include "gameplay/effects/particle_manager.h"
-#include "support/driven_game.h"
+#include "support/driver_test.h"
 
 namespace test {
 namespace {
@@ -13,15 +13,15 @@ std::size_t EffectsUnderTheBall() {
     return count;
 }
 
-TEST(GameResourcesTest, TheBallPlaysItsEffectsFromTheGameManagersCatalogue) {
-    TemporaryFolder folder;
-    DrivenGame game(folder.path);
-    game.WaitForRunStart();
+using GameResourcesTest = DriverTest;
+
+TEST_F(GameResourcesTest, TheBallPlaysItsEffectsFromTheGameManagersCatalogue) {
+    auto driver = StartToFirstTouch();
     // What the costume wears from the start.
     const std::size_t worn = EffectsUnderTheBall();
-    game.Run("auto on");
+    Run(*driver, "auto on");
     // The first gems and balls come within seconds; each of them plays a named effect from the catalogue.
-    const Json state = game.StepUntil([&](const Json&) { return EffectsUnderTheBall() > worn; }, 60 * 20);
+    const Json state = StepUntil(*driver, [&](const Json&) { return EffectsUnderTheBall() > worn; }, 60 * 20);
     EXPECT_GT(EffectsUnderTheBall(), worn);
     EXPECT_GT(state["ball"]["number"].get<int>(), 1);
     EXPECT_EQ(state["errors"], 0);

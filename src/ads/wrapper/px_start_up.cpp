@@ -1,4 +1,5 @@
 // The wrapper's start-up beside mediation: analytics once its adapter is ready, and the player's segments.
+#include "ads/wrapper/mediation_version_reporter.h"
 #include "ads/wrapper/px_advertisement_manager.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
@@ -53,6 +54,7 @@ void PXAdvertisementManager::OnAnalyticsReady() {
     const TundrelCore* core = TundrelCore::Instance();
     if (!core) return;
     if (!core->userId.empty()) analytics->SetCrashReporterUserId(core->userId);
+    MediationVersionReporter::ReportVersionsToCrashReporter();
     if (const std::string& tag = publisher::RemoteConfig::GetInstance().GetTag(); !tag.empty())
         TundrelLog::LogCustomKey("user_tag", tag);
     const publisher::IConsentTundrelAdapter* consent = core->ConsentTundrelAdapter;
