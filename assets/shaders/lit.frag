@@ -13,11 +13,13 @@ uniform sampler2DShadow u_shadowMap;
 
 uniform int u_isLit;
 uniform vec4 u_baseColor;
+// Colours given as uniforms arrive already in linear space; the renderer converts them once a frame, not per pixel.
 uniform vec3 u_emission;
 uniform vec3 u_rimColor;
 uniform float u_rim;
 uniform float u_smoothness;
-uniform float u_specular;
+uniform float u_specularPower;
+uniform float u_specularScale;
 uniform int u_receivesShadows;
 uniform int u_receivesFog;
 
@@ -36,20 +38,26 @@ uniform vec2 u_fogRange;
 
 out vec4 fragColor;
 
-// Colours arrive in sRGB; light adds up in linear space.
-vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
-vec3 ToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+// Surface colours arrive in sRGB (a 2.2 power); light adds up in linear space. Fits of the two curves, within about a
+// level of 255 of them, cost a few multiplies and square roots where each power costs a logarithm and an exponential.
+vec3 ToLinear(vec3 c) { return c * c * (0.6513973 + c * (0.5209878 - 0.1736193 * c)); }
+vec3 ToSrgb(vec3 c) {
+    c = max(c, vec3(0.0));
+    vec3 root2 = sqrt(c);
+    vec3 root4 = sqrt(root2);
+    vec3 root8 = sqrt(root4);
+    return -0.0253402 * c + 0.8612594 * root2 + 0.2221615 * root4 - 0.0581995 * root8;
+}
 
 float Visibility() {
     if (u_hasShadows == 0 || u_receivesShadows == 0) return 1.0;
     vec3 p = v_shadowPosition.xyz / v_shadowPosition.w;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-    // A small disc of taps, each filtered by the hardware, for a soft edge.
+    // Four taps on a turned square, each filtered over four texels by the hardware, for a soft edge.
     float lit = 0.0;
-    const vec2 taps[8] = vec2[](vec2(-0.94, -0.40), vec2(0.95, -0.77), vec2(-0.09, -0.93), vec2(0.34, 0.29),
-                                vec2(-0.92, 0.46), vec2(-0.24, 0.97), vec2(0.80, 0.55), vec2(0.05, -0.10));
-    for (int i = 0; i < 8; ++i) lit += texture(u_shadowMap, vec3(p.xy + taps[i] * u_shadowTexel * 2.5, p.z));
-    return lit / 8.0;
+    const vec2 taps[4] = vec2[](vec2(-0.35, -0.94), vec2(0.94, -0.35), vec2(0.35, 0.94), vec2(-0.94, 0.35));
+    for (int i = 0; i < 4; ++i) lit += texture(u_shadowMap, vec3(p.xy + taps[i] * u_shadowTexel * 2.0, p.z));
+    return lit / 4.0;
 }
 
 vec3 Hemisphere(float up) {
@@ -69,23 +77,23 @@ void main() {
         float shadow = mix(1.0, Visibility(), u_shadowStrength);
         // Wrapped diffuse keeps the side away from the sun from going flat.
         float diffuse = clamp((dot(n, toSun) + 0.3) / 1.3, 0.0, 1.0);
-        float power = exp2(10.0 * u_smoothness + 1.0);
         vec3 halfway = normalize(toSun + toEye);
-        float highlight = u_specular * pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 25.0;
+        float highlight = u_specularScale * pow(max(dot(n, halfway), 0.0), u_specularPower);
         float facing = 1.0 - max(dot(n, toEye), 0.0);
-        float rim = u_rim * pow(facing, 3.0);
+        float facing2 = facing * facing;
+        float rim = u_rim * facing2 * facing;
         // Smooth surfaces mirror the sky's light at grazing angles, which makes a ball look glossy.
-        vec3 mirrored = ToLinear(Hemisphere(reflect(-toEye, n).y));
-        float sheen = u_smoothness * u_smoothness * (0.04 + 0.5 * pow(facing, 4.0));
-        color = albedo * (ToLinear(u_sunColor) * diffuse * shadow + ToLinear(Hemisphere(n.y)))
-              + ToLinear(u_sunColor) * highlight * shadow * step(0.0, dot(n, toSun))
-              + mirrored * sheen + ToLinear(u_rimColor) * rim;
+        vec3 mirrored = Hemisphere(reflect(-toEye, n).y);
+        float sheen = u_smoothness * u_smoothness * (0.04 + 0.5 * facing2 * facing2);
+        color = albedo * (u_sunColor * diffuse * shadow + Hemisphere(n.y))
+              + u_sunColor * highlight * shadow * step(0.0, dot(n, toSun))
+              + mirrored * sheen + u_rimColor * rim;
     }
-    color += ToLinear(u_emission);
+    color += u_emission;
     if (u_hasFog != 0 && u_receivesFog != 0) {
         float distance = length(v_worldPosition - u_cameraPosition);
         float fog = clamp((distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, ToLinear(u_fogColor), fog);
+        color = mix(color, u_fogColor, fog);
     }
     fragColor = vec4(ToSrgb(color), surface.a);
 }

@@ -13,7 +13,7 @@ uniform vec3 u_fogColor;
 
 out vec4 fragColor;
 
-vec3 ToLinear(vec3 c) { return pow(c, vec3(2.2)); }
+// The colours arrive in linear space.
 vec3 ToSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
 
 void main() {
@@ -25,9 +25,9 @@ void main() {
     // Most of the change lies in the first thirty degrees or so, where a runner's camera sees the sky.
     float up = pow(clamp(height / 0.55, 0.0, 1.0), 0.75);
     float down = pow(clamp(-height / 0.4, 0.0, 1.0), 0.6);
-    vec3 color = height >= 0.0 ? mix(ToLinear(u_horizon), ToLinear(u_top), up)
-                               : mix(ToLinear(u_horizon), ToLinear(u_bottom), down);
+    vec3 color = height >= 0.0 ? mix(u_horizon, u_top, up)
+                               : mix(u_horizon, u_bottom, down);
     // Distant fogged objects melt into the sky at the horizon.
-    if (u_hasFog != 0) color = mix(color, ToLinear(u_fogColor), 1.0 - smoothstep(0.0, 0.08, abs(height)));
+    if (u_hasFog != 0) color = mix(color, u_fogColor, 1.0 - smoothstep(0.0, 0.08, abs(height)));
     fragColor = vec4(ToSrgb(color), 1.0);
 }

@@ -31,7 +31,7 @@ void AdRevenueAnalyticsController::OnCreate() {
     Object().KeepAcrossLoads();
     platform::Analytics().CheckDependencies([](const std::string& status) {
         platform::Analytics().Call("SetAnalyticsCollectionEnabled", {{"enabled", true}});
-        if (status != "Available") engine::Log::Error("Could not resolve all analytics dependencies: {}", status);
+        if (status != "available") engine::Log::Error("Could not resolve all analytics dependencies: {}", status);
     });
     MediationCompatEvents::onImpressionSuccessEvent().Subscribe(this, &AdRevenueAnalyticsController::OnImpression);
 }

@@ -30,5 +30,25 @@ TEST_F(AdRevenueAnalyticsControllerTest, OnlyTheFirstControllerForwardsAPaidImpr
     EXPECT_EQ(LoggedImpressions(), 2) << "an impression without revenue logs nothing";
 }
 
+TEST_F(AdRevenueAnalyticsControllerTest, OnlyAnAnalyticsLayerThatIsNotAvailableIsReportedAsAnError) {
+    const auto reported = [this] {
+        return std::ranges::count_if(
+            logLines, [](const std::string& line) { return line.find("analytics dependencies") != std::string::npos; });
+    };
+    GameObject* controller = nullptr;
+    World::Get().Build(
+        [&] { controller = &GameObject::Create("available").Add<AdRevenueAnalyticsController>().Object(); });
+    Step(2);
+    EXPECT_EQ(reported(), 0) << "the layer answers that it is available";
+    controller->Destroy();
+    Step();
+    platform::LocalAnalytics().status = "missing";
+    World::Get().Build([] { GameObject::Create("missing").Add<AdRevenueAnalyticsController>(); });
+    Step(2);
+    EXPECT_EQ(reported(), 1);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("missing")));
+    platform::LocalAnalytics().status = "available";
+}
+
 }  // namespace
 }  // namespace test

@@ -48,12 +48,7 @@ protected:
         scene = GameScene::Build();
         Step();
         World::Get().Build([&] {
-            GameObject& panel = GameObject::Create("wheel");
-            wheel = &panel.Add<SpinController>();
-            wheel->root = panel;
-            wheel->rotateRoot = panel.AddChild("needle");
-            wheel->claimTextField = panel.AddChild("claim").Add<Text>();
-            wheel->skipButton = panel.AddChild("skip").Add<Button>();
+            wheel = &MakeBareWheel();
             content::PayWheelByAds(*wheel);
             content::AddAdsManager();
         });

@@ -68,6 +68,110 @@ INSTANTIATE_TEST_SUITE_P(Sides, RailRunTest,
                                          RailCase{"SteeredOff", 2, 40, 11}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A road that climbs 12 m while it bends 40 m to one side, with a track 3 m high along its middle from 30 to 130 m.
+std::vector<Vec3> SlopedCurve(float turn) {
+    return {{0, 0, 0}, {0, 0, 30}, {8 * turn, 4, 70}, {22 * turn, 9, 110}, {40 * turn, 12, 150}, {52 * turn, 12, 200}};
+}
+
+struct StrayCase {
+    const char* name;
+    std::vector<Vec3> road;
+    float side;            ///< Where the ball starts.
+    float steerAt;         ///< Metres along the road where a drag starts.
+    float drag;            ///< Its swipe distance, negative to the left.
+    float stopAt;          ///< Metres along the road where the finger rests again.
+    bool noFloor = false;  ///< The solids under the road are taken away: the road itself must hold the ball.
+};
+
+class StrayRailTest : public EngineTest, public testing::WithParamInterface<StrayCase> {};
+
+TEST_P(StrayRailTest, ABallThatStraysFromTheTrackStaysOnTheRoadAndKeepsRolling) {
+    const StrayCase& c = GetParam();
+    content::LevelFile file{.name = "stray", .startNumber = 10, .width = 10, .road = c.road};
+    file.rails = {{.from = 30, .to = 130, .side = 0, .height = 3}};
+    RunScene scene = RunScene::Build(file);
+    Step();
+    if (c.noFloor)
+        for (BoxCollider* solid : FindAllInScene<BoxCollider>())
+            if (solid->Object().name == "floor") solid->Object().Destroy();
+    HoldAt(scene, c.side);
+    auto* physics = gameplay::PlayerPhysicHandler::Instance();
+    ASSERT_TRUE(physics);
+    scene.Play();
+    const GameObject& ball = scene.Ball().Object();
+    const Spline& road = *physics->Follower()->spline;
+    float lowest = 1e9f;
+    bool steered = false;
+    const bool through = StepUntil(
+        [&] {
+            const double percent = road.Project(ball.Position());
+            const SplineSample under = road.Evaluate(percent);
+            lowest = std::min(lowest, glm::dot(ball.Position() - under.position, under.up));
+            const double metres = road.Length() * percent;
+            if (!steered && metres > c.steerAt) {
+                steered = true;
+                if (c.drag > 0)
+                    physics->RightApplyForce(c.drag);
+                else
+                    physics->LeftApplyForce(-c.drag);
+            }
+            if (steered && metres > c.stopAt) physics->StopLeftRightMovement();
+            return metres > 150;
+        },
+        20);
+    EXPECT_TRUE(through) << "stuck on the stretch";
+    EXPECT_GT(lowest, -0.3f) << "below the road";
+    EXPECT_FALSE(physics->InPhysicMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Strays, StrayRailTest,
+                         testing::Values(StrayCase{"HardDragOffASlopedCurve", SlopedCurve(1), 0, 90, 60, 1e9f},
+                                         StrayCase{"HardDragOffTheOtherCurve", SlopedCurve(-1), 0, 90, -60, 1e9f},
+                                         StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63},
+                                         StrayCase{"DroppedWhereNoSolidHoldsIt", SlopedCurve(1), 0, 60, 20, 66, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CrashCase {
+    const char* name;
+    bool rails;  ///< A track runs beside the barrier, so the ball rides as a body.
+    float side;  ///< The ball's, held still; the barrier's middle is 2 m left and it is 2.2 m across.
+    int number;  ///< Past the barrier, from 30.
+};
+
+class BarrierCrashTest : public EngineTest, public testing::WithParamInterface<CrashCase> {};
+
+TEST_P(BarrierCrashTest, ACrashThrowsTheBallBackAndAGrazingOneKnocksItClear) {
+    const CrashCase& c = GetParam();
+    content::LevelFile file{.name = "barrier", .startNumber = 30, .width = 10, .road = StraightRoad(200)};
+    file.things = {{.kind = "barrier", .at = 70, .side = -2}};
+    if (c.rails) file.rails = {{.from = 30, .to = 130, .side = 2.5f}};
+    RunScene scene = RunScene::Build(file);
+    Step();
+    HoldAt(scene, c.side);
+    scene.Play();
+    const GameObject& ball = scene.Ball().Object();
+    float furthest = 0;
+    float thrownBack = 0;
+    const bool ended = StepUntil(
+        [&] {
+            furthest = std::max(furthest, ball.Position().z);
+            thrownBack = std::max(thrownBack, furthest - ball.Position().z);
+            return ball.Position().z > 150 || scene.Ball().IsDead();
+        },
+        30);
+    ASSERT_TRUE(ended);
+    EXPECT_GT(thrownBack, 2) << "a crash throws the ball back along the road";
+    EXPECT_EQ(scene.Ball().NumberLevel(), c.number);
+}
+
+// Struck square, a still ball meets the barrier until it is spent; grazing it, once.
+INSTANTIATE_TEST_SUITE_P(Hits, BarrierCrashTest,
+                         testing::Values(CrashCase{"SquareOnTheRoad", false, -2, 0},
+                                         CrashCase{"SquareBesideATrack", true, -2, 0},
+                                         CrashCase{"GrazingOnTheRoad", false, -0.5f, 27},
+                                         CrashCase{"GrazingBesideATrack", true, -0.5f, 27}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using TrackRunTest = EngineTest;
 
 TEST_F(TrackRunTest, TheBallShattersGlassAndBurstsAWallWithoutLosingANumber) {

@@ -1,5 +1,6 @@
 #include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/tundrel_core.h"
+#include "publisher/events/tundrel.h"
 #include "publisher/popups/compliance_popups.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/startup/tundrel_ui.h"
@@ -131,6 +132,23 @@ TEST_F(ComplianceTest, GoingBackFromTheNativePersonalDataNoticeAcceptsNothing) {
     StepSeconds(4);
     EXPECT_TRUE(backend.Signed("/v3/tos/accept").empty());
     EXPECT_EQ(gameLoads, 0);
+}
+
+TEST_F(ComplianceTest, TheFacadeOpensThePersonalDataNoticeAndAnAlertInTheEngine) {
+    StartWith({});
+    backend.On("/v3/gdpr/pin", Reply{.body = R"({"content":"Your PIN is 1234","data_request_text":"Request"})"});
+    Tundrel::ShowComplianceDialog();
+    ASSERT_TRUE(AwaitRealWork([&] {
+        Step();
+        return dynamic_cast<PINPopup*>(TundrelPopupManager::Instance().CurrentPopup()) != nullptr;
+    }));
+    EXPECT_EQ(backend.Signed("/v3/gdpr/pin").size(), 1u);
+    EXPECT_THAT(Interface::ShownTexts(), testing::Contains(testing::HasSubstr("Your PIN is 1234")));
+
+    Tundrel::ShowAlertDialog("Saved", "Your progress is safe.");
+    Step(3);
+    EXPECT_NE(dynamic_cast<AlertPopup*>(TundrelPopupManager::Instance().CurrentPopup()), nullptr);
+    EXPECT_THAT(Interface::ShownTexts(), testing::IsSupersetOf({"Saved", "Your progress is safe."}));
 }
 
 TEST_F(ComplianceTest, ANullComplianceSectionLetsTheGameStart) {

@@ -4,9 +4,13 @@
 #include "engine/core/screen.h"
 #include "engine/core/stored_settings.h"
 #include "engine/input/input.h"
+#include "engine/ui/rect_node.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "platform/local/consent_banner.h"
 #include "platform/local/local_consent.h"
 #include "platform/local/local_native_controller.h"
+#include "platform/settings.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
@@ -41,6 +45,22 @@ protected:
             },
             [this] { ++outcome.attributionSets; }, [this] { ++outcome.gameLoads; });
         Step();
+    }
+
+    /// A real tap on the middle of the shown link with that id; false when the banner shows none.
+    bool TapLink(std::string_view id) {
+        ConsentBanner* banner = ConsentBanner::Current();
+        if (!banner) return false;
+        for (const engine::Text* text : banner->Object().GetAllInChildren<engine::Text>())
+            for (const engine::LinkBox& link : text->Layout().links) {
+                if (link.id != id) continue;
+                Input::Press(0, text->Node().ToScreen().Apply(link.rect).Center());
+                Step();
+                Input::Release(0);
+                Step();
+                return true;
+            }
+        return false;
     }
 
     Outcome outcome;
@@ -119,6 +139,37 @@ TEST_F(ConsentManagerTest, AcceptingAllSetsTheFlagsTheNetworksAndTheConsentStrin
             if (DumpJson(request.envelope).find("cmp_popup_dismissed") != std::string::npos) return true;
         return false;
     }));
+}
+
+TEST_F(ConsentManagerTest, ThePrivacyLinkOfTheFirstLayerOpensOnlyAWebOrMailAddress) {
+    ASSERT_TRUE(Start());
+    struct Case {
+        const char* url;
+        bool hasLink, isOpened;
+    } cases[] = {
+        {"https://tallyball.example/privacy", true, true},
+        {"mailto:privacy@tallyball.example", true, true},
+        {"file:///etc/passwd", true, false},
+        {"", false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.url);
+        platform::Settings settings = platform::Settings::Current();
+        settings.privacy_policy_url = test.url;
+        platform::Settings::Use(settings);
+        TundrelConsentManager manager;
+        Initialize(manager, true);
+        Step();
+        const std::size_t before = Native().Shown().size();
+        EXPECT_EQ(TapLink("privacy"), test.hasLink);
+        const auto& shown = Native().Shown();
+        const bool isOpened = shown.size() > before && shown.back().kind == "url" && shown.back().texts[0] == test.url;
+        EXPECT_EQ(isOpened, test.isOpened);
+        ASSERT_TRUE(ConsentBanner::Current()) << "the banner still waits for its answer";
+        EXPECT_EQ(outcome.gameLoads, 0);
+        ConsentBanner::Current()->Object().Destroy();
+        Step();
+    }
 }
 
 TEST_F(ConsentManagerTest, TheSecondLayerSavesEachPurposeAndTheAnswerIsNotAskedAgain) {

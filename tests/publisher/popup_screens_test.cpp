@@ -14,11 +14,14 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_renderer.h"
 #include "support/publisher_test.h"
+#include "support/render_test.h"
 
 namespace test {
 namespace {
 
 using namespace publisher;
+
+constexpr Color Sky{0.35f, 0.77f, 0.96f};
 
 const std::string LongText =
     "We care about your privacy. This game collects device identifiers to show ads, measure how you play and keep "
@@ -103,11 +106,7 @@ TEST_P(PopupScreensTest, EveryPopupFitsTheScreenWithItsButtonsPressable) {
     ASSERT_TRUE(Start());
     GetParam().open();
     Step(30);
-    display.BeginFrame();
-    glClearColor(0.35f, 0.77f, 0.96f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    renderer.DrawInterface();
-    display.EndFrame();
+    DrawInterfaceOver(display, renderer, Sky);
     display.SaveFrame(fmt::format("/tmp/sdk_popup_{}.png", GetParam().name));
 
     BasePopup* popup = TundrelPopupManager::Instance().CurrentPopup();
@@ -130,11 +129,7 @@ TEST_F(PublisherTest, TheNativeConsentDialogFitsTheScreenAboveTheSdkPopups) {
     TundrelAndroid::ShowCcpaDialog({"CCPA", "Personalised ads", "Do you allow personalised ads?", "Privacy Policy",
                                     "https://e.com/p", "Decline", "Agree", "Back"});
     Step(30);
-    display.BeginFrame();
-    glClearColor(0.35f, 0.77f, 0.96f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    renderer.DrawInterface();
-    display.EndFrame();
+    DrawInterfaceOver(display, renderer, Sky);
     display.SaveFrame("/tmp/native_dialog_ccpa.png");
     // Only the dialog on top can be pressed; the SDK popup under it stays open.
     std::vector<std::string> names;
@@ -152,11 +147,7 @@ TEST_F(PublisherTest, BothLayersOfTheConsentBannerFitTheScreenAboveTheSdkPopups)
     platform::ConsentManagement().ShowFirstLayer(TundrelConsentManager::BannerSettings(), nullptr);
     for (const char* layer : {"first", "second"}) {
         Step(30);
-        display.BeginFrame();
-        glClearColor(0.35f, 0.77f, 0.96f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        renderer.DrawInterface();
-        display.EndFrame();
+        DrawInterfaceOver(display, renderer, Sky);
         display.SaveFrame(fmt::format("/tmp/consent_banner_{}.png", layer));
         const auto buttons = Interface::PressableButtons();
         ASSERT_FALSE(buttons.empty());

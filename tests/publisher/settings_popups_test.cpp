@@ -3,10 +3,13 @@
 #include "engine/core/screen.h"
 #include "engine/core/stored_settings.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "platform/local/local_native_controller.h"
 #include "publisher/compliance/compliance_manager.h"
+#include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/popups/compliance_popups.h"
@@ -114,6 +117,27 @@ TEST_F(SettingsPopupsTest, TheInGameTogglesStartFromTheStoredSwitchesAndKeepThei
     ASSERT_TRUE(TapButton("haptic"));
     EXPECT_EQ(vibration, std::vector<bool>{false});
     EXPECT_EQ(StoredSettings::GetInt("tundrel_in_game_vibration_enabled", 1), 0);
+}
+
+TEST_F(SettingsPopupsTest, TheRemoteStyleColoursThePanelTitleAndSwitchesAndABadColourKeepsTheirOwn) {
+    ASSERT_TRUE(Start());
+    const Json layout = {{"panel", "#102030"}, {"toggleOnBackground", "#22AA44"}, {"toggleOffBackground", "nope"}};
+    const Json style = {{"InGameSettings", {{"layout", layout}, {"title", "#FF0000"}, {"background", "#00FF00"}}}};
+    RemoteConfig::GetInstance().Init(
+        ToJsonText(Json{{"data", {{"keys", {"popup_ui_style_config"}}, {"values", {DumpJson(style)}}}}}));
+    Tundrel::ShowInGameSettingsPopup(nullptr, nullptr, nullptr);
+    Step(20);
+    auto* popup = dynamic_cast<InGameSettingsPopup*>(TundrelPopupManager::Instance().CurrentPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->popupBackgroundImage->color, Color::Hex(0x102030)) << "the layout's panel, not the background";
+    ASSERT_FALSE(popup->titleTexts.empty());
+    EXPECT_EQ(popup->titleTexts.front()->color, Color::Hex(0xFF0000));
+    const Color own = KitStyle::Current().plain;
+    for (const Toggle* toggle : {popup->soundToggle.Get(), popup->vibrationToggle.Get()}) {
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->onMark->Get<UiImage>()->color, Color::Hex(0x22AA44));
+        EXPECT_EQ(toggle->offMark->Get<UiImage>()->color, own);
+    }
 }
 
 }  // namespace

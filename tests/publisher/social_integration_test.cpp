@@ -7,6 +7,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "platform/local/local_native_controller.h"
 #include "publisher/core/remote_config.h"
 #include "support/publisher_test.h"
@@ -79,6 +80,18 @@ TEST_F(SocialPopupTest, ShowsTheUsablePlatformsTwoOnTopAndTheRestBelow) {
     for (const char* name : {"social_tiktok", "social_reddit"}) {
         const auto* item = popup->_bottomContainer->Find(name);
         EXPECT_NE(item, nullptr) << name;
+    }
+    const std::pair<const char*, const char*> logos[] = {{"social_instagram", "icons/platform_photos.svg"},
+                                                         {"social_facebook", "icons/platform_friends.svg"},
+                                                         {"social_tiktok", "icons/platform_clips.svg"},
+                                                         {"social_reddit", "icons/platform_forum.svg"}};
+    for (const auto& [name, logo] : logos) {
+        const GameObject* button = popup->Object().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        const auto* item = button->Get<SocialButtonItem>();
+        ASSERT_TRUE(item && item->_logo) << name;
+        EXPECT_EQ(item->_logo->icon, logo) << name;
+        EXPECT_TRUE(item->_logo->Object().IsActiveSelf()) << name;
     }
     EXPECT_FALSE(TundrelSocialIntegration::IsSocialEnabled(SocialMediaType::Unknown));
     EXPECT_EQ(TundrelSocialIntegration::GetReward(SocialMediaType::TikTok), 0) << "the first active entry counts";

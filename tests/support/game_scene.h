@@ -4,6 +4,7 @@
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/state/game_state.h"
+#include "gameplay/level_end/spin_controller.h"
 #include "support/engine_test.h"
 
 namespace test {
@@ -73,5 +74,16 @@ struct GameScene {
         return scene;
     }
 };
+
+/// The win screen's wheel with only what it turns and shows: its needle, its claim label and its skip button.
+inline gameplay::SpinController& MakeBareWheel() {
+    GameObject& panel = GameObject::Create("wheel");
+    auto& wheel = panel.Add<gameplay::SpinController>();
+    wheel.root = panel;
+    wheel.rotateRoot = panel.AddChild("needle");
+    wheel.claimTextField = panel.AddChild("claim").Add<Text>();
+    wheel.skipButton = panel.AddChild("skip").Add<Button>();
+    return wheel;
+}
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,9 @@ struct Reply {
     std::string contentType = "application/json";
     Headers headers;
     double delaySeconds = 0;  ///< Wall-clock seconds before the reply; cut short when the server stops.
+    /// Bytes of the body that `PlainHttpServer` sends, after a head that announces all of it, before it closes the
+    /// connection, as a server that dies in the middle of its reply would; the whole body when unset.
+    std::optional<std::size_t> cutAfter;
 };
 
 /// A real HTTP server on 127.0.0.1 at a free port, answering on its own threads until it is destroyed.

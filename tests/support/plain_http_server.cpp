@@ -152,7 +152,8 @@ void PlainHttpServer::Serve(int connection) {
                         "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n";
         for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
         response += "\r\n";
-        if (reply.status != 204) response += reply.body;
+        if (reply.status != 204)
+            response += std::string_view(reply.body).substr(0, reply.cutAfter.value_or(std::string::npos));
         WriteAll(connection, response);
     }
     ::close(connection);

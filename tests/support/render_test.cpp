@@ -1,5 +1,7 @@
 #include "support/render_test.h"
 
+#include "engine/render/gl.h"
+
 #include <fmt/format.h>
 
 namespace test {
@@ -26,6 +28,15 @@ MeshRenderer& RenderTest::AddRenderer(std::string name, std::shared_ptr<const Me
 Image RenderTest::Draw() {
     renderer->DrawFrame();
     return display->ReadFrame();
+}
+
+int DrawInterfaceOver(Display& display, UiRenderer& renderer, Color background) {
+    display.BeginFrame();
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const int calls = renderer.DrawInterface();
+    display.EndFrame();
+    return calls;
 }
 
 testing::AssertionResult ColorsNear(Color actual, Color expected, float tolerance) {

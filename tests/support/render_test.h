@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui_renderer.h"
 #include "support/engine_test.h"
 
 #include <optional>
@@ -27,6 +28,10 @@ protected:
     std::optional<Display> display;
     std::optional<Renderer> renderer;
 };
+
+/// Draws the interface alone over a plain background into the display's frame, as the game's last pass does, and
+/// finishes the frame; gives its draw calls.
+int DrawInterfaceOver(Display& display, UiRenderer& renderer, Color background);
 
 /// Red, green and blue each within `tolerance` of the other colour's.
 testing::AssertionResult ColorsNear(Color actual, Color expected, float tolerance = 0.03f);

@@ -1,13 +1,14 @@
 // What a drawn frame of the real game costs beside the floor: a clear, two shaded full-screen passes and a swap at
 // the game's size and multisampling, measured in the same run. Also plays the level once without drawing, for how
 // much faster than real time the game's logic runs.
-// Run: build/release/bin/bench_drawn_frame [--level 16] [--floor-frames 600] [--bonus-only | --undrawn-only] [--remote
-// KEY=VALUE]...
+// Run: build/release/bin/bench_drawn_frame [--level 16] [--floor-frames 600] [--bonus-only | --undrawn-only]
+// [--variant both|default|v1_bonus_type_switch] [--longer 4] [--seconds 90] [--remote KEY=VALUE]...
 #include "child_process.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "floor.h"
 #include "framework/state/game_state.h"
+#include "longer_level.h"
 #include "memory.h"
 #include "playtest/level_run.h"
 #include "timing.h"
@@ -23,6 +24,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,21 +32,40 @@ namespace {
 using bench::Clock;
 using bench::MillisecondsSince;
 
-/// A frame's milliseconds and draw calls.
+/// A frame's milliseconds and draw calls, the shadow pass's included; and the most draw calls of the shadow pass and of
+/// the interface.
 struct Samples {
     std::vector<double> milliseconds;
+    std::vector<double> processorMilliseconds;
     std::vector<int> drawCalls;
+    int mostShadowCalls = 0;
+    int mostInterfaceCalls = 0;
 
     double Quantile(double q) const { return bench::Quantile(milliseconds, q); }
     int MostDrawCalls() const { return drawCalls.empty() ? 0 : std::ranges::max(drawCalls); }
+    void Add(double frameMilliseconds, double frameProcessorMilliseconds, const engine::Renderer::Stats* stats) {
+        milliseconds.push_back(frameMilliseconds);
+        processorMilliseconds.push_back(frameProcessorMilliseconds);
+        drawCalls.push_back(stats ? stats->drawCalls + stats->shadowDrawCalls : 0);
+        if (!stats) return;
+        mostShadowCalls = std::max(mostShadowCalls, stats->shadowDrawCalls);
+        mostInterfaceCalls = std::max(mostInterfaceCalls, stats->interfaceDrawCalls);
+    }
+    std::string Summary() const {
+        return fmt::format("{} {:.3f} {:.3f} {:.3f} {} {} {}", milliseconds.size(), Quantile(0.5), Quantile(0.99),
+                           bench::Quantile(processorMilliseconds, 0.5), MostDrawCalls(), mostShadowCalls,
+                           mostInterfaceCalls);
+    }
     double Total() const { return std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0); }
 };
 
 /// What `MeasureLevel` reports.
 struct Measured {
     char outcome[16] = {};
-    int roadFrames = 0, roadCalls = 0, bonusFrames = 0, bonusCalls = 0;
-    double roadMedian = 0, roadP99 = 0, bonusMedian = 0, bonusP99 = 0, peak = 0, totalMilliseconds = 0;
+    int roadFrames = 0, roadCalls = 0, roadShadowCalls = 0, roadInterfaceCalls = 0;
+    int bonusFrames = 0, bonusCalls = 0, bonusShadowCalls = 0, bonusInterfaceCalls = 0;
+    double roadMedian = 0, roadP99 = 0, roadProcessor = 0, bonusMedian = 0, bonusP99 = 0, bonusProcessor = 0;
+    double peak = 0, totalMilliseconds = 0;
 };
 
 /// When the renderer draws during a measured run.
@@ -56,20 +77,21 @@ std::string MeasureLevel(playtest::LevelRun run, const engine::Path& folder, Dra
     Samples road;
     Samples bonus;
     Clock::time_point start;
+    double startProcessor = 0;
     engine::Connection frameStart;
     engine::Connection frameEnd;
     const auto timeFrame = [&] {
         const bool isDrawing = engine::Renderer::Current() && engine::Renderer::Current()->IsDrawing();
         if (isDrawing) glFinish();
         const double milliseconds = MillisecondsSince(start);
+        const double processor = bench::ProcessorMilliseconds() - startProcessor;
         const auto* state = framework::GameStateHandler::Instance();
         if (!state) return;
         Samples* samples = state->CurrentState() == framework::GameState::InGame  ? &road
                            : state->CurrentState() == framework::GameState::Bonus ? &bonus
                                                                                   : nullptr;
         if (!samples || (drawing != Drawing::Never && !isDrawing)) return;
-        samples->milliseconds.push_back(milliseconds);
-        samples->drawCalls.push_back(isDrawing ? engine::Renderer::Current()->LastFrame().drawCalls : 0);
+        samples->Add(milliseconds, processor, isDrawing ? &engine::Renderer::Current()->LastFrame() : nullptr);
     };
     run.onFrame = [&](const engine::Json& state) {
         engine::Renderer* renderer = engine::Renderer::Current();
@@ -81,17 +103,15 @@ std::string MeasureLevel(playtest::LevelRun run, const engine::Path& folder, Dra
         if (!frameStart.IsConnected())
             frameStart = engine::FrameLoop::On(engine::Phase::Input).Subscribe(engine::Lifetime::Process(), [&] {
                 start = Clock::now();
+                startProcessor = bench::ProcessorMilliseconds();
             });
         // Joined again after the renderer's whenever it starts drawing, so that the drawing step has run.
         frameEnd.Disconnect();
         frameEnd = engine::FrameLoop::On(engine::Phase::Draw).Subscribe(engine::Lifetime::Process(), timeFrame);
     };
     const auto result = playtest::PlayLevel(run, folder);
-    return fmt::format("{} {} {:.3f} {:.3f} {} {} {:.3f} {:.3f} {} {:.1f} {:.3f}",
-                       playtest::OutcomeName(result.outcome), road.milliseconds.size(), road.Quantile(0.5),
-                       road.Quantile(0.99), road.MostDrawCalls(), bonus.milliseconds.size(), bonus.Quantile(0.5),
-                       bonus.Quantile(0.99), bonus.MostDrawCalls(), bench::PeakResidentMiB(),
-                       road.Total() + bonus.Total());
+    return fmt::format("{} {} {} {:.1f} {:.3f}", playtest::OutcomeName(result.outcome), road.Summary(), bonus.Summary(),
+                       bench::PeakResidentMiB(), road.Total() + bonus.Total());
 }
 
 }  // namespace
@@ -104,14 +124,43 @@ int main(int argc, char** argv) {
     engine::Path work = std::filesystem::temp_directory_path() / "tallyball_bench";
     parser.add_option("--level", run.level, "The level to play (the busiest by default)");
     parser.add_option("--floor-frames", floorFrames, "Frames of the floor program");
+    parser.add_option("--seconds", run.mostSeconds,
+                      "Game seconds of play after which each run stops, for a quick look");
     parser.add_option("--work", work, "Where the runs' data folders go");
     bool isBonusOnly = false;
     parser.add_flag("--bonus-only", isBonusOnly, "Draw and report the bonus stage only, and skip the run undrawn");
+    std::string variants = "both";
+    parser.add_option("--variant", variants, "The bonus variants to draw")
+        ->check(CLI::IsMember({"both", "default", "v1_bonus_type_switch"}));
     bool isUndrawnOnly = false;
     parser.add_flag("--undrawn-only", isUndrawnOnly, "Only the run without drawing");
     std::vector<std::string> remote;
     parser.add_option("--remote", remote, "KEY=VALUE put into the remote configuration, for every run");
+    int longer = 1;
+    parser.add_option("--longer", longer, "Play the level this many times as long, laid out again after its end")
+        ->check(CLI::Range(1, 20));
     CLI11_PARSE(parser, argc, argv);
+    if (longer > 1) {
+        // A copy of this program, with the longer level among its assets, measures in its place.
+        const engine::Path copy =
+            bench::CopyWithLongerLevel(work.parent_path() / "tallyball_bench_longer", run.level, longer);
+        std::vector<std::string> arguments{copy.string()};
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view argument = argv[i];
+            if (argument == "--longer")
+                ++i;
+            else if (!argument.starts_with("--longer="))
+                arguments.emplace_back(argument);
+        }
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments) pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        std::cout << fmt::format("level {} laid out {} times over, measured by {}\n", run.level, longer, copy.string())
+                  << std::flush;
+        execv(copy.c_str(), pointers.data());
+        std::cerr << "bench_drawn_frame: cannot run " << copy << '\n';
+        return 1;
+    }
     for (const std::string& pair : remote) {
         const auto equals = pair.find('=');
         if (equals == std::string::npos) {
@@ -127,35 +176,42 @@ int main(int argc, char** argv) {
 
     const std::string floor = bench::InChild([&] {
         const bench::Floor floor = bench::MeasureFloor(floorFrames);
-        return fmt::format("{:.3f} {:.3f} {:.1f} {}", bench::Quantile(floor.frameMilliseconds, 0.5),
-                           bench::Quantile(floor.frameMilliseconds, 0.99), bench::PeakResidentMiB(), floor.renderer);
+        return fmt::format("{:.3f} {:.3f} {:.3f} {:.1f} {}", bench::Quantile(floor.frameMilliseconds, 0.5),
+                           bench::Quantile(floor.frameMilliseconds, 0.99),
+                           bench::Quantile(floor.frameProcessorMilliseconds, 0.5), bench::PeakResidentMiB(),
+                           floor.renderer);
     });
-    std::cout << fmt::format(
-        "floor (clear, two shaded full-screen passes, swap; median ms, p99 ms, peak resident MiB, renderer): {}\n",
-        floor);
-    double floorMedian = 0, floorP99 = 0, floorPeak = 0;
-    std::sscanf(floor.c_str(), "%lf %lf %lf", &floorMedian, &floorP99, &floorPeak);
-    const auto report = [&](std::string_view name, int frames, double median, double p99, int drawCalls) {
+    std::cout << fmt::format("floor (clear, two shaded full-screen passes, swap; median ms, p99 ms, median processor "
+                             "ms, peak resident MiB, renderer): {}\n",
+                             floor);
+    double floorMedian = 0, floorP99 = 0, floorProcessor = 0, floorPeak = 0;
+    std::sscanf(floor.c_str(), "%lf %lf %lf %lf", &floorMedian, &floorP99, &floorProcessor, &floorPeak);
+    const auto report = [&](std::string_view name, int frames, double median, double p99, double processor,
+                            int drawCalls, int shadowCalls, int interfaceCalls) {
         std::cout << fmt::format("{:<28} frames {:>5}  median {:7.3f} ms ({:.2f}x floor)  p99 {:7.3f} ms ({:.2f}x "
-                                 "median)  most draw calls {}\n",
+                                 "median)  processor {:.1f} ms ({:.2f}x floor)  most draw calls {} (of them at most "
+                                 "{} for shadows, {} for the interface)\n",
                                  name, frames, median, median / floorMedian, p99, median > 0 ? p99 / median : 0,
-                                 drawCalls);
+                                 processor, processor / floorProcessor, drawCalls, shadowCalls, interfaceCalls);
     };
     const auto measure = [&](const playtest::LevelRun& variant, const std::string& folder, Drawing drawing) {
         Measured measured;
         const std::string line = bench::InChild([&] { return MeasureLevel(variant, work / folder, drawing); });
-        if (std::sscanf(line.c_str(), "%15s %d %lf %lf %d %d %lf %lf %d %lf %lf", measured.outcome,
-                        &measured.roadFrames, &measured.roadMedian, &measured.roadP99, &measured.roadCalls,
-                        &measured.bonusFrames, &measured.bonusMedian, &measured.bonusP99, &measured.bonusCalls,
-                        &measured.peak, &measured.totalMilliseconds) != 11)
+        if (std::sscanf(line.c_str(), "%15s %d %lf %lf %lf %d %d %d %d %lf %lf %lf %d %d %d %lf %lf", measured.outcome,
+                        &measured.roadFrames, &measured.roadMedian, &measured.roadP99, &measured.roadProcessor,
+                        &measured.roadCalls, &measured.roadShadowCalls, &measured.roadInterfaceCalls,
+                        &measured.bonusFrames, &measured.bonusMedian, &measured.bonusP99, &measured.bonusProcessor,
+                        &measured.bonusCalls, &measured.bonusShadowCalls, &measured.bonusInterfaceCalls, &measured.peak,
+                        &measured.totalMilliseconds) != 17)
             throw std::runtime_error(line);
         return measured;
     };
     for (const bool isSwitched : {false, true}) {
         if (isUndrawnOnly) break;
+        const std::string variantName = isSwitched ? "v1_bonus_type_switch" : "default";
+        if (variants != "both" && variants != variantName) continue;
         playtest::LevelRun variant = run;
         if (isSwitched) variant.remoteValues.emplace_back("v1_bonus_type_switch", "true");
-        const std::string variantName = isSwitched ? "v1_bonus_type_switch" : "default";
         const Measured measured =
             measure(variant, "drawn_" + variantName, isBonusOnly ? Drawing::InTheBonusStage : Drawing::Always);
         std::cout << fmt::format(
@@ -163,11 +219,12 @@ int main(int argc, char** argv) {
             variantName, measured.outcome, measured.peak, measured.peak - floorPeak);
         if (!isBonusOnly)
             report(fmt::format("  road ({})", variantName), measured.roadFrames, measured.roadMedian, measured.roadP99,
-                   measured.roadCalls);
+                   measured.roadProcessor, measured.roadCalls, measured.roadShadowCalls, measured.roadInterfaceCalls);
         report(fmt::format("  bonus stage ({})", variantName), measured.bonusFrames, measured.bonusMedian,
-               measured.bonusP99, measured.bonusCalls);
+               measured.bonusP99, measured.bonusProcessor, measured.bonusCalls, measured.bonusShadowCalls,
+               measured.bonusInterfaceCalls);
     }
-    if (isBonusOnly) return 0;
+    if (isBonusOnly || variants != "both") return 0;
     const Measured undrawn = measure(run, "undrawn", Drawing::Never);
     const double gameSeconds = (undrawn.roadFrames + undrawn.bonusFrames) / static_cast<double>(run.framesPerSecond);
     std::cout << fmt::format("level {} without drawing: {}, {:.1f} game seconds of frames in {:.3f} s, {:.0f}x real "

@@ -40,6 +40,7 @@ Floor MeasureFloor(int frames) {
     Floor floor;
     for (int frame = 0; frame <= frames; ++frame) {
         const auto start = Clock::now();
+        const double startProcessor = ProcessorMilliseconds();
         display.BeginFrame();
         glClearColor(0.1f, 0.1f, 0.15f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -58,8 +59,10 @@ Floor MeasureFloor(int frames) {
         glFinish();
         if (frame == 0)
             floor.firstFrameMilliseconds = MillisecondsSince(opening);
-        else
+        else {
             floor.frameMilliseconds.push_back(MillisecondsSince(start));
+            floor.frameProcessorMilliseconds.push_back(ProcessorMilliseconds() - startProcessor);
+        }
     }
     glDeleteVertexArrays(1, &vertexArray);
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -10,7 +10,8 @@ namespace bench {
 struct Floor {
     double firstFrameMilliseconds = 0;      ///< From before the window opens to the end of the first frame's swap.
     std::vector<double> frameMilliseconds;  ///< Each later frame's, with a glFinish so that its pixels are done.
-    std::string renderer;                   ///< GL's name for what draws.
+    std::vector<double> frameProcessorMilliseconds;  ///< The same frames' processor time, every thread's.
+    std::string renderer;                            ///< GL's name for what draws.
 };
 
 /// Opens the display, draws that many frames and closes it. Only one display may be open at a time.

@@ -36,9 +36,10 @@ bool IsSteerable(const engine::Json& state) {
 }
 
 /// From before the window opens on a fresh data folder: the first drawn frame, then frames drawn one by one until
-/// the game scene waits for the first touch. In a window a frame lasts at least its sixtieth of a second, so the
-/// start as a player sees it adds up each frame's cost or that, whichever is longer.
-std::string MeasureStart(const engine::Path& folder) {
+/// the game scene waits for the first touch. Two clocks: the driver's, whose every frame lasts 1/60 s of game time
+/// whatever it costs; and a 60 Hz window's, as the game's window loop runs it, where each frame advances the game by
+/// the real time since the last one began, at least 1/60 s. The second is the start as a player sees it.
+std::string MeasureStart(const engine::Path& folder, bool isWindowClock) {
     const auto opening = Clock::now();
     app::LaunchOptions options;
     options.dataFolder = folder;
@@ -49,18 +50,21 @@ std::string MeasureStart(const engine::Path& folder) {
     driver.Execute("step 1");
     glFinish();
     const double firstFrame = MillisecondsSince(opening);
-    double inWindow = firstFrame / 1000;
+    double lastFrameSeconds = firstFrame / 1000;
     engine::Json state = driver.State();
     for (int frame = 0; frame < 60 * 60 && !IsSteerable(state); ++frame) {
         const auto start = Clock::now();
-        driver.Execute("step 1");
+        if (isWindowClock)
+            engine::FrameLoop::RunFrame(std::max(lastFrameSeconds, FrameSeconds));
+        else
+            driver.Execute("step 1");
         glFinish();
-        inWindow += std::max(MillisecondsSince(start) / 1000, FrameSeconds);
+        lastFrameSeconds = MillisecondsSince(start) / 1000;
         state = driver.State();
     }
     if (!IsSteerable(state)) return "error: the game never waited for a touch";
-    return fmt::format("{:.1f} {:.3f} {:.3f} {:.3f}", firstFrame, state["time"].get<double>(),
-                       MillisecondsSince(opening) / 1000, inWindow);
+    return fmt::format("{:.1f} {:.3f} {:.3f}", firstFrame, state["time"].get<double>(),
+                       MillisecondsSince(opening) / 1000);
 }
 
 /// Once the game waits for the first touch, loads every designed level in turn and gives the slowest and the sum, of
@@ -113,18 +117,21 @@ int main(int argc, char** argv) {
 
     const std::string floor =
         bench::InChild([] { return fmt::format("{:.1f}", bench::MeasureFloor(1).firstFrameMilliseconds); });
-    const std::string start = bench::InChild([&] { return MeasureStart(work / "start"); });
-    double firstFrame = 0, gameSeconds = 0, wallSeconds = 0, inWindow = 0;
-    if (std::sscanf(start.c_str(), "%lf %lf %lf %lf", &firstFrame, &gameSeconds, &wallSeconds, &inWindow) != 4) {
-        std::cout << start << '\n';
+    const std::string start = bench::InChild([&] { return MeasureStart(work / "start", false); });
+    const std::string window = bench::InChild([&] { return MeasureStart(work / "window", true); });
+    double firstFrame = 0, gameSeconds = 0, wallSeconds = 0, windowFirstFrame = 0, windowGameSeconds = 0,
+           windowSeconds = 0;
+    if (std::sscanf(start.c_str(), "%lf %lf %lf", &firstFrame, &gameSeconds, &wallSeconds) != 3 ||
+        std::sscanf(window.c_str(), "%lf %lf %lf", &windowFirstFrame, &windowGameSeconds, &windowSeconds) != 3) {
+        std::cout << start << '\n' << window << '\n';
         return 1;
     }
     const double floorFirst = std::atof(floor.c_str());
     std::cout << fmt::format("first frame: game {:.1f} ms, floor program {:.1f} ms ({:.2f}x)\n", firstFrame, floorFirst,
                              firstFrame / floorFirst);
-    std::cout << fmt::format("steerable after {:.2f} game seconds, {:.2f} s of drawn frames here, {:.2f} s in a 60 Hz "
-                             "window (each frame at least 1/60 s)\n",
-                             gameSeconds, wallSeconds, inWindow);
+    std::cout << fmt::format("steerable after {:.2f} game seconds of 1/60 s frames ({:.2f} s of drawn frames here); "
+                             "with a 60 Hz window's clock after {:.2f} s from before the window opens\n",
+                             gameSeconds, wallSeconds, windowSeconds);
 
     const std::string loads = bench::InChild([&] { return MeasureLevelLoads(work / "loads"); });
     int count = 0;

@@ -6,8 +6,6 @@
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
 
-#include <algorithm>
-
 namespace ads {
 namespace {
 
@@ -143,8 +141,11 @@ void PXAdvertisementManager::BidFloorLoaded(AdFormat format, const std::string& 
 
 void PXAdvertisementManager::BidFloorRefill(AdFormat format, const std::string& unitId, bool isDisplayFailure) {
     const std::vector<std::string> units = BidFloorUnits(format);
-    TundrelLog::Log(TestTag, std::string(IsRewarded(format) ? "Rewarded" : "Interstitial") +
-                                 (isDisplayFailure ? " show failed" : " closed") + ", ad unit id : " + unitId);
+    const char* event = IsRewarded(format)
+                            ? isDisplayFailure ? "OnRewardedVideoFailedToPlayEvent" : "OnRewardedVideoClosedEvent"
+                        : isDisplayFailure ? "OnInterstitialFailedToShowEvent"
+                                           : "OnInterstitialDismissedEvent";
+    TundrelLog::Log(TestTag, std::string(event) + " ad unit id : " + unitId);
     UnitStatus(format)[unitId] = false;
     Request(format, FilledFrom(units, isDisplayFailure && unitId == units[0] ? 1 : 0));
 }

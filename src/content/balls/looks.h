@@ -29,6 +29,7 @@ inline constexpr Shine MatteShine{0.3f, 0.1f, 0};
 
 /// A lit material, glossy with a rim light unless told otherwise.
 std::shared_ptr<engine::Material> GlossyMaterial(std::string name, engine::Color color, Shine shine = {});
+/// The meshes below are made once and shared by every caller.
 /// A ball of radius 1 whose eight octants alternate between two colours, so that its roll shows.
 std::shared_ptr<const engine::Mesh> PatternedBall(engine::Color first, engine::Color second);
 /// A ball of radius 1 with cones standing out of it.

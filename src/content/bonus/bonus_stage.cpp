@@ -103,7 +103,8 @@ BonusBreakable& Block(GameObject& root) {
     block.myText = AddLabel(label, LabelSize);
     GameObject& money = root.AddChild("coin");
     money.SetLocalEulerAngles({90, 0, 0});
-    money.Add<MeshRenderer>(coin, GlossyMaterial("Coin", palette::Gold));
+    static const auto coinMaterial = GlossyMaterial("Coin", palette::Gold);
+    money.Add<MeshRenderer>(coin, coinMaterial);
     block.moneyObject = money;
     GameObject& shards = root.AddChild("shards", {0, 1.2f, 0});
     auto& burst = shards.Add<engine::ParticleSystem>();

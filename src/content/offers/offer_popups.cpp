@@ -27,6 +27,8 @@ constexpr float ShadeSeconds = 0.25f;
 /// The mini offer's top edge below the screen's top: clear of the level, the coins and the settings button.
 constexpr float MiniOfferTop = 260;
 constexpr Color Glow = Color::Hex(0xFFE9A8);
+/// Canvas units that a centred offer's title keeps clear on each side for the corner's cross.
+constexpr float TitleClearance = 130;
 
 /// Springs past its size and settles: the popups' opening.
 engine::Curve SpringCurve() {
@@ -115,7 +117,10 @@ metagame::OfferCard& OfferCardTemplate(GameObject& root) {
 PopupBase& CenteredOffer(GameObject& root, PopupType type, std::string title) {
     auto& popup = root.Add<metagame::SpecialOfferPopup>();
     GameObject& face = Frame(root, popup, type, {840, 1000});
-    popup.titleTextField = Kit::Title(face, title);
+    engine::Text& titleText = Kit::Title(face, title);
+    titleText.shrinkToFit = true;
+    titleText.Object().Parent()->Get<RectNode>()->size.x = -2 * TitleClearance;
+    popup.titleTextField = titleText;
     popup.spawnRoot = [&]() -> GameObject& {
         GameObject& spawn = face.AddChild("card");
         spawn.Add<RectNode>().Stretch(60, 60, 60, 200);

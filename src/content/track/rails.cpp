@@ -22,6 +22,7 @@ constexpr float TrackThickness = 0.3f;
 constexpr float FloorThickness = 0.5f;
 constexpr float FloorMargin = 3;  ///< Metres of floor before the enter zone and after the exit zone.
 constexpr float GuardHeight = 1.2f;
+constexpr float GuardClearance = 4;  ///< Metres of guard above the track's top.
 constexpr float GuardThickness = 1;  ///< Metres: thick, so that no hard drag carries the ball through in one step.
 constexpr float PostEvery = 6;       ///< Metres between the track's posts.
 constexpr float ZoneHeight = 8;      ///< Metres: the exit zone catches a ball on the track or on the road.
@@ -86,7 +87,9 @@ void BuildTrack(GameObject& parent, engine::Spline& road, const RailSpan& span) 
         const Frame to = At(road, b, span.side, RailHeightAt(span, b));
         GameObject& piece = Piece(parent, "track", from, to);
         const float length = glm::length(to.position - from.position) + PieceOverlap;
-        AddSolid(piece, {span.width, TrackThickness, length}, -TrackThickness / 2);
+        // Solid down into the road, so that no ball gets under the track and is caught where it comes down.
+        const float solidDepth = TrackThickness + std::max(RailHeightAt(span, a), RailHeightAt(span, b));
+        AddSolid(piece, {span.width, solidDepth, length}, -solidDepth / 2);
         Part(piece, "bed", Box(), sleeper, {0, -TrackThickness / 2, 0}, {span.width * 0.8f, TrackThickness, length});
         auto& railway = piece.Add<gameplay::Railway>();
         railway.length = length;
@@ -116,7 +119,9 @@ void BuildFloor(GameObject& parent, engine::Spline& road, const RailSpan& span, 
         for (const float x : {-1.0f, 1.0f}) {
             const float across = x * (roadWidth / 2 + GuardThickness / 2);
             GameObject& guard = Piece(parent, "guard", At(road, a, across, 0), At(road, b, across, 0));
-            AddSolid(guard, {GuardThickness, GuardHeight, length}, GuardHeight / 2);
+            // The solid reaches well above the track, so that no drag throws a ball over the low rail.
+            const float guardSolid = span.height + GuardClearance;
+            AddSolid(guard, {GuardThickness, guardSolid, length}, guardSolid / 2);
             Part(guard, "guard rail", Box(), steel, {-x * (GuardThickness / 2 - 0.07f), GuardHeight - 0.1f, 0},
                  {0.14f, 0.14f, length});
         }

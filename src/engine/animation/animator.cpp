@@ -96,6 +96,19 @@ float Animator::Weight(std::string_view state) const {
     return weight;
 }
 
+std::vector<Animator::ClipInfo> Animator::CurrentClipInfos() const {
+    std::vector<ClipInfo> infos;
+    for (const Layer& layer : _layers)
+        if (layer.clip) infos.push_back({layer.clip, layer.weight});
+    return infos;
+}
+
+std::vector<std::string> Animator::FloatNames() const {
+    std::vector<std::string> names;
+    for (const FloatBinding& binding : _floats) names.push_back(binding.name);
+    return names;
+}
+
 void Animator::OverrideClip(std::string_view clipName, std::shared_ptr<const AnimationClip> replacement) {
     std::erase_if(_overrides, [clipName](const Override& entry) { return entry.clipName == clipName; });
     if (replacement) _overrides.push_back({std::string(clipName), std::move(replacement)});

@@ -41,6 +41,19 @@ public:
     /// The weight of a state in the pose, from 0 to 1; 0 when it does not play.
     float Weight(std::string_view state) const;
 
+    /// The animator plays its states in one layer, of this name.
+    static constexpr std::string_view LayerName = "Base Layer";
+
+    /// A clip that plays now and its weight in the pose.
+    struct ClipInfo {
+        std::shared_ptr<const AnimationClip> clip;
+        float weight = 0;
+    };
+    /// What plays now, the state faded to last; empty before any state.
+    std::vector<ClipInfo> CurrentClipInfos() const;
+    /// The names of the floats bound with `BindFloat`, in binding order.
+    std::vector<std::string> FloatNames() const;
+
     /// Plays `replacement` wherever a state names `clipName`; a null replacement undoes it.
     void OverrideClip(std::string_view clipName, std::shared_ptr<const AnimationClip> replacement);
     /// Where clips send the float of that name.

@@ -21,7 +21,8 @@ struct SurfaceProgram {
     GLint rimColor = program->Location("u_rimColor");
     GLint rim = program->Location("u_rim");
     GLint smoothness = program->Location("u_smoothness");
-    GLint specular = program->Location("u_specular");
+    GLint specularPower = program->Location("u_specularPower");
+    GLint specularScale = program->Location("u_specularScale");
     GLint receivesShadows = program->Location("u_receivesShadows");
     GLint receivesFog = program->Location("u_receivesFog");
     GLint cameraPosition = program->Location("u_cameraPosition");

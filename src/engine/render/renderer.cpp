@@ -16,12 +16,9 @@ Renderer* current = nullptr;
 constexpr int TextureUnit = 0;
 constexpr int ShadowUnit = 1;
 
-Vec3 Rgb(Color color) {
-    return {color.r, color.g, color.b};
-}
-
-Vec3 Scaled(Color color, float factor) {
-    return Rgb(color) * factor;
+/// Colours are given in sRGB and light adds up in linear space; the shaders take their uniform colours converted.
+Vec3 Linear(Color color, float factor = 1) {
+    return glm::pow(Vec3(color.r, color.g, color.b) * factor, Vec3(2.2f));
 }
 
 }  // namespace
@@ -81,7 +78,9 @@ void Renderer::DrawFrame() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const int sceneDrawCalls = _stats.drawCalls;
     _onAfterScene.Raise();
+    _stats.interfaceDrawCalls = _stats.drawCalls - sceneDrawCalls;
     glBindVertexArray(0);
     _display.EndFrame();
 }
@@ -129,6 +128,7 @@ void Renderer::DrawShadows() {
         const std::size_t offset = UploadInstances(_matrices);
         batch.front().mesh->Bind(_instances.Name(), offset);
         batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
+        ++_stats.shadowDrawCalls;
     });
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -143,16 +143,19 @@ void Renderer::DrawCamera(Camera& camera) {
     glClearColor(background.r, background.g, background.b, 1);
     switch (camera.clearFlags) {
     case ClearFlags::Sky:
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        DrawSky(camera);
-        break;
     case ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
     case ClearFlags::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
     case ClearFlags::Nothing: break;
     }
     Gather(camera);
     UseSurfaceProgram(camera);
-    DrawBatches(_list);
+    DrawBatches(_list, false);
+    // The sky lies on the far plane and goes after what is opaque, so that it shades only the pixels left open.
+    if (camera.clearFlags == ClearFlags::Sky && RenderSettings::Current().skybox) {
+        DrawSky(camera);
+        UseSurfaceProgram(camera);
+    }
+    DrawBatches(_list, true);
     _effects->Draw(camera, *this);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -162,16 +165,15 @@ void Renderer::DrawCamera(Camera& camera) {
 
 void Renderer::DrawSky(const Camera& camera) {
     const RenderSettings& settings = RenderSettings::Current();
-    if (!settings.skybox) return;
     const Material::Uniforms& sky = settings.skybox->ShaderValues();
     _sky.program->Use();
     ShaderProgram::Set(_sky.inverseViewProjection, glm::inverse(camera.ViewProjection()));
     ShaderProgram::Set(_sky.isOrthographic, camera.isOrthographic ? 1 : 0);
-    ShaderProgram::Set(_sky.top, Rgb(sky.top));
-    ShaderProgram::Set(_sky.horizon, Rgb(sky.horizon));
-    ShaderProgram::Set(_sky.bottom, Rgb(sky.bottom));
+    ShaderProgram::Set(_sky.top, Linear(sky.top));
+    ShaderProgram::Set(_sky.horizon, Linear(sky.horizon));
+    ShaderProgram::Set(_sky.bottom, Linear(sky.bottom));
     ShaderProgram::Set(_sky.hasFog, settings.fog ? 1 : 0);
-    ShaderProgram::Set(_sky.fogColor, Rgb(settings.fogColor));
+    ShaderProgram::Set(_sky.fogColor, Linear(settings.fogColor));
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -193,11 +195,13 @@ void Renderer::Gather(const Camera& camera) {
         const Mat4& model = renderer->Object().WorldMatrix();
         const Bounds bounds = TransformBounds(mesh.LocalBounds(), model);
         if (!view.Overlaps(bounds)) continue;
-        const float distance = glm::distance(eye, bounds.Center());
+        const float toCentre = glm::distance(eye, bounds.Center());
+        const float toNearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
         for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount(); ++submesh) {
             const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
-            if (material && material->shading != Shading::Sky)
-                _list.Add({material, &mesh, submesh, distance, model, glm::determinant(glm::mat3(model)) < 0});
+            if (!material || material->shading == Shading::Sky) continue;
+            const float distance = material->renderQueue < TransparentQueue ? toNearest : toCentre;
+            _list.Add({material, &mesh, submesh, distance, model, glm::determinant(glm::mat3(model)) < 0});
         }
     }
     _list.Sort();
@@ -213,16 +217,16 @@ const SurfaceProgram& Renderer::UseSurfaceProgram(const Camera& camera) {
     ShaderProgram::Set(p.shadowMap, ShadowUnit);
     ShaderProgram::Set(p.cameraPosition, camera.Object().Position());
     ShaderProgram::Set(p.sunDirection, Normalized(settings.sunDirection));
-    ShaderProgram::Set(p.sunColor, Scaled(settings.sunColor, settings.sunIntensity));
-    ShaderProgram::Set(p.ambientSky, Scaled(settings.ambientSky, settings.ambientIntensity));
-    ShaderProgram::Set(p.ambientEquator, Scaled(settings.ambientEquator, settings.ambientIntensity));
-    ShaderProgram::Set(p.ambientGround, Scaled(settings.ambientGround, settings.ambientIntensity));
+    ShaderProgram::Set(p.sunColor, Linear(settings.sunColor, settings.sunIntensity));
+    ShaderProgram::Set(p.ambientSky, Linear(settings.ambientSky, settings.ambientIntensity));
+    ShaderProgram::Set(p.ambientEquator, Linear(settings.ambientEquator, settings.ambientIntensity));
+    ShaderProgram::Set(p.ambientGround, Linear(settings.ambientGround, settings.ambientIntensity));
     ShaderProgram::Set(p.shadowStrength, settings.shadowStrength);
     ShaderProgram::Set(p.shadowTexel, _shadowMap.TexelSize());
     ShaderProgram::Set(p.shadowNormalOffset, settings.shadowDistance * _shadowMap.TexelSize() * 2);
     ShaderProgram::Set(p.hasShadows, _hasShadows ? 1 : 0);
     ShaderProgram::Set(p.hasFog, settings.fog ? 1 : 0);
-    ShaderProgram::Set(p.fogColor, Rgb(settings.fogColor));
+    ShaderProgram::Set(p.fogColor, Linear(settings.fogColor));
     ShaderProgram::Set(p.fogRange, Vec2(settings.fogStart, settings.fogEnd));
     _shadowMap.Bind(ShadowUnit);
     return p;
@@ -254,11 +258,14 @@ void Renderer::ApplyMaterial(const Material& material) {
     const Material::Uniforms& u = material.ShaderValues();
     ShaderProgram::Set(p.isLit, material.shading == Shading::Lit ? 1 : 0);
     ShaderProgram::Set(p.baseColor, u.baseColor);
-    ShaderProgram::Set(p.emission, Rgb(u.emission));
-    ShaderProgram::Set(p.rimColor, Rgb(u.rimColor));
+    ShaderProgram::Set(p.emission, Linear(u.emission));
+    ShaderProgram::Set(p.rimColor, Linear(u.rimColor));
     ShaderProgram::Set(p.rim, u.rim);
     ShaderProgram::Set(p.smoothness, u.smoothness);
-    ShaderProgram::Set(p.specular, u.specular);
+    // Blinn-Phong's exponent from the smoothness, and the factor that keeps its energy about even.
+    const float power = std::exp2(10 * u.smoothness + 1);
+    ShaderProgram::Set(p.specularPower, power);
+    ShaderProgram::Set(p.specularScale, u.specular * (power + 8) / 25);
     ShaderProgram::Set(p.textureTransform, u.textureTransform);
     ShaderProgram::Set(p.receivesShadows, material.receivesShadows ? 1 : 0);
     ShaderProgram::Set(p.receivesFog, material.receivesFog ? 1 : 0);
@@ -266,9 +273,9 @@ void Renderer::ApplyMaterial(const Material& material) {
     ApplyState(material);
 }
 
-void Renderer::DrawBatches(const DrawList& list) {
+void Renderer::DrawBatches(const DrawList& list, bool isTransparent) {
     const Material* applied = nullptr;
-    list.ForEachBatch([&](std::span<const DrawItem> batch) {
+    list.ForEachBatch(isTransparent, [&](std::span<const DrawItem> batch) {
         const DrawItem& first = batch.front();
         if (first.material != applied) {
             ApplyMaterial(*first.material);

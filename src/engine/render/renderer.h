@@ -22,7 +22,10 @@ class Material;
 class Renderer : public Owner {
 public:
     struct Stats {
+        /// Those of the cameras and the interface; the sun's shadow pass counts apart.
         int drawCalls = 0;
+        int interfaceDrawCalls = 0;  ///< Of `drawCalls`, those after the scene.
+        int shadowDrawCalls = 0;
         int instances = 0;
         int triangles = 0;
         int cameras = 0;
@@ -78,7 +81,7 @@ private:
     void DrawCamera(Camera& camera);
     void DrawSky(const Camera& camera);
     void Gather(const Camera& camera);
-    void DrawBatches(const DrawList& list);
+    void DrawBatches(const DrawList& list, bool isTransparent);
 
     Display& _display;
     bool _isDrawing = false;

@@ -21,6 +21,7 @@ Registry& Canvases() {
 }  // namespace
 
 float Canvas::ScaleFactor() const {
+    if (isConstantPixelSize) return 1;
     const Vec2 ratio = Screen::Size() / glm::max(referenceResolution, Vec2(1));
     return std::exp2(Lerp(std::log2(ratio.x), std::log2(ratio.y), Clamp01(match)));
 }

@@ -14,6 +14,7 @@ public:
     int sortOrder = 0;  ///< Higher is drawn later, on top, and is hit first.
     Vec2 referenceResolution{1080, 1920};
     float match = 0.5f;  ///< 0 keeps the reference width, 1 the reference height; between, a blend of the two.
+    bool isConstantPixelSize = false;  ///< One unit is one screen pixel, whatever the reference.
 
     /// Screen pixels for one canvas unit.
     float ScaleFactor() const;

@@ -90,10 +90,12 @@ std::vector<PressableButton> Interface::PressableButtons() {
     std::vector<PressableButton> buttons;
     for (const auto& [selectable, visible] : candidates) {
         const Vec2 center = visible.Center();
+        // Pressable only where a finger on its centre reaches it, not something drawn over it.
         const GameObject* hit = HitTest(center);
-        if (!hit || hit->GetInParents<Selectable>() != selectable) continue;
-        const Text* label = selectable->Object().GetInChildren<Text>();
-        buttons.push_back({selectable->Object().name, label ? label->PlainText() : "", center});
+        const Selectable* reached = hit ? hit->GetInParents<Selectable>() : nullptr;
+        if (!reached || reached != selectable) continue;
+        const Text* label = reached->Object().GetInChildren<Text>();
+        buttons.push_back({reached->Object().name, label ? label->PlainText() : "", center});
     }
     return buttons;
 }

@@ -53,6 +53,8 @@ public:
     const BallSettings& Settings() const { return *ballSettings; }
     engine::SplineFollower* Follower() const { return splineFollower.Get(); }
     float MoveSpeed() const { return moveSpeed; }
+    /// The move speed, negative while a crash throws the ball backward.
+    float SignedMoveSpeed() const { return _virtualMoveSpeed < 0 ? -moveSpeed : moveSpeed; }
     void SetMoveSpeed(float speed) { moveSpeed = speed; }
     float PositiveSpeed() const { return ballSettings->BallMoveSpeed(); }
     engine::GameObject* TargetTransform() const { return targetTransform.Get(); }

@@ -8,6 +8,7 @@ namespace gameplay {
 
 BonusLayout::BonusLayout(BonusSettings settings) : _settings(settings) {
     _settings.Sanitize();
+    _startOffset = _settings.distanceBetweenObjects;
 }
 
 int BonusLayout::NextNumber() {
@@ -29,8 +30,7 @@ void BonusLayout::AddWall(int slot, bool isPower, bool isFirst, float colorT) {
 }
 
 float BonusLayout::SlotDistance(float slot) const {
-    // Slot 0 stands one spacing in.
-    return _settings.distanceBetweenObjects * (slot + 1);
+    return _startOffset + _settings.distanceBetweenObjects * slot;
 }
 
 bool BonusLayout::PlaceHighScore() {
@@ -63,7 +63,7 @@ void BonusLayout::LayOut(int highScore, float highDistance, int finishPowerValue
         }
     }
     _rowCount = static_cast<int>(_walls.size());
-    if (_settings.isDefault) Extend(ballNumber);
+    if (_settings.isDefault) InstantiateExtraWallsForDefaultBonus(ballNumber);
 }
 
 void BonusLayout::AddWallsToNumber(int ballNumber) {
@@ -81,7 +81,7 @@ void BonusLayout::AddTrailingWalls() {
     }
 }
 
-void BonusLayout::Extend(int ballNumber) {
+void BonusLayout::InstantiateExtraWallsForDefaultBonus(int ballNumber) {
     for (std::size_t k = 0; k < _walls.size(); ++k) _walls[k].slot = static_cast<int>(k);
     AddWallsToNumber(ballNumber);
     _rowCount = static_cast<int>(_walls.size());
@@ -89,7 +89,7 @@ void BonusLayout::Extend(int ballNumber) {
 }
 
 float BonusLayout::EndDistance() const {
-    return SlotDistance(static_cast<float>(_rowCount)) + (_settings.isDefault ? 0 : AlternativeEndExtraDistance);
+    return SlotDistance(static_cast<float>(_rowCount)) + _settings.podiumAdditionalDistance;
 }
 
 float BonusLayout::EndColorT() const {

@@ -11,7 +11,8 @@ namespace gameplay {
 /// the step grows once the number reaches a multiple of it. The default row reaches past the stored record and the
 /// ball's number, with five more walls waiting beyond its end; the alternative row has a fixed count.
 ///
-/// Slots count wall spacings along the bonus path: slot k lies `SlotDistance(k)` metres in.
+/// Slots count wall spacings along the bonus path: slot k lies `SlotDistance(k)` metres in, the first one spacing
+/// in (`startOffset`).
 class BonusLayout {
 public:
     static constexpr int StartStep = 2;
@@ -21,7 +22,6 @@ public:
     static constexpr int DefaultStepQuotient = 8;
     /// Alternative variant: the step is multiplied once the number is this many steps.
     static constexpr int AlternativeStepQuotient = 10;
-    static constexpr float AlternativeEndExtraDistance = 20;  ///< Metres before the podium.
 
     struct Wall {
         int number = 0;
@@ -37,7 +37,7 @@ public:
     void LayOut(int highScore, float highDistance, int finishPowerValue, int ballNumber);
     /// Default variant, at entry with a ball whose number exceeds the last wall's: the trailing walls join the row,
     /// the row grows to the number, the end moves after it and five new walls trail it.
-    void Extend(int ballNumber);
+    void InstantiateExtraWallsForDefaultBonus(int ballNumber);
     /// The number the ball loses at each default wall it passes.
     int DecreasePerWall(int entryNumber) const;
     /// Coins for a wall passed, at the income multiplier; halves round to even.
@@ -65,6 +65,7 @@ private:
     float ColorTOf(int index) const;
 
     BonusSettings _settings;
+    float _startOffset = 0;  ///< Metres to slot 0.
     std::vector<Wall> _walls;
     int _bonusStartCount = StartStep;
     int _bonusCount = 0;

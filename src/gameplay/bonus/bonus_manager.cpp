@@ -1,6 +1,7 @@
 #include "gameplay/bonus/bonus_manager.h"
 
 #include "engine/core/scheduler.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/tweens.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game/game_manager.h"
@@ -9,7 +10,7 @@
 #include "framework/remote/remote_keys.h"
 #include "framework/score/score_manager.h"
 #include "framework/state/game_state.h"
-#include "gameplay/effects/particle_manager.h"
+#include "gameplay/ball/ball_scale_handler.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
@@ -152,10 +153,9 @@ void BonusManager::SetBonusEndObjects() {
         if (roadBlueprint) _bonusEndRoadHolder = engine::Instantiate(roadBlueprint, &Object());
         if (highScoreObject) highScoreObject->SetMaxDistance(distance - spacing);
     }
-    const float extra = isDefaultBonus ? 0 : BonusLayout::AlternativeEndExtraDistance;
     if (_bonusEndRoadHolder)
         _bonusEndRoadHolder->Initialize(distance, *splineComputer, finishGradient.Evaluate(1),
-                                        (spacing + extra) * 0.5f);
+                                        (spacing + _layout.Settings().podiumAdditionalDistance) * 0.5f);
 }
 
 void BonusManager::ActivateAllWalls() {
@@ -191,22 +191,18 @@ void BonusManager::ChangeSplineToBonusSpline(double /*percent*/) {
     NarrowBall(*ball);
     const BonusSettings& settings = _layout.Settings();
     ball->ApplyBonusSpeed(settings.playerSpeed + settings.playerAdditionalSpeed +
-                          (isDefaultBonus ? 0 : settings.finishPerkAmount));
+                          (isDefaultBonus ? 0 : settings.alternativeBonusPerkAmount));
     ball->OnBonusEnter();
     ActivateAllWalls();
     const GameManager* game = Game();
-    if (highScoreObject) {
-        if (!isDefaultBonus) {
-            highScoreObject->Initialize();
-            if (_finishPowerValue > 0)
-                if (auto* effects = ball->Object().Get<ParticleManager>())
-                    _powerParticles = effects->CreateAndGetParticles(ParticleManager::BonusBallPower);
-        } else if (game && game->Record().highScore < ball->NumberLevel()) {
-            highScoreObject->Initialize();
-        }
+    if (!isDefaultBonus) {
+        if (highScoreObject) highScoreObject->Initialize();
+        if (_finishPowerValue > 0) ball->PlayAndGetFinishBonusParticles();
+    } else if (highScoreObject && game && game->Record().highScore < ball->NumberLevel()) {
+        highScoreObject->Initialize();
     }
     if (isDefaultBonus && ball->NumberLevel() > _layout.LastNumber()) {
-        _layout.Extend(ball->NumberLevel());
+        _layout.InstantiateExtraWallsForDefaultBonus(ball->NumberLevel());
         SyncWalls();
         SetBonusEndObjects();
         ActivateAllWalls();
@@ -244,24 +240,42 @@ void BonusManager::StopAtWall(BonusWallBase& wall) {
     PlayerManager* ball = PlayerManager::Instance();
     if (ball) ball->StopAllMovement();
     if (TakeRecord()) wall.PlayHighScoreParticle();
-    if (ball) ball->CloseText();
+    if (ball) {
+        StandBefore(*ball, wall);
+        ball->CloseText();
+    }
     ScheduleBonusEnd(EndDelay);
+}
+
+void BonusManager::StandBefore(PlayerManager& ball, const BonusWallBase& wall) const {
+    // A fast ball is met by a wall some way inside its blocks, where it would stay hidden: it is set back against
+    // the wall's face.
+    engine::SplineFollower* follower = ball.Follower();
+    if (!follower || !splineComputer || !wall.splinePositioner) return;
+    float depth = 0;
+    for (const auto& cube : wall.Cubes())
+        if (const auto* box = cube ? cube->Object().Get<engine::BoxCollider>() : nullptr)
+            depth = std::max(depth, box->size.z * std::abs(box->Object().WorldScale().z));
+    const float radius = ball.ScaleHandler() ? ball.ScaleHandler()->CurrentScaleAmount() : 0;
+    const double face = wall.splinePositioner->Distance() - depth / 2 - radius;
+    if (face > 0 && face < splineComputer->Length(0, follower->Percent()))
+        follower->SetPercent(splineComputer->PercentAtDistance(face));
 }
 
 void BonusManager::EndPowerPhase() {
     PlayerManager* ball = PlayerManager::Instance();
     if (_finishPowerValue >= 1 && ball) {
         const BonusSettings& settings = _layout.Settings();
-        const float to = settings.playerSpeed + settings.playerAdditionalSpeed - settings.finishPerkAmount;
+        const float to = settings.playerSpeed + settings.playerAdditionalSpeed - settings.alternativeBonusPerkAmount;
         engine::Ref<PlayerManager> target(*ball);
         engine::TweenValue<float>(this, settings.playerSpeed, to, PowerEndTweenSeconds, [target](float speed) {
             if (target) target->ApplyBonusSpeed(speed);
         });
     }
-    for (const auto& particle : _powerParticles)
-        if (particle) particle->Object().Destroy();
-    _powerParticles.clear();
-    if (ball) ball->PlayAndGetShieldParticles();
+    if (ball) {
+        ball->DestroyFinishParticles();
+        ball->PlayAndGetShieldParticles();
+    }
     _isBallPowerEnd = true;
 }
 

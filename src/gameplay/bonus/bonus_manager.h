@@ -88,6 +88,7 @@ private:
     void AlternativeWallReport(BonusWallBase& wall, bool isPlayerSuccess);
     /// The ball failed at that wall: the stage stops and the level ends soon.
     void StopAtWall(BonusWallBase& wall);
+    void StandBefore(PlayerManager& ball, const BonusWallBase& wall) const;
     void EndPowerPhase();
     /// Stores a new best run of the variant; false when it is none.
     bool TakeRecord();
@@ -100,7 +101,6 @@ private:
     BonusLayout _layout{BonusSettings{}};
     std::vector<engine::Ref<BonusWallBase>> _bonusWallList;
     engine::Ref<BonusRoad> _bonusEndRoadHolder;
-    std::vector<engine::Ref<engine::ParticleSystem>> _powerParticles;
     bool _isComputerChange = false;
     bool _isStopped = false;  ///< At a wall or at the end: no further report counts.
     bool _isEndScheduled = false;

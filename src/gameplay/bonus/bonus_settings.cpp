@@ -54,17 +54,18 @@ BonusSettings BonusSettings::Read(bool isDefault, int levelEndCompleteCount) {
         RemoteKeys::AlternativeBonusMoneyParticleCount, DefaultValueKeys::AlternativeBonusMoneyParticleCount);
     settings.moneyPerWallAmount = PublisherExtension::GetRemoteInt(
         RemoteKeys::AlternativeBonusMoneyPerWallAmount, DefaultValueKeys::AlternativeBonusMoneyPerWallAmount);
-    settings.successWallAmount =
+    settings.alternativeBonusSuccessWallAmount =
         PublisherExtension::GetRemoteInt(RemoteKeys::AlternativeBonusSuccessWallMultiplierAmount,
                                          DefaultValueKeys::AlternativeBonusSuccessWallMultiplierAmount);
-    settings.finishPerkAmount = PublisherExtension::GetRemoteFloat(RemoteKeys::AlternativeBonusFinishPerkValue,
-                                                                   DefaultValueKeys::AlternativeBonusFinishPerkValue);
+    settings.alternativeBonusPerkAmount = PublisherExtension::GetRemoteFloat(
+        RemoteKeys::AlternativeBonusFinishPerkValue, DefaultValueKeys::AlternativeBonusFinishPerkValue);
     settings.podiumReward = PublisherExtension::GetRemoteInt(RemoteKeys::AlternativeBonusPodiumReward,
                                                              DefaultValueKeys::AlternativeBonusPodiumReward);
     settings.wallIncreaseAmount = PublisherExtension::GetRemoteInt(
         RemoteKeys::AlternativeBonusWallIncreaseAmount, DefaultValueKeys::AlternativeBonusWallIncreaseAmount);
     settings.Sanitize();
-    const int added = engine::SaturatingMultiply(std::max(levelEndCompleteCount, 0), settings.successWallAmount);
+    const int added =
+        engine::SaturatingMultiply(std::max(levelEndCompleteCount, 0), settings.alternativeBonusSuccessWallAmount);
     settings.maxWallCount = std::min(engine::SaturatingAdd(settings.maxWallCount, added), MaxWallCount);
     return settings;
 }
@@ -76,11 +77,12 @@ void BonusSettings::Sanitize() {
     maxWallCount = std::min(PositiveOr(maxWallCount, defaultWalls), MaxWallCount);
     distanceBetweenObjects = PositiveOr(distanceBetweenObjects, defaults.distanceBetweenObjects);
     wallIncreaseAmount = PositiveOr(wallIncreaseAmount, defaults.wallIncreaseAmount);
-    successWallAmount = std::max(successWallAmount, 0);
+    alternativeBonusSuccessWallAmount = std::max(alternativeBonusSuccessWallAmount, 0);
     moneyParticleCount = std::max(moneyParticleCount, 0);
+    if (isDefault) podiumAdditionalDistance = 0;
     if (!std::isfinite(playerSpeed)) playerSpeed = defaults.playerSpeed;
     if (!std::isfinite(playerAdditionalSpeed)) playerAdditionalSpeed = defaults.playerAdditionalSpeed;
-    if (!std::isfinite(finishPerkAmount)) finishPerkAmount = defaults.finishPerkAmount;
+    if (!std::isfinite(alternativeBonusPerkAmount)) alternativeBonusPerkAmount = defaults.alternativeBonusPerkAmount;
 }
 
 }  // namespace gameplay

@@ -15,8 +15,9 @@ struct BonusSettings {
     float distanceBetweenObjects = 10;  ///< Metres between wall slots.
     int moneyParticleCount = 10;
     int moneyPerWallAmount = 10;
-    int successWallAmount = 5;    ///< Alternative: walls added for each podium reached.
-    float finishPerkAmount = 10;  ///< Alternative: metres per second added at entry.
+    int alternativeBonusSuccessWallAmount = 5;  ///< Alternative: walls added for each podium reached.
+    float alternativeBonusPerkAmount = 10;      ///< Alternative: metres per second added at entry.
+    float podiumAdditionalDistance = 20;        ///< Metres before the end object; none in the default variant.
     int podiumReward = 1000;
     int wallIncreaseAmount = 3;  ///< Alternative: the step's multiplier.
 

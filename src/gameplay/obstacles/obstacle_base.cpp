@@ -1,8 +1,10 @@
 #include "gameplay/obstacles/obstacle_base.h"
 
+#include "engine/physics/collider.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
+#include "gameplay/ball/ball_scale_handler.h"
 #include "gameplay/player/player_manager.h"
 
 #include <algorithm>
@@ -25,6 +27,22 @@ void ObstacleBase::OnStart() {
 
 void ObstacleBase::ReportHit(PlayerManager& ball, bool atPlayerFront) const {
     ball.OnObstacleHit(MyType(), damageAmount, atPlayerFront);
+    if (PlayerManager::Crashes(MyType()) && !ball.IsDead()) ClearGrazingBall(ball);
+}
+
+void ObstacleBase::ClearGrazingBall(PlayerManager& ball) const {
+    // A crash throws the ball back along the road: one that only grazed the obstacle would meet it again on the way
+    // forward, and again, so it is knocked clear to the side it was on. A ball that struck it square is left to steer.
+    const engine::BoxCollider* box = playerDetector ? playerDetector->Object().Get<engine::BoxCollider>() : nullptr;
+    const engine::GameObject* road = ball.FollowerParent();
+    if (!box || !road) return;
+    const engine::Vec3 right = engine::Normalized(road->Right());
+    const float offset = glm::dot(ball.Object().Position() - box->Object().Position(), right);
+    const float halfWidth = box->size.x * std::abs(box->Object().WorldScale().x) / 2;
+    if (std::abs(offset) <= halfWidth) return;
+    const float radius = ball.ScaleHandler() ? ball.ScaleHandler()->CurrentScaleAmount() : 0;
+    const float clear = halfWidth + radius + GrazeClearance - std::abs(offset);
+    if (clear > 0) ball.SideStep(offset > 0 ? clear : -clear);
 }
 
 void StabbaObstacle::PlayerDetectorOnContactEnter(PlayerManager& ball, bool atPlayerFront) {

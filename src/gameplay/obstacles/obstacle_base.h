@@ -24,6 +24,10 @@ protected:
     virtual void PlayerDetectorOnContactEnter(PlayerManager& /*ball*/, bool /*atPlayerFront*/) {}
     virtual void PlayerDetectorOnContactExit(PlayerManager& /*ball*/, bool /*atPlayerFront*/) {}
     void ReportHit(PlayerManager& ball, bool atPlayerFront) const;
+
+private:
+    static constexpr float GrazeClearance = 0.1f;  ///< Metres between a knocked-clear ball and the obstacle.
+    void ClearGrazingBall(PlayerManager& ball) const;
 };
 
 /// Reports every contact; it is never used up.

@@ -1,7 +1,6 @@
 #include "gameplay/obstacles/speed_boost_controller.h"
 
 #include "gameplay/ball/ball_locomotion.h"
-#include "gameplay/effects/particle_manager.h"
 #include "gameplay/effects/play_fx.h"
 #include "gameplay/player/player_manager.h"
 
@@ -51,10 +50,7 @@ void SpeedBoostController::OnContact(PlayerManager& ball, bool /*atPlayerFront*/
     _contact.Disconnect();
     const int running = Count()++;
     ball.ApplyBonusSpeed(ball.GetSpeed() * (running == 0 ? FirstBoostFactor : StackedBoostFactor));
-    std::vector<engine::Ref<engine::ParticleSystem>> particles;
-    if (ParticleManager* effects = ball.Object().Get<ParticleManager>())
-        particles = effects->CreateAndGetParticles(ParticleManager::SpeedParticle);
-    EndBoostAfter(engine::Lifetime::Process(), ball, std::move(particles), duration);
+    EndBoostAfter(engine::Lifetime::Process(), ball, ball.CreateAndGetSpeedParticle(), duration);
 }
 
 }  // namespace gameplay

@@ -1,9 +1,11 @@
 #include "gameplay/player/player_manager.h"
 
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "framework/remote/publisher_events.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/state/game_state.h"
+#include "gameplay/effects/particle_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_camera_target_setter.h"
 #include "gameplay/player/player_presentation.h"
@@ -22,6 +24,8 @@ using framework::HalvexObjectHelper;
 constexpr float DeathShrinkSeconds = 0.2f;
 constexpr float CameraTargetBound = 1.25f;  ///< Metres either side of the centre.
 constexpr float BonusTurnShare = 0.5f;
+constexpr float FinishParticleScale = 2;  ///< Of the ball's scale.
+constexpr float SideStepSeconds = 0.3f;
 
 engine::Ref<PlayerManager>& Cached() {
     static engine::Ref<PlayerManager> cached;
@@ -170,9 +174,33 @@ void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool 
     DecreaseNumberLevel(damageAmount);
     if (obstType == ObstacleType::Bump) {
         if (_ballManager) _ballManager->PlayBumpAnimation();
-    } else if (obstType != ObstacleType::BreakableDoor && !_isDead) {
+    } else if (Crashes(obstType) && !_isDead) {
         Crash(atPlayerFront);
     }
+}
+
+bool PlayerManager::Crashes(ObstacleType obstType) {
+    return obstType != ObstacleType::Bump && obstType != ObstacleType::BreakableDoor;
+}
+
+void PlayerManager::SideStep(float metres) {
+    if (_physicHandler && _physicHandler->InPhysicMode()) {
+        // On the rails the body moves itself: it is carried across in one go.
+        const engine::GameObject* parent = _followerParent.Get();
+        const engine::Vec3 right = parent ? engine::Normalized(parent->Right()) : engine::AxisX;
+        Object().SetPosition(Object().Position() + right * metres);
+        return;
+    }
+    const float from = Object().LocalPosition().x;
+    const float to = playerController
+                         ? std::clamp(from + metres, -playerController->XBound(), playerController->XBound())
+                         : from + metres;
+    if (to == from) return;
+    if (playerController) playerController->SetCurrentPos({to, 0, 0});
+    engine::Ref<engine::GameObject> moved(Object());
+    engine::TweenValue<float>(this, from, to, SideStepSeconds, [moved](float x) {
+        if (moved) moved->SetLocalPosition({x, moved->LocalPosition().y, moved->LocalPosition().z});
+    });
 }
 
 void PlayerManager::HaltFollower() {
@@ -226,14 +254,42 @@ void PlayerManager::PlayAndGetShieldParticles() {
     playerShieldField->SetLocalPosition(playerShieldField->LocalPosition() * amount);
 }
 
+std::vector<engine::Ref<engine::ParticleSystem>> PlayerManager::PlayAndGetFinishBonusParticles() {
+    ParticleManager* effects = Object().Get<ParticleManager>();
+    if (!effects) return {};
+    const float factor = FinishParticleScale * (_ballScaleHandler ? _ballScaleHandler->CurrentScaleAmount() : 1);
+    for (const auto& particle : effects->CreateAndGetParticles(ParticleManager::BonusBallPower)) {
+        engine::GameObject& object = particle->Object();
+        object.SetLocalPosition(object.LocalPosition() * factor);
+        object.SetLocalScale(object.LocalScale() * factor);
+        _finishBonusParticleList.push_back(particle);
+    }
+    return _finishBonusParticleList;
+}
+
+void PlayerManager::DestroyFinishParticles() {
+    for (const auto& particle : _finishBonusParticleList)
+        if (particle) particle->Object().Destroy();
+    _finishBonusParticleList.clear();
+}
+
+std::vector<engine::Ref<engine::ParticleSystem>> PlayerManager::CreateAndGetSpeedParticle() {
+    ParticleManager* effects = Object().Get<ParticleManager>();
+    return effects ? effects->CreateAndGetParticles(ParticleManager::SpeedParticle)
+                   : std::vector<engine::Ref<engine::ParticleSystem>>{};
+}
+
 void PlayerManager::OnBonusEnter() {
     if (_ballLocomotion) _ballLocomotion->AddAuxiliaryTurnSpeed(BonusTurnShare);
-    OnParticleRequested.Raise("SpeedParticle");
+    _speedParticle = CreateAndGetSpeedParticle();
 }
 
 void PlayerManager::CloseText() {
     if (numberLevelTextHolder && numberLevelTextHolder->Object().Parent())
         numberLevelTextHolder->Object().Parent()->SetActive(false);
+    for (const auto& particle : _speedParticle)
+        if (particle) particle->Object().Destroy();
+    _speedParticle.clear();
 }
 
 void PlayerManager::CloseShieldParticles() {

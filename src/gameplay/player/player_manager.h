@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/particle_system.h"
 #include "engine/spline/spline_follower.h"
 #include "engine/ui/world_text.h"
 #include "framework/helpers/live_objects.h"
@@ -70,12 +71,22 @@ public:
     void OnCollectableHit(int collectableAmount);
     void OnBallHit(int ballNumberLevel, int damageAmount, bool atPlayerFront);
     void OnObstacleHit(ObstacleType obstType, int damageAmount, bool atPlayerFront);
+    /// Whether a hit of that kind throws the ball about in a crash.
+    static bool Crashes(ObstacleType obstType);
+    /// Moves the ball `metres` to its right along the road (negative to the left), within its bound, over a crash's
+    /// impulse.
+    void SideStep(float metres);
 
     void OnBonusEnter();
     void OnBonusWallHit();
     /// With the end's active podium, or null in the variant without one.
     void OnBonusEndHit(BonusEndPodium* podium);
     void PlayAndGetShieldParticles();
+    /// The finish-power effect, twice the ball's size; the ball keeps it until `DestroyFinishParticles`.
+    std::vector<engine::Ref<engine::ParticleSystem>> PlayAndGetFinishBonusParticles();
+    void DestroyFinishParticles();
+    /// A speed effect on the ball, for the caller to end.
+    std::vector<engine::Ref<engine::ParticleSystem>> CreateAndGetSpeedParticle();
     void CloseText();
     void CloseShieldParticles();
     void StopAllMovement();
@@ -123,6 +134,8 @@ private:
     BallScaleHandler* _ballScaleHandler = nullptr;
     PlayerPhysicHandler* _physicHandler = nullptr;
     framework::IInputController* _controller = nullptr;
+    std::vector<engine::Ref<engine::ParticleSystem>> _speedParticle;
+    std::vector<engine::Ref<engine::ParticleSystem>> _finishBonusParticleList;
     int _numberLevel = 0;
     int _shieldCountForLevelEnd = 0;
     int _currentShieldCountForLevelEnd = 0;

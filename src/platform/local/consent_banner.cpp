@@ -1,12 +1,16 @@
 #include "platform/local/consent_banner.h"
 
 #include "engine/core/immortal.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
+#include "engine/ui/link_click_handler.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "platform/native_controller.h"
+#include "platform/settings.h"
 
 #include <algorithm>
 
@@ -22,6 +26,7 @@ constexpr float FirstLayerHeight = 1180;
 constexpr float SecondLayerHeight = 1360;
 constexpr float ButtonHeight = 150;
 constexpr float Margin = 56;
+constexpr float ScreenMargin = 24;       ///< Canvas units kept clear around a layer.
 constexpr float MinimumButtonText = 46;  ///< So that a caption stays readable on a small phone.
 
 constexpr std::string_view FirstTitle = "We value your privacy";
@@ -30,6 +35,7 @@ constexpr std::string_view FirstMessage =
     "show ads that suit you.\n\nTap \"Accept all\" to allow all of it, or \"More\" to choose for each purpose. You "
     "can change your mind at any time in the settings.";
 constexpr std::string_view SecondTitle = "Your choices";
+constexpr std::string_view PrivacyLinkId = "privacy";
 
 /// A purpose groups services of the catalogue under one switch.
 struct Purpose {
@@ -63,6 +69,22 @@ Color ColorOf(const std::string& html, Color fallback, float alpha = 1) {
     Color color = Color::Parse(html).value_or(fallback);
     color.a *= alpha;
     return color;
+}
+
+/// The first layer's message, with a link to the build's privacy policy when it has one. The link carries a fixed id,
+/// so that no address enters the markup.
+std::string FirstLayerMessage(const ConsentBannerSettings& settings) {
+    std::string message(FirstMessage);
+    if (Settings::Current().privacy_policy_url.empty()) return message;
+    const bool hasColor = Color::Parse(settings.linkColor).has_value();
+    std::string label = settings.isLinkUnderlined ? "<u>privacy policy</u>" : "privacy policy";
+    if (hasColor) label = "<color=" + settings.linkColor + ">" + label + "</color>";
+    return message + "\n\nRead more in our <link=\"" + std::string(PrivacyLinkId) + "\">" + label + "</link>.";
+}
+
+void OpenPrivacyPolicy() {
+    if (NativeController* native = CurrentNativeController())
+        native->OpenUrlInCustomTab(Settings::Current().privacy_policy_url);
 }
 
 Ref<ConsentBanner>& TheInstance() {
@@ -123,6 +145,9 @@ GameObject& ConsentBanner::Layer(float height) {
     GameObject& layer =
         Kit::Shape(Object(), "layer", ColorOf(_settings.background, Color::Hex(0x001D3B)), _settings.cornerRadius * 3);
     layer.Get<RectNode>()->Anchor({0.5f, 0.5f}, {LayerWidth, height});
+    // On a narrow, tall screen the layer shrinks whole, so that its rounded edges stay clear of the screen's.
+    const Vec2 room = Object().Get<engine::Canvas>()->Size() - 2 * ScreenMargin;
+    layer.SetLocalScale(std::min({1.0f, room.x / LayerWidth, room.y / height}));
     _layer = layer;
     return layer;
 }
@@ -146,8 +171,12 @@ void ConsentBanner::BuildFirstLayer() {
     ScrollView& scroll = Kit::ScrollList(body, "scroll", true, 0);
     GameObject& row = scroll.content->Object().AddChild("text");
     row.Add<RectNode>();
-    Text& message = Kit::Label(row, std::string(FirstMessage), std::max(_settings.message.size * UnitsPerPoint, 40.0f),
-                               ColorOf(_settings.message.color, Color::Hex(0xE8DAEF)), 0, true);
+    Text& message =
+        Kit::Label(row, FirstLayerMessage(_settings), std::max(_settings.message.size * UnitsPerPoint, 40.0f),
+                   ColorOf(_settings.message.color, Color::Hex(0xE8DAEF)), 0, true);
+    message.Object().Add<LinkClickHandler>().Initialize(Ref<Text>(message), [](const std::string& link) {
+        if (link == PrivacyLinkId) OpenPrivacyPolicy();
+    });
     message.horizontal = HorizontalAlign::Left;
     message.vertical = VerticalAlign::Top;
     message.shrinkToFit = false;

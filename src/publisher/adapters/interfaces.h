@@ -14,6 +14,10 @@ namespace publisher {
 using engine::Json;
 using TextMap = std::map<std::string, std::string>;
 
+struct Offer;
+struct OfferData;
+struct OfferMetaData;
+
 /// What every integration implements. The core keeps each in the slot of the first kind it implements, and every
 /// caller skips the call when that slot is empty.
 class ITundrelAdapter {
@@ -97,6 +101,10 @@ public:
 class ILiveOpsTundrelAdapter : public virtual ITundrelAdapter {
 public:
     virtual void RetrieveOfferAssetUrls() = 0;
+    /// The callback gets the offer, or none on an error; an offer to show is kept and announced.
+    virtual void OfferGenerateRequest(const OfferMetaData& offerMetaData,
+                                      std::function<void(const std::optional<OfferData>&)> callback) = 0;
+    virtual const std::optional<Offer>& GetCurrentOfferResponse() const = 0;
 };
 
 /// The consent-management step before the game scene.

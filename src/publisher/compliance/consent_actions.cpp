@@ -223,4 +223,16 @@ bool Receive(std::string_view method, const std::string& text) {
 
 }  // namespace consent_actions
 
+void Tundrel::ShowComplianceDialog() {
+    consent_actions::PinRequest();
+}
+
+void Tundrel::ShowAlertDialog(const std::string& title, const std::string& message) {
+    consent_actions::ShowAlertDialog(title, message);
+}
+
+void Tundrel::ShowNetworkOfflineDialog() {
+    consent_actions::ShowNetworkOfflineDialog();
+}
+
 }  // namespace publisher

@@ -113,8 +113,7 @@ void TundrelConsentManager::ShowFirstLayer(std::function<void()> onAttributionTr
     const auto show = [this, onAttributionTrackingSet, onLoadGame] {
         platform::ConsentManagement().ShowFirstLayer(
             BannerSettings(), [this, onAttributionTrackingSet, onLoadGame](const platform::ConsentAnswer& answer) {
-                UpdateServices(answer, onAttributionTrackingSet);
-                if (onLoadGame) onLoadGame();
+                ApplyConsentResults(answer, onAttributionTrackingSet, onLoadGame);
                 Params params = Params::New().Set("user_interaction", static_cast<int>(answer.interaction));
                 Tundrel::Event("cmp_popup_dismissed", -1, &params);
                 StoreConsentString();
@@ -149,6 +148,13 @@ void TundrelConsentManager::UpdateServices(const platform::ConsentAnswer& answer
                 if (service.templateId == templateId) TundrelAndroid::SetNetworkGdprConsent(network, service.status);
         }
     }
+}
+
+void TundrelConsentManager::ApplyConsentResults(const platform::ConsentAnswer& answer,
+                                                const std::function<void()>& onAttributionTrackingSet,
+                                                const std::function<void()>& onLoadGame) {
+    UpdateServices(answer, onAttributionTrackingSet);
+    if (onLoadGame) onLoadGame();
 }
 
 void TundrelConsentManager::StoreConsentString() {

@@ -44,6 +44,10 @@ private:
     void ShowFirstLayer(std::function<void()> onAttributionTrackingSet, std::function<void()> onLoadGame);
     /// Applies each service's answer; the attribution answer also runs `onAttributionTrackingSet` when given.
     void UpdateServices(const platform::ConsentAnswer& answer, const std::function<void()>& onAttributionTrackingSet);
+    /// The first layer's answer: the services, then the game may load.
+    void ApplyConsentResults(const platform::ConsentAnswer& answer,
+                             const std::function<void()>& onAttributionTrackingSet,
+                             const std::function<void()>& onLoadGame);
     static void StoreConsentString();
 
     engine::Task<> _heldBanner;

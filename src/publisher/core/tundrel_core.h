@@ -98,6 +98,9 @@ public:
     static Event<>& onRemoteConfigLoaded();
     static Event<>& onNotificationOpened();
     static Event<bool>& OnInternetConnectionChanged();
+    /// Raised when the live-operations service has sent an offer to show.
+    static Event<>& onOfferUIFetched();
+    static void TriggerOnOfferUIFetched();
 
     /// Starts the health check and the start-up sequence.
     void Init();

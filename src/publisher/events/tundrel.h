@@ -19,6 +19,7 @@ struct CollectibleInfo;
 class IOfferListener;
 struct OfferMetaData;
 struct OfferData;
+struct PurchaseOption;
 
 /// The facade through which the game and the SDK report levels, custom events, ad events and transactions. Each report
 /// is queued, signed and posted; nothing comes back to the caller.
@@ -70,6 +71,12 @@ public:
     static void ShowInGameSettingsPopup(std::function<void(bool)> onVibrationChanged,
                                         std::function<void(bool)> onSoundChanged,
                                         std::function<void()> onChatRequested);
+    /// Asks the backend for the player's personal-data notice and shows it.
+    static void ShowComplianceDialog();
+    /// The SDK's alert popup, or the phone's alert when the remote choice sends it there.
+    static void ShowAlertDialog(const std::string& title, const std::string& message);
+    /// The no-connection notice, unless the device is connected; its retry resumes the start-up.
+    static void ShowNetworkOfflineDialog();
     /// The consent platform's detailed choices; nothing without the consent adapter.
     static void OnCmpButtonClicked();
 
@@ -90,6 +97,17 @@ public:
     static engine::Event<>& OnDismissOfferUI();
     /// Raised by the game when it has settled a purchase: the offer's purchase buttons work again.
     static engine::Event<>& OnOfferClosed();
+    static void TriggerLiveOpsReady(bool isReady);
+    /// Tell the listener, when there is one.
+    static void TriggerOfferShown(const std::vector<PurchaseOption>& options);
+    static void TriggerOfferDismissed(const std::vector<PurchaseOption>& options);
+    static void TriggerOfferPurchaseRequested(const PurchaseOption& option);
+    /// Reports of the offer on screen, at the monitored level. A shown offer joins the stored offer history, a
+    /// bought one the purchases.
+    static void OfferShownEvent();
+    static void OfferAcceptedEvent();
+    static void OfferCanceledEvent();
+    static void OfferClosedEvent(const std::string& closeReason);
     static void ShowConversation();
     /// A mail to the support address of the settings, signed with the player's ids.
     static void ShowSupportView(const std::string& subject, const std::string& body);

@@ -19,11 +19,27 @@ namespace {
 constexpr float RowHeight = 170;
 constexpr float Gap = 24;
 constexpr std::size_t TopCount = 2;  ///< Buttons on the top row; the rest go below.
+constexpr float LogoSize = 80;
+constexpr float LogoInset = 28;  ///< From the face's left edge.
+constexpr float LogoGap = 32;    ///< Between the logo and the name, whose outline reaches past its box.
+
+/// A neutral glyph for each kind of platform.
+const SocialIconData PlatformLogos[] = {
+    {SocialMediaType::Instagram, "platform_photos.svg"},
+    {SocialMediaType::Facebook, "platform_friends.svg"},
+    {SocialMediaType::TikTok, "platform_clips.svg"},
+    {SocialMediaType::Reddit, "platform_forum.svg"},
+};
 
 }  // namespace
 
-void SocialButtonItem::Initialize(int coinAmount, SocialMediaType platform, bool rewardTaken) {
+void SocialButtonItem::Initialize(const SocialIconData* logo, int coinAmount, SocialMediaType platform,
+                                  bool rewardTaken) {
     _platform = platform;
+    if (_logo) {
+        if (logo) _logo->icon = "icons/" + logo->logo;
+        _logo->Object().SetActive(logo != nullptr);
+    }
     if (_coinText) _coinText->text = coinAmount > 0 ? fmt::format("+{}", coinAmount) : "";
     const bool showsCoins = coinAmount > 0 && !rewardTaken;
     if (_coinIcon) _coinIcon->Object().SetActive(showsCoins);
@@ -57,6 +73,7 @@ void SocialPopup::Register() {
         popup._topContainer = top;
         popup._bottomContainer = bottom;
         popup._closeButton = popup.AddButton("popup_close", ButtonLook::Quiet);
+        popup._iconList.assign(std::begin(PlatformLogos), std::end(PlatformLogos));
         return popup;
     });
 }
@@ -92,11 +109,18 @@ void SocialPopup::CreateButtonsFromConfig() {
         const SocialMediaType platform = TundrelSocialIntegration::ParsePlatform(buttons[i].name);
         SocialButtonItem& item = AddPlatformButton(
             *container, isTop ? i : i - TopCount, isTop ? std::min(buttons.size(), TopCount) : bottomCount, buttons[i]);
-        item.Initialize(TundrelSocialIntegration::GetReward(platform), platform,
+        item.Initialize(GetLogoForPlatform(platform), TundrelSocialIntegration::GetReward(platform), platform,
                         TundrelSocialIntegration::HasReceivedSocialReward(platform));
         if (primary) item.ApplyButtonColor(*primary);
         Log(fmt::format("Button created for platform: {} with reward: {}", NameOf(platform), buttons[i].reward));
     }
+}
+
+const SocialIconData* SocialPopup::GetLogoForPlatform(SocialMediaType platform) const {
+    for (const SocialIconData& icon : _iconList)
+        if (icon.platform == platform) return &icon;
+    LogError(fmt::format("Icon not found for platform: {}", NameOf(platform)));
+    return nullptr;
 }
 
 SocialButtonItem& SocialPopup::AddPlatformButton(GameObject& container, std::size_t index, std::size_t count,
@@ -111,6 +135,13 @@ SocialButtonItem& SocialPopup::AddPlatformButton(GameObject& container, std::siz
     auto& item = button.Object().Add<SocialButtonItem>();
     item._button = button;
     item._buttonBackground = *button.face->Object().Get<UiImage>();
+    // The logo sits before the name, which keeps the rest of the face.
+    item._logo = Kit::Icon(button.face->Object(), "platform_photos.svg", {0, 0.5f}, Vec2(LogoSize), {LogoInset, 0});
+    if (GameObject* caption = button.face->Object().Find("caption")) {
+        caption->Get<RectNode>()->Stretch(LogoInset + LogoSize + LogoGap, 6, 24, 6);
+        // A long name shrinks on its line rather than breaking inside the word.
+        if (Text* name = caption->GetInChildren<Text>()) name->wrap = false;
+    }
     GameObject& badge = Kit::Shape(button.face->Object(), "coins", KitStyle::Current().gold, 26);
     badge.Get<RectNode>()->Anchor({1, 1}, {150, 56}, {10, 20});
     badge.Get<UiImage>()->raycastTarget = false;

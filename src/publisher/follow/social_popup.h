@@ -9,16 +9,24 @@ namespace social_popup_path {
 constexpr std::string_view Social = "TundrelUI/Social/SocialPopup";
 }
 
-/// One platform's button: its name, and the coins still to be had for a first visit.
+/// The logo drawn on a platform's button: an icon of `assets/icons/`.
+struct SocialIconData {
+    SocialMediaType platform = SocialMediaType::Unknown;
+    std::string logo;
+};
+
+/// One platform's button: its logo and name, and the coins still to be had for a first visit.
 class SocialButtonItem final : public Component {
 public:
     Ref<Button> _button;
     Ref<UiImage> _buttonBackground;
+    Ref<UiImage> _logo;
     Ref<UiImage> _coinIcon;
     Ref<Text> _coinText;
     SocialMediaType _platform = SocialMediaType::Unknown;
 
-    void Initialize(int coinAmount, SocialMediaType platform, bool rewardTaken);
+    /// Without a logo the button shows its name alone.
+    void Initialize(const SocialIconData* logo, int coinAmount, SocialMediaType platform, bool rewardTaken);
     void ApplyButtonColor(Color color);
 
 private:
@@ -32,9 +40,12 @@ public:
     Ref<Button> _closeButton;
     Ref<GameObject> _topContainer;
     Ref<GameObject> _bottomContainer;
+    std::vector<SocialIconData> _iconList;
 
     void Initialize(const std::string& content);
     void CreateButtonsFromConfig();
+    /// The first logo of the platform; null, with an error logged, when it has none.
+    const SocialIconData* GetLogoForPlatform(SocialMediaType platform) const;
     std::string_view LogTag() const override { return "SocialPopup"; }
 
     static void Register();

@@ -11,6 +11,7 @@
 #include "publisher/net/texture_download.h"
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 namespace publisher {
@@ -25,7 +26,40 @@ Readiness& TheReadiness() {
     return Immortal<Readiness>();
 }
 
+struct OfferUIFetched {
+    Event<> event;
+};
+
 }  // namespace
+
+OfferAssetManager& OfferAssetManager::GetInstance() {
+    return Immortal<OfferAssetManager>();
+}
+
+void OfferAssetManager::KeepOffer(const Offer& offer, const OfferMetaData& metaData) {
+    currentOfferResponse = offer;
+    offerUIData = offer.template_;
+    for (const Pair& field : offer.template_fields)
+        if (field.key) templateFieldsCache[offer.offer_name + "_" + *field.key] = field.value.value_or("");
+    currentOffer = OfferData{offer.show,    offer.pop_up_type, offer.offer_name,
+                             offer.segment, offer.template_,   offer.template_fields};
+    offerMetaData = metaData;
+}
+
+std::optional<std::string> OfferAssetManager::TemplateField(const std::string& name) const {
+    if (!currentOfferResponse) return std::nullopt;
+    const auto field = templateFieldsCache.find(currentOfferResponse->offer_name + "_" + name);
+    if (field == templateFieldsCache.end()) return std::nullopt;
+    return field->second;
+}
+
+Event<>& TundrelCore::onOfferUIFetched() {
+    return Immortal<OfferUIFetched>().event;
+}
+
+void TundrelCore::TriggerOnOfferUIFetched() {
+    onOfferUIFetched().Raise();
+}
 
 void TundrelLiveOpsManager::SetOfferListener(IOfferListener* listener) {
     TheReadiness().listener = listener;
@@ -48,10 +82,13 @@ void TundrelLiveOpsManager::IsOfferEligibleToShow(const OfferMetaData& offerMeta
     if (!callback) throw std::invalid_argument("IsOfferEligibleToShow callback cannot be null!");
     if (!RemoteConfig::GetInstance().GetBool("live_ops_tool_enabled", false))
         return TundrelLog::LogError("<OFFER>", "Live-Ops Tool Disabled");
-    auto* adapter = dynamic_cast<TundrelLiveOpsManager*>(core->LiveOpsTundrelAdapter);
-    if (!adapter) return TundrelLog::LogError("<TUNDREL>", "Tundrel LiveOps is not implemented");
+    if (!core->LiveOpsTundrelAdapter) return TundrelLog::LogError("<TUNDREL>", "Tundrel LiveOps is not implemented");
     TundrelLog::Log("OFFER", "Checking offer eligibility: " + offerMetaData.trigger_point);
-    adapter->OfferGenerateRequest(offerMetaData, std::move(callback));
+    core->LiveOpsTundrelAdapter->OfferGenerateRequest(offerMetaData, std::move(callback));
+}
+
+const std::optional<Offer>& TundrelLiveOpsManager::GetCurrentOfferResponse() const {
+    return OfferAssetManager::GetInstance().currentOfferResponse;
 }
 
 void TundrelLiveOpsManager::OfferGenerateRequest(const OfferMetaData& offerMetaData,
@@ -59,28 +96,30 @@ void TundrelLiveOpsManager::OfferGenerateRequest(const OfferMetaData& offerMetaD
     TundrelLog::Log(Tag, "OfferGenerateRequest is Called");
     TundrelCore* core = TundrelCore::Instance();
     if (!core) return;
-    const std::string envelope =
-        ToJsonText(TundrelData{ToJsonText(offerMetaData), core->GetCurrentSession().start_time, false, false});
+    const std::string envelope = ToJsonText(TundrelData{ToJsonText(OfferMetaDataRequest::For(offerMetaData)),
+                                                        core->GetCurrentSession().start_time, false, false});
     const float timeout = RemoteConfig::GetInstance().GetFloat("offer_time_out", 3.0f);
     GenericNetworkManager<Offer>().PostWithResponse(
         core, platform::Settings::Url(TundrelConstants::LiveOpsApiBase(), TundrelConstants::OffersPath), envelope,
-        [this, callback](const GenericResponse<Offer>& response) {
-            if (!response.data) return;
-            const Offer& offer = *response.data;
-            callback(OfferData{offer.show, offer.pop_up_type, offer.offer_name, offer.segment, offer.template_,
-                               offer.template_fields});
-            if (!offer.show) return;
-            currentOfferResponse = offer;
-            TundrelCore* owner = TundrelCore::Instance();
-            if (!owner) return;
-            auto* screen = owner->Object().Get<OfferUIManager>();
-            if (!screen) {
-                screen = &owner->Object().Add<OfferUIManager>();
-                TundrelLog::Log(Tag, "OfferUIManager added.");
-            }
-            screen->Show(offer, purchaseOptions, OfferListener());
+        [this, offerMetaData, callback](const GenericResponse<Offer>& response) {
+            if (response.data) ReceiveOffer(*response.data, offerMetaData, callback);
         },
         [callback](const std::string&) { callback(std::nullopt); }, timeout);
+}
+
+void TundrelLiveOpsManager::ReceiveOffer(const Offer& offer, const OfferMetaData& offerMetaData,
+                                         const std::function<void(const std::optional<OfferData>&)>& callback) {
+    callback(OfferData{offer.show, offer.pop_up_type, offer.offer_name, offer.segment, offer.template_,
+                       offer.template_fields});
+    if (!offer.show) return;
+    OfferAssetManager::GetInstance().KeepOffer(offer, offerMetaData);
+    TundrelCore* core = TundrelCore::Instance();
+    if (!core) return;
+    if (!core->Object().Get<OfferUIManager>()) {
+        core->Object().Add<OfferUIManager>();
+        TundrelLog::Log(Tag, "OfferUIManager added.");
+    }
+    TundrelCore::TriggerOnOfferUIFetched();
 }
 
 void TundrelLiveOpsManager::RetrieveOfferAssetUrls() {
@@ -103,25 +142,26 @@ void TundrelLiveOpsManager::RetrieveOfferAssetUrls() {
 void TundrelLiveOpsManager::ReceiveAssets(const OfferUiUrls& assets) {
     TundrelCore* core = TundrelCore::Instance();
     if (!core) return;
+    OfferAssetManager& kept = OfferAssetManager::GetInstance();
     std::set<std::string> listed;
     for (const std::string& url : assets.image_urls) {
         const std::string file = Utils::GetFileNameFromUrl(url);
         listed.insert(file);
         if (Utils::IsFileExistsInSubdirectory(file)) {
-            offerUrls.push_back(url);
+            kept.offerUrls.push_back(url);
             continue;
         }
         _activeDownloads.push_back(DownloadTexture(
             core, url,
-            [this, url](const DownloadedImage&) {
-                offerUrls.push_back(url);
+            [url](const DownloadedImage&) {
+                OfferAssetManager::GetInstance().offerUrls.push_back(url);
                 TundrelLog::Log("OFFERUI", "Downloaded: " + url);
             },
             [](const std::string& error) { TundrelLog::Log("OFFERUI", "Could not download texture: " + error); }));
     }
     for (const std::string& url : assets.anim_urls) listed.insert(Utils::GetFileNameFromUrl(url));
     _readiness = AwaitDownloads(core);
-    purchaseOptions = assets.purchase_options;
+    kept.purchaseOptions = assets.purchase_options;
 
     // What the answer no longer lists is removed; the downloads under way are listed.
     std::error_code ignored;

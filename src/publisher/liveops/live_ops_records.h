@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct OfferProduct {
     void Fields(JsonFields& field) { field("name", name)("amount", amount); }
 };
 
+enum class PurchaseType { SoftCurrency, HardCurrency, Rewarded, Unknown };
+
 /// Soft or hard currency, or rewarded advertisements; `value` is the cost or the number of advertisements.
 struct PurchaseOption {
     std::string name;
@@ -26,6 +29,11 @@ struct PurchaseOption {
     void Fields(JsonFields& field) {
         field("name", name)("offer_products", offer_products)("type", type)("value", value);
     }
+
+    /// `type` without regard to case; any other text is unknown.
+    PurchaseType Type() const;
+    /// The cost of a currency option or the advertisements of a rewarded one; none when it has no whole number.
+    std::optional<int> Amount() const;
 };
 
 /// The live-operations service's artwork and purchase options.

@@ -8,27 +8,29 @@ namespace publisher {
 
 OfferMetaData::Builder::Builder() {
     const MetaDataUtils& counters = MetaDataUtils::GetInstance();
-    if (TundrelCore* core = TundrelCore::Instance()) {
-        _data.FillBaseData(core->GetCurrentSession().GetSessionID());
-        _data.session_stats.playtime = Utils::Timestamp() - core->GetCurrentSession().start_time;
-        _data.total_stats.playtime = core->timeSpend + _data.session_stats.playtime;
-    }
     _data.level = {counters.GetCurrentLevel(),         counters.GetLastLevel(),      counters.GetLastLevelState(),
                    counters.GetLastXLevelsFailCount(), counters.GetCurrentLevelId(), counters.GetLastLevelId()};
-    _data.total_stats.interstitial_count = counters.GetTotalInterstitialCount();
-    _data.total_stats.rewarded_count = counters.GetTotalRewardedCount();
-    _data.total_stats.level_start_count = counters.GetLevelStartCount();
-    _data.total_stats.level_complete_count = counters.GetLevelCompleteCount();
-    _data.total_stats.session_count = counters.GetTotalSessionCount();
-    _data.total_stats.ad_ltv = counters.GetTotalAdLtv();
-    _data.session_stats.interstitial_count = counters.GetSessionInterstitialCount();
-    _data.session_stats.rewarded_count = counters.GetSessionRewardedCount();
-    _data.session_stats.level_start_count = counters.GetSessionLevelStartCount();
-    _data.session_stats.level_complete_count = counters.GetSessionLevelCompleteCount();
-    _data.session_stats.session_count = counters.GetDailySessionCount();
-    _data.session_stats.ad_ltv = counters.GetSessionAdLtv();
-    _data.session_stats.fail_count = counters.GetSessionLevelFailCount();
-    _data.session_stats.recurring_fail_count = counters.GetSessionLevelRecurringFailCount();
+    OfferTotalStats& total = _data.total_stats;
+    total.interstitial_count = counters.GetTotalInterstitialCount();
+    total.rewarded_count = counters.GetTotalRewardedCount();
+    total.level_start_count = counters.GetLevelStartCount();
+    total.level_complete_count = counters.GetLevelCompleteCount();
+    total.session_count = counters.GetTotalSessionCount();
+    total.ad_ltv = counters.GetTotalAdLtv();
+    OfferSessionStats& session = _data.session_stats;
+    session.interstitial_count = counters.GetSessionInterstitialCount();
+    session.rewarded_count = counters.GetSessionRewardedCount();
+    session.level_start_count = counters.GetSessionLevelStartCount();
+    session.level_complete_count = counters.GetSessionLevelCompleteCount();
+    session.daily_session_count = counters.GetDailySessionCount();
+    session.ad_ltv = counters.GetSessionAdLtv();
+    session.fail_count = counters.GetSessionLevelFailCount();
+    session.recurring_fail_count = counters.GetSessionLevelRecurringFailCount();
+    const OfferHistory& history = OfferHistory::GetInstance();
+    _data.offers = history.GetOfferList();
+    session.list_of_offers = history.GetSessionOfferList();
+    _data.first_offer_timestamps = history.GetFirstOfferTimestamps();
+    _data.offer_counts = history.GetOfferCounts();
 }
 
 OfferMetaData::Builder& OfferMetaData::Builder::SetCurrencyAmount(CurrencyAmount amount) {
@@ -41,9 +43,35 @@ OfferMetaData::Builder& OfferMetaData::Builder::AddInventoryItem(InventoryItem i
     return *this;
 }
 
+OfferMetaData::Builder& OfferMetaData::Builder::SetCurrencyTransactionAmounts(float total, float session) {
+    _data.total_stats.currency_transaction_amount = total;
+    _data.session_stats.currency_transaction_amount = session;
+    return *this;
+}
+
+OfferMetaData::Builder& OfferMetaData::Builder::SetSpecialLevelCounts(SpecialLevelCounts total,
+                                                                      SpecialLevelCounts session) {
+    _data.total_stats.special = total;
+    _data.session_stats.special = session;
+    return *this;
+}
+
 OfferMetaData::Builder& OfferMetaData::Builder::SetTriggerPoint(std::string triggerPoint) {
     _data.trigger_point = std::move(triggerPoint);
     return *this;
+}
+
+OfferMetaDataRequest OfferMetaDataRequest::For(const OfferMetaData& offerMetaData) {
+    OfferMetaDataRequest request;
+    request.meta = offerMetaData;
+    request.purchased_offers = OfferHistory::GetInstance().GetPurchasedOffers();
+    if (TundrelCore* core = TundrelCore::Instance()) {
+        const SessionData& session = core->GetCurrentSession();
+        request.FillBaseData(session.GetSessionID());
+        request.meta.session_stats.playtime = Utils::Timestamp() - session.start_time;
+        request.meta.total_stats.playtime = core->timeSpend + request.meta.session_stats.playtime;
+    }
+    return request;
 }
 
 }  // namespace publisher

@@ -1,5 +1,6 @@
 #include "publisher/liveops/offer_screen.h"
 
+#include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
@@ -10,10 +11,12 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
+#include "publisher/liveops/offer_asset_manager.h"
 
 #include <charconv>
 #include <cmath>
@@ -24,13 +27,6 @@ namespace {
 
 constexpr std::string_view Tag = "OFFERUI";
 
-std::string FieldOf(const Offer& offer, const std::string& componentName) {
-    const std::string key = offer.offer_name + "_" + componentName;
-    for (const Pair& pair : offer.template_fields)
-        if (pair.key && *pair.key == key) return pair.value.value_or("");
-    throw std::runtime_error("Dynamic field is missing: " + componentName);
-}
-
 const PurchaseOption* OptionNamed(const std::vector<PurchaseOption>& options, std::string_view name) {
     for (const PurchaseOption& option : options)
         if (option.name == name) return &option;
@@ -39,18 +35,15 @@ const PurchaseOption* OptionNamed(const std::vector<PurchaseOption>& options, st
 
 /// The option's cost, or its number of advertisements.
 std::string PriceOf(const PurchaseOption& option) {
-    const std::string type = ToLower(option.type);
-    int value = 0;
-    const bool hasValue =
-        !option.value.empty() &&
-        std::from_chars(option.value.data(), option.value.data() + option.value.size(), value).ec == std::errc();
-    if (type == "soft_currency" || type == "hard_currency") {
-        if (!hasValue) throw std::runtime_error(option.name + " has no cost.");
-        return std::to_string(value);
-    }
-    if (type == "rewarded") {
-        if (!hasValue) throw std::runtime_error(option.name + " has no RewardedAdCount.");
-        return std::to_string(value);
+    switch (option.Type()) {
+    case PurchaseType::SoftCurrency:
+    case PurchaseType::HardCurrency:
+        if (const auto cost = option.Amount()) return std::to_string(*cost);
+        throw std::runtime_error(option.name + " has no cost.");
+    case PurchaseType::Rewarded:
+        if (const auto count = option.Amount()) return std::to_string(*count);
+        throw std::runtime_error(option.name + " has no RewardedAdCount.");
+    case PurchaseType::Unknown: break;
     }
     throw std::runtime_error("Purchase option type is undefined: " + option.type);
 }
@@ -87,7 +80,36 @@ VerticalAlign Vertical(std::string_view text) {
     return VerticalAlign::Top;
 }
 
+/// Whether the pieces reach from the template's left edge to its right edge.
+bool SpansWidth(const OfferUIData& layout) {
+    if (layout.components.empty()) return false;
+    float left = layout.components.front().x, right = left + layout.components.front().width;
+    for (const ComponentData& component : layout.components) {
+        left = std::min(left, component.x);
+        right = std::max(right, component.x + component.width);
+    }
+    const auto same = [](float a, float b) { return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b)); };
+    return same(left, 0) && same(right, layout.container.width);
+}
+
 }  // namespace
+
+PurchaseType PurchaseOption::Type() const {
+    const std::string lower = ToLower(type);
+    if (lower == "soft_currency") return PurchaseType::SoftCurrency;
+    if (lower == "hard_currency") return PurchaseType::HardCurrency;
+    if (lower == "rewarded") return PurchaseType::Rewarded;
+    return PurchaseType::Unknown;
+}
+
+std::optional<int> PurchaseOption::Amount() const {
+    if (Type() == PurchaseType::Unknown) return std::nullopt;
+    int amount = 0;
+    const char* end = value.data() + value.size();
+    const auto [next, error] = std::from_chars(value.data(), end, amount);
+    if (value.empty() || error != std::errc() || next != end) return std::nullopt;
+    return amount;
+}
 
 Color ColorConverter::Read(const Json& value) {
     if (!value.is_string()) return Color{0, 0, 0, 0};
@@ -109,9 +131,16 @@ const std::map<std::string, std::string, std::less<>>& OfferUIManager::FontTable
     return fonts;
 }
 
-void OfferUIManager::OnCreate() {
-    Tundrel::OnDismissOfferUI().Subscribe(this, [this] { Dismiss(); });
-    Tundrel::OnOfferClosed().Subscribe(this, [this] { EnablePurchaseButtons(); });
+void OfferUIManager::OnEnable() {
+    _fetched = TundrelCore::onOfferUIFetched().Subscribe(this, [this] { Show(); });
+    _dismissed = Tundrel::OnDismissOfferUI().Subscribe(this, [this] { Dismiss(); });
+    _closed = Tundrel::OnOfferClosed().Subscribe(this, [this] { EnablePurchaseButtons(); });
+}
+
+void OfferUIManager::OnDisable() {
+    _fetched.Disconnect();
+    _dismissed.Disconnect();
+    _closed.Disconnect();
 }
 
 OfferUIManager::~OfferUIManager() {
@@ -119,105 +148,118 @@ OfferUIManager::~OfferUIManager() {
     if (_dynamicCanvas) _dynamicCanvas->Destroy();
 }
 
-bool OfferUIManager::Show(const Offer& offer, const std::vector<PurchaseOption>& options, IOfferListener* listener) {
+bool OfferUIManager::Show() {
     if (_dynamicCanvas) {
         TundrelLog::Log(Tag, "There is already a shown offer!");
         return false;
     }
+    OfferAssetManager& kept = OfferAssetManager::GetInstance();
     _currentPurchaseOptions.clear();
     _currentPurchaseButtons.clear();
-    _shownNames.clear();
-    _offer = offer;
-    _listener = listener;
+    kept.shownOptionNames.clear();
+    const std::string& triggerPoint = kept.offerMetaData.trigger_point;
     try {
-        Build(offer, options);
+        if (!kept.currentOfferResponse) throw std::runtime_error("No offer was received");
+        Build();
     } catch (const std::exception& error) {
-        Params params = Params::New()
-                            .Set("trigger_point", offer.offer_name)
-                            .Set("error", "UI Couldn't be shown in trigger point: " + offer.offer_name +
-                                              " Reason: " + error.what());
+        Params params = Params::New().Set("trigger_point", triggerPoint);
+        params.Set("error", "UI Couldn't be shown in trigger point: " + triggerPoint + " Reason: " + error.what());
         Tundrel::Event("offerui_not_shown", -1, &params);
         if (_dynamicCanvas) _dynamicCanvas->Destroy();
         _dynamicCanvas = nullptr;
         return false;
     }
-    if (_listener) _listener->OnLiveOpsOfferShown(_currentPurchaseOptions);
-    Send("tundrel_offer_shown", "");
+    Tundrel::TriggerOfferShown(_currentPurchaseOptions);
+    Tundrel::OfferShownEvent();
     return true;
 }
 
-void OfferUIManager::Build(const Offer& offer, const std::vector<PurchaseOption>& options) {
-    const ContainerData& box = offer.template_.container;
+void OfferUIManager::Build() {
+    const OfferUIData& layout = OfferAssetManager::GetInstance().offerUIData;
+    const ContainerData& box = layout.container;
     if (!(box.width > 0) || !(box.height > 0)) throw std::runtime_error("The container has no size");
     GameObject& canvas = Kit::Canvas("DynamicCanvas", SortOrder);
     canvas.KeepAcrossLoads();
-    canvas.Get<engine::Canvas>()->referenceResolution = {box.width, box.height};
+    auto& scaler = *canvas.Get<engine::Canvas>();
+    scaler.referenceResolution = {box.width, box.height};
+    scaler.match = 1;
     _dynamicCanvas = canvas;
     // Touches stop here, whatever the template covers.
     GameObject& blocking = Kit::Shape(canvas, "BlockingPanel", Transparent);
     blocking.Get<RectNode>()->Stretch();
     GameObject& container = canvas.AddChild("UIContainer");
     container.Add<RectNode>().Anchor({0.5f, 0.5f}, {box.width, box.height});
-    for (const ComponentData& component : offer.template_.components) {
+    _uiContainer = container;
+    for (const ComponentData& component : layout.components) {
         if (component.type == "image")
-            AddImage(component, container);
+            AddImage(component, layout);
         else if (component.type == "button")
-            AddButton(component, container, offer, options);
+            AddButton(component, layout);
         else if (component.type == "text")
-            AddText(component, container, offer, options);
+            AddText(component, layout);
     }
 }
 
-void OfferUIManager::AddImage(const ComponentData& component, GameObject& container) {
+void OfferUIManager::AddImage(const ComponentData& component, const OfferUIData& layout) {
     auto texture = CachedTexture(component.url);
     const Vec2 size{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-    GameObject& object = Piece(container, "DynamicImage", component, _offer.template_.container, size);
+    GameObject& object = Piece(*_uiContainer, "DynamicImage", component, layout.container, size);
     auto& image = object.Add<UiImage>();
     image.sprite = Sprite::Of(std::move(texture));
     image.raycastTarget = false;
+    if (component.name.find("background") != std::string::npos && SpansWidth(layout)) FitToWidth(layout);
 }
 
-void OfferUIManager::AddButton(const ComponentData& component, GameObject& container, const Offer& offer,
-                               const std::vector<PurchaseOption>& options) {
-    GameObject& object = Piece(container, "offer_" + (component.action.empty() ? component.name : component.action),
-                               component, offer.template_.container, {component.width, component.height});
+void OfferUIManager::FitToWidth(const OfferUIData& layout) {
+    auto& scaler = *_dynamicCanvas->Get<engine::Canvas>();
+    scaler.isConstantPixelSize = true;
+    const Vec2 screen = Screen::Size();
+    const ContainerData& box = layout.container;
+    const float sx = screen.x / box.width;
+    const float sy = sx * box.height > screen.y ? screen.y / box.height : sx;
+    _uiContainer->SetLocalScale({sx, sy, 1});
+}
+
+void OfferUIManager::AddButton(const ComponentData& component, const OfferUIData& layout) {
+    // Named for its piece as well, so that two buttons of one offer can be told apart.
+    GameObject& object = Piece(*_uiContainer, "DynamicButton_" + component.name, component, layout.container,
+                               {component.width, component.height});
     object.Add<UiImage>().sprite = Sprite::Of(CachedTexture(component.url));
     auto& button = object.Add<Button>();
     if (component.action == "purchase") {
         _currentPurchaseButtons.push_back(Ref<Button>(button));
-        const std::string name = component.name;
-        button.OnClick.Subscribe(this, [this, name, options] {
-            for (const Ref<Button>& purchase : _currentPurchaseButtons)
-                if (purchase) purchase->interactable = false;
-            std::string field;
-            try {
-                field = FieldOf(_offer, name);
-            } catch (const std::exception&) {
-                return;
-            }
-            if (const PurchaseOption* option = OptionNamed(options, field); option && _listener)
-                _listener->OnLiveOpsOfferPurchaseRequested(*option);
-        });
+        button.OnClick.Subscribe(this, [this, name = component.name] { OnPurchaseClicked(name); });
     } else if (component.action == "close") {
         button.OnClick.Subscribe(this, [this] {
-            if (_listener) _listener->OnLiveOpsOfferDismissed(_currentPurchaseOptions);
+            Tundrel::TriggerOfferDismissed(_currentPurchaseOptions);
             Dismiss();
         });
     }
 }
 
-void OfferUIManager::AddText(const ComponentData& component, GameObject& container, const Offer& offer,
-                             const std::vector<PurchaseOption>& options) {
+void OfferUIManager::OnPurchaseClicked(const std::string& buttonName) {
+    for (const Ref<Button>& purchase : _currentPurchaseButtons)
+        if (purchase) purchase->interactable = false;
+    const OfferAssetManager& kept = OfferAssetManager::GetInstance();
+    const std::optional<std::string> field = kept.TemplateField(buttonName);
+    if (!field) return;
+    if (const PurchaseOption* option = OptionNamed(kept.purchaseOptions, *field))
+        Tundrel::TriggerOfferPurchaseRequested(*option);
+}
+
+void OfferUIManager::AddText(const ComponentData& component, const OfferUIData& layout) {
+    OfferAssetManager& kept = OfferAssetManager::GetInstance();
+    const std::optional<std::string> field = kept.TemplateField(component.name);
+    if (!field) throw std::runtime_error("Dynamic field is missing: " + component.name);
     std::string content = component.characters;
-    const std::string field = FieldOf(offer, component.name);
     if (component.name.find("@price") != std::string::npos) {
-        const PurchaseOption* option = OptionNamed(options, field);
-        if (!option) throw std::runtime_error("Purchase option is missing: " + field);
+        const PurchaseOption* option = OptionNamed(kept.purchaseOptions, *field);
+        if (!option) throw std::runtime_error("Purchase option is missing: " + *field);
         content = PriceOf(*option);
-        _shownNames += (_shownNames.empty() ? "" : ", ") + option->name;
+        kept.shownOptionNames += (kept.shownOptionNames.empty() ? "" : ", ") + option->name;
         _currentPurchaseOptions.push_back(*option);
-    } else if (!field.empty()) {
-        content = field;
+    } else if (!field->empty()) {
+        content = *field;
     }
     content = ReplaceAll(content, "\\n", "\n");
     // The box at its size before turning.
@@ -226,7 +268,7 @@ void OfferUIManager::AddText(const ComponentData& component, GameObject& contain
     box.y += (component.height - component.real_h) / 2;
     box.width = component.real_w;
     box.height = component.real_h;
-    GameObject& object = Piece(container, "DynamicText", box, offer.template_.container, {box.width, box.height});
+    GameObject& object = Piece(*_uiContainer, "DynamicText", box, layout.container, {box.width, box.height});
     auto& text = object.Add<Text>();
     text.text = content;
     text.richText = false;
@@ -252,18 +294,9 @@ void OfferUIManager::EnablePurchaseButtons() {
 
 void OfferUIManager::Dismiss() {
     if (!_dynamicCanvas) return TundrelLog::LogError(Tag, "No canvas to destroy.");
-    Send("tundrel_offer_closed", "closed");
+    Tundrel::OfferClosedEvent("closed");
     _dynamicCanvas->Destroy();
     _dynamicCanvas = nullptr;
-}
-
-void OfferUIManager::Send(std::string_view type, const std::string& closeReason) {
-    Params params = Params::New()
-                        .Set("userSegment", _offer.segment)
-                        .Set("iapItemName", _shownNames)
-                        .Set("offerName", _offer.offer_name)
-                        .Set("closeReason", closeReason);
-    Tundrel::Event(std::string(type), -1, &params);
 }
 
 }  // namespace publisher

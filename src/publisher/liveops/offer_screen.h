@@ -24,7 +24,7 @@ public:
 };
 
 /// The server-built offer screen: images from the cache, buttons and texts placed by the offer's template on a
-/// canvas of its own, one at a time.
+/// canvas of its own, one at a time. While enabled it shows each offer the live-ops adapter announces.
 class OfferUIManager final : public Component {
 public:
     static constexpr int SortOrder = 1000;
@@ -32,32 +32,36 @@ public:
 
     ~OfferUIManager() override;
 
-    /// Builds and shows the screen. False, with "offerui_not_shown" sent, when the template cannot be shown.
-    bool Show(const Offer& offer, const std::vector<PurchaseOption>& options, IOfferListener* listener);
+    /// Builds and shows the offer the live-ops adapter keeps. False, with "offerui_not_shown" sent, when its template
+    /// cannot be shown.
+    bool Show();
     void Dismiss();
     bool IsShown() const { return static_cast<bool>(_dynamicCanvas); }
     /// After a purchase the buttons stay disabled until the game closes the offer.
     void EnablePurchaseButtons();
+    /// The canvas and the node that holds the template's pieces; null while nothing is shown.
+    GameObject* Canvas() const { return _dynamicCanvas.Get(); }
+    GameObject* Container() const { return _uiContainer.Get(); }
 
     /// The fonts that templates may name; any other name gets the default.
     static const std::map<std::string, std::string, std::less<>>& FontTable();
 
 private:
-    void OnCreate() override;
-    void Build(const Offer& offer, const std::vector<PurchaseOption>& options);
-    void AddImage(const ComponentData& component, GameObject& container);
-    void AddButton(const ComponentData& component, GameObject& container, const Offer& offer,
-                   const std::vector<PurchaseOption>& options);
-    void AddText(const ComponentData& component, GameObject& container, const Offer& offer,
-                 const std::vector<PurchaseOption>& options);
-    void Send(std::string_view type, const std::string& closeReason);
+    void OnEnable() override;
+    void OnDisable() override;
+    void Build();
+    void AddImage(const ComponentData& component, const OfferUIData& layout);
+    void AddButton(const ComponentData& component, const OfferUIData& layout);
+    void AddText(const ComponentData& component, const OfferUIData& layout);
+    /// A background as wide as the template fits the template to the screen's width, in screen pixels.
+    void FitToWidth(const OfferUIData& layout);
+    void OnPurchaseClicked(const std::string& buttonName);
 
     Ref<GameObject> _dynamicCanvas;
+    Ref<GameObject> _uiContainer;
     std::vector<PurchaseOption> _currentPurchaseOptions;
     std::vector<Ref<Button>> _currentPurchaseButtons;
-    std::string _shownNames;
-    Offer _offer;
-    IOfferListener* _listener = nullptr;
+    Connection _fetched, _dismissed, _closed;
 };
 
 }  // namespace publisher

@@ -124,17 +124,6 @@ void BasePopup::OnUpdate() {
     panel->Object().SetLocalScale(0.6f + 0.4f * EaseValue(Ease::OutBack, _openSeconds / OpenSeconds));
 }
 
-void LinkClickHandler::Initialize(Ref<Text> targetText, std::function<void(const std::string&)> onLinkClicked) {
-    text = std::move(targetText);
-    OnLinkClicked = std::move(onLinkClicked);
-    if (text) text->raycastTarget = true;
-}
-
-void LinkClickHandler::OnPointerClick(const PointerEvent& event) {
-    if (!text) return;
-    if (const auto link = text->LinkAt(event.position); link && !link->empty() && OnLinkClicked) OnLinkClicked(*link);
-}
-
 namespace {
 
 GameObject& AddRow(BasePopup& popup, std::string name, float height, bool isBody = false) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/ui/pointer.h"
+#include "engine/ui/link_click_handler.h"
 #include "publisher/popups/popup_type.h"
 
 #include <functional>
@@ -90,18 +90,6 @@ protected:
 private:
     void OnUpdate() override;
     float _openSeconds = 0;  ///< Real seconds since it sprang open.
-};
-
-/// Finds the link under a click on a text and hands its id on.
-class LinkClickHandler : public Component, public PointerClickHandler {
-public:
-    Ref<Text> text;
-    std::function<void(const std::string&)> OnLinkClicked;
-
-    void Initialize(Ref<Text> targetText, std::function<void(const std::string&)> onLinkClicked);
-
-private:
-    void OnPointerClick(const PointerEvent& event) override;
 };
 
 }  // namespace publisher

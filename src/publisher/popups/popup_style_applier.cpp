@@ -95,4 +95,11 @@ void PopupStyleApplier::ApplyToBasePopup(PopupType popupType, UiImage* popupBack
     for (const Ref<UiImage>& divider : dividers) ApplyColor(divider.Get(), style->divider);
 }
 
+void PopupStyleApplier::ApplyToInGameSettings(UiImage* panelBackground, const std::vector<Ref<Text>>& titleTexts) {
+    const PopupStyleData* style = PopupUIStyleConfig::GetStyle(PopupType::InGameSettings);
+    if (!style) return;
+    if (style->layout) ApplyColor(panelBackground, style->layout->panel);
+    ApplyTitleStyle(titleTexts, style->title, style->titleOutline, style->titleOutlineLinearCorrected);
+}
+
 }  // namespace publisher

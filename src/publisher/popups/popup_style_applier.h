@@ -26,6 +26,8 @@ public:
     static void ApplyToBasePopup(PopupType popupType, UiImage* popupBackgroundImage, UiImage* buttonContainerImage,
                                  UiImage* buttonImage, UiImage* titleBackgroundImage,
                                  const std::vector<Ref<Text>>& titleTexts, const std::vector<Ref<UiImage>>& dividers);
+    /// The in-game settings take their panel's colour from the style's layout.
+    static void ApplyToInGameSettings(UiImage* panelBackground, const std::vector<Ref<Text>>& titleTexts);
     static void ApplyBackground(PopupType popupType, UiImage* image);
     static void ApplyColor(UiImage* image, std::string_view colorHex);
     static void ApplyTitleStyle(const std::vector<Ref<Text>>& titleTexts, std::string_view colorHex,

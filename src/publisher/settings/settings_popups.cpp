@@ -43,6 +43,17 @@ void Colour(Button* button, std::optional<Color> color) {
         if (auto* image = button->face->Object().Get<UiImage>()) image->color = *color;
 }
 
+/// A switch's background shows the on colour while on and the off colour while off.
+void Colour(Toggle* toggle, std::optional<Color> on, std::optional<Color> off) {
+    if (!toggle) return;
+    const auto paint = [](const Ref<GameObject>& mark, std::optional<Color> color) {
+        if (mark && color)
+            if (auto* image = mark->Get<UiImage>()) image->color = *color;
+    };
+    paint(toggle->onMark, on);
+    paint(toggle->offMark, off);
+}
+
 }  // namespace
 
 void SettingsPopup::Register() {
@@ -232,6 +243,12 @@ void InGameSettingsPopup::Initialize(bool isChatAvailable, bool isSupportAvailab
     _onChatRequested = std::move(onChatRequested);
     _isSoundOn = Tundrel::IsInGameSoundEnabled();
     _isVibrationOn = StoredSettings::GetInt(TundrelConstants::VibrationEnabledKey, 1) == 1;
+    if (const PopupStyleData* style = PopupUIStyleConfig::GetStyle(PopupType::InGameSettings); style && style->layout) {
+        _toggleOnBackgroundColor = PopupStyleApplier::ParseHexColor(style->layout->toggleOnBackground, false);
+        _toggleOffBackgroundColor = PopupStyleApplier::ParseHexColor(style->layout->toggleOffBackground, false);
+    }
+    for (Toggle* toggle : {soundToggle.Get(), vibrationToggle.Get()})
+        Colour(toggle, _toggleOnBackgroundColor, _toggleOffBackgroundColor);
     SetTitle("Settings");
     SetContent("Sound, vibration and your privacy.");
     SetLabel(legalTermsButton.Get(), "Privacy & Terms");
@@ -266,7 +283,7 @@ void InGameSettingsPopup::Initialize(bool isChatAvailable, bool isSupportAvailab
             if (_onVibrationChanged) _onVibrationChanged(isOn);
         });
     }
-    ApplyStyle(PopupType::InGameSettings);
+    PopupStyleApplier::ApplyToInGameSettings(popupBackgroundImage.Get(), titleTexts);
     const auto primary = PrimaryColor(PopupType::InGameSettings);
     Colour(legalTermsButton.Get(), primary);
     Colour(supportButton.Get(), primary);

@@ -65,6 +65,8 @@ private:
     std::function<void(bool)> _onVibrationChanged;
     bool _isSoundOn = true;
     bool _isVibrationOn = true;
+    /// From the remote style; none keeps the switch's own colours.
+    std::optional<Color> _toggleOnBackgroundColor, _toggleOffBackgroundColor;
 };
 
 }  // namespace publisher

@@ -37,24 +37,28 @@ void TundrelStudioLogoHelper::OnEnable() {
 }
 
 void TundrelStudioLogoHelper::ApplyBrandingSettings(const LogoEditorSettingsModel& settings) {
-    const bool isEnabled = settings.isPentraxLogoEnabled;
-    if (Camera* camera = Camera::Main()) {
-        camera->clearFlags = ClearFlags::SolidColor;
-        const LogoColor& color = settings.backgroundColor;
-        camera->backgroundColor =
-            isEnabled ? TundrelBrandingDefaults::PentraxBackgroundColor : Color{color.r, color.g, color.b, color.a};
-    } else {
-        TundrelLog::Log(Tag, "Main camera is null.");
-    }
-    if (logoImage) {
-        if (auto* node = logoImage->Object().Get<RectNode>())
-            node->position.y = isEnabled ? AnchoredYPentraxLogo : AnchoredYCustomLogo;
-    } else {
-        TundrelLog::Log(Tag, "logoImage is null.");
-    }
+    const bool pentraxLogoEnabled = settings.isPentraxLogoEnabled;
+    ApplyMainCameraBackground(settings, pentraxLogoEnabled);
+    ApplyLogoImageYOffset(pentraxLogoEnabled);
     if (pentraxLogo.empty()) return TundrelLog::Log(Tag, "The publisher logo list is empty.");
     for (const Ref<GameObject>& logo : pentraxLogo)
-        if (logo) logo->SetActive(isEnabled);
+        if (logo) logo->SetActive(pentraxLogoEnabled);
+}
+
+void TundrelStudioLogoHelper::ApplyMainCameraBackground(const LogoEditorSettingsModel& settings,
+                                                        bool pentraxLogoEnabled) {
+    Camera* camera = Camera::Main();
+    if (!camera) return TundrelLog::Log(Tag, "Main camera is null.");
+    camera->clearFlags = ClearFlags::SolidColor;
+    const LogoColor& color = settings.backgroundColor;
+    camera->backgroundColor = pentraxLogoEnabled ? TundrelBrandingDefaults::PentraxBackgroundColor
+                                                 : Color{color.r, color.g, color.b, color.a};
+}
+
+void TundrelStudioLogoHelper::ApplyLogoImageYOffset(bool pentraxLogoEnabled) {
+    if (!logoImage) return TundrelLog::Log(Tag, "logoImage is null.");
+    if (auto* node = logoImage->Object().Get<RectNode>())
+        node->position.y = pentraxLogoEnabled ? AnchoredYPentraxLogo : AnchoredYCustomLogo;
 }
 
 LogoEditorSettingsModel TundrelStudioLogoHelper::ParseLogoEditorSettings(std::string_view text) {

@@ -54,6 +54,10 @@ public:
     std::vector<Ref<GameObject>> pentraxLogo;
 
     void ApplyBrandingSettings(const LogoEditorSettingsModel& settings);
+    /// The camera clears to the publisher's colour while its logo shows, else to the build's colour.
+    void ApplyMainCameraBackground(const LogoEditorSettingsModel& settings, bool pentraxLogoEnabled);
+    /// The studio logo makes room below it for the publisher's logo.
+    void ApplyLogoImageYOffset(bool pentraxLogoEnabled);
     static LogoEditorSettingsModel LoadLogoEditorSettings();
     /// The defaults when the text is blank or does not parse.
     static LogoEditorSettingsModel ParseLogoEditorSettings(std::string_view text);

@@ -5,7 +5,6 @@ namespace test {
 namespace {
 
 using ads::PentraxAdNetworkIDs;
-using ads::PXAdvertisementManager;
 using ads::PXRewardedAdResult;
 using platform::AdFormat;
 using platform::LocalAdScript;

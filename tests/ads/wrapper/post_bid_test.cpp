@@ -138,5 +138,24 @@ TEST_F(PostBidWrapperTest, AUnitThatLoadsButNeverDisplaysEndsTheRequestAsFailed)
     EXPECT_TRUE(wrapper.isRewardedVideoAvailable()) << "the unit is loaded again, waiting for the next request";
 }
 
+TEST_F(PostBidWrapperTest, AUnitThatFailsItsWholeBudgetCycleAfterCycleIsSwitchedOffAndTheChainStopsBeforeIt) {
+    AdConfig().postbid_interstitial = {.enabled = true,
+                                       .disable_unit_after_consecutive_fail_cycles = true,
+                                       .adunit_a = Slot(0, 1, 1),
+                                       .adunit_b = Slot(1, 1, 0, 2)};
+    local.Script("int-b", LocalAdScript{.fill = false});
+    int failures = 0;
+    PXAdvertisementManager::OnPentraxAdsInterstitialFailedEvent().Subscribe(
+        this, [&](const ads::MediationCompatError&) { ++failures; });
+    auto& wrapper = Start();
+    for (const int expected : {2, 4, 4}) {
+        ASSERT_TRUE(StepUntil([&] { return wrapper.isInterstitialReady(); }, 5));
+        StepSeconds(10);  // a request and one retry of int-b, after waits of 2 and 4 seconds
+        EXPECT_EQ(failures, expected) << "the third cycle stops at int-a";
+        wrapper.showInterstitial("Other");
+        ASSERT_TRUE(StepUntil([&] { return local.Close(); }, 1));
+    }
+}
+
 }  // namespace
 }  // namespace test

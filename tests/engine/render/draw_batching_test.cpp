@@ -1,3 +1,4 @@
+#include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/frame_loop.h"
@@ -30,6 +31,28 @@ TEST_F(DrawBatchingTest, RepeatedMeshesWithOneMaterialAreOneInstancedDrawEach) {
     MeshRenderer::All()[0]->GetMaterial().SetMainColor(Color::Hex(0x123456));
     Draw();
     EXPECT_EQ(renderer->LastFrame().drawCalls, 4);
+}
+
+TEST_F(DrawBatchingTest, OpaqueBatchesGoFromNearToFarAndTransparentItemsFromFarToNearAfterThem) {
+    const Mesh box = MakeBox();
+    const GpuMesh& mesh = GpuMesh::Of(box);
+    Material near("near"), far("far"), middle("middle"), glass("glass"), smoke("smoke");
+    glass.MakeTransparent();
+    smoke.MakeTransparent();
+    DrawList list;
+    // The far material has a near item too late in the list to matter; its batch's nearest decides.
+    for (const auto& [material, distance] : std::vector<std::pair<const Material*, float>>{
+             {&glass, 3}, {&far, 40}, {&near, 2}, {&glass, 20}, {&smoke, 10}, {&middle, 15}, {&far, 30}, {&near, 9}})
+        list.Add({material, &mesh, 0, distance, Mat4(1)});
+    list.Sort();
+    std::vector<std::pair<std::string, std::size_t>> batches;
+    list.ForEachBatch(
+        [&](std::span<const DrawItem> batch) { batches.emplace_back(batch.front().material->name, batch.size()); });
+    using Batches = std::vector<std::pair<std::string, std::size_t>>;
+    EXPECT_EQ(batches, (Batches{{"near", 2}, {"middle", 1}, {"far", 2}, {"glass", 1}, {"smoke", 1}, {"glass", 1}}));
+    std::vector<float> transparent;
+    list.ForEachBatch(true, [&](std::span<const DrawItem> batch) { transparent.push_back(batch.front().distance); });
+    EXPECT_EQ(transparent, (std::vector<float>{20, 10, 3}));
 }
 
 TEST_F(DrawBatchingTest, OutOfViewObjectsAreNotDrawn) {

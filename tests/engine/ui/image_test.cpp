@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_renderer.h"
 #include "support/interface_fixture.h"
+#include "support/render_test.h"
 
 namespace test {
 namespace {
@@ -92,11 +93,7 @@ TEST_F(ImageTest, AnIconIsDrawnFromItsSvgAtTheSizeItShows) {
     ReplaceFile(svg, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
                      R"(<rect width="10" height="10" fill="#FF0000"/></svg>)");
     image.icon = svg.string();
-    display.BeginFrame();
-    glClearColor(0, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    renderer.DrawInterface();
-    display.EndFrame();
+    DrawInterfaceOver(display, renderer, Color{0, 0, 1});
     ASSERT_TRUE(image.sprite.texture);
     EXPECT_EQ(image.sprite.size, Vec2(100, 100)) << "square, as drawn";
     const Image frame = display.ReadFrame();

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_renderer.h"
-#include "support/engine_test.h"
+#include "support/render_test.h"
 
 namespace test {
 namespace {
@@ -67,11 +67,7 @@ TEST_P(SampleScreenTest, DrawsInAFewCallsAndLooksRight) {
     UiRenderer renderer;
     BuildSampleScreen();
     Step();
-    display.BeginFrame();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const int calls = renderer.DrawInterface();
-    display.EndFrame();
+    const int calls = DrawInterfaceOver(display, renderer, Black);
     EXPECT_LE(calls, 3) << "one batch, cut only where the list's clipping starts and ends";
 
     const Path file = fmt::format("/tmp/interface_sample_{}x{}.png", size.width, size.height);

@@ -1,3 +1,5 @@
+#include "framework/data/manager_handler.h"
+#include "framework/data/resource_container.h"
 #include "framework/data/serialized_dictionary.h"
 #include "framework/helpers/debug_log.h"
 #include "framework/helpers/formula.h"
@@ -56,6 +58,36 @@ TEST(SerializedDictionaryTest, StoresAsTwoListsAndRefusesUnequalOnes) {
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), testing::StartsWith("there are 2 keys and 3 values after deserialization."));
     }
+}
+
+class CountingManager : public Component, public framework::IManager {
+public:
+    void Init() override { ++inits; }
+    bool IsInit() const override { return inits > 0; }
+    int inits = 0;
+};
+
+using ManagerHandlerTest = EngineTest;
+
+TEST_F(ManagerHandlerTest, CopiesEachListedTemplateBelowItselfAndStartsTheManagersInIt) {
+    auto resources = std::make_shared<framework::ResourceContainer>();
+    const auto managerTemplate = [](GameObject& root) -> GameObject& {
+        root.name = "managers";
+        root.Add<CountingManager>();
+        root.AddChild("nested").Add<CountingManager>();
+        return root;
+    };
+    resources->managerContainer.managerList = {managerTemplate, managerTemplate};
+    framework::ManagerHandler* handler = nullptr;
+    World::Get().Build([&] {
+        handler = &GameObject::Create("handler").Add<framework::ManagerHandler>();
+        handler->resourceContainer = resources;
+    });
+    Step(2);
+    const auto managers = handler->Object().GetAllInChildren<CountingManager>();
+    ASSERT_EQ(managers.size(), 4u);
+    for (const CountingManager* manager : managers) EXPECT_EQ(manager->inits, 1);
+    EXPECT_EQ(handler->Object().Children().size(), 2u);
 }
 
 using ScoreManagerTest = EngineTest;

@@ -20,7 +20,7 @@ BonusSettings DefaultVariant() {
 
 BonusSettings AlternativeVariant(int podiums = 0) {
     BonusSettings settings;
-    settings.maxWallCount = 18 + podiums * settings.successWallAmount;
+    settings.maxWallCount = 18 + podiums * settings.alternativeBonusSuccessWallAmount;
     return settings;
 }
 
@@ -67,7 +67,7 @@ TEST(BonusLayoutTest, DefaultEntryDecreasesEvenlyAndExtendsOnlyPastTheLastNumber
     for (const Case& c : cases) {
         BonusLayout layout(DefaultVariant());
         layout.LayOut(0, 0, 0, 3);
-        if (c.entryNumber > layout.LastNumber()) layout.Extend(c.entryNumber);
+        if (c.entryNumber > layout.LastNumber()) layout.InstantiateExtraWallsForDefaultBonus(c.entryNumber);
         EXPECT_EQ(layout.RowNumbers().size(), c.rowWalls) << c.entryNumber;
         EXPECT_EQ(layout.RowNumbers().back(), c.rowTop) << c.entryNumber;
         EXPECT_FLOAT_EQ(layout.EndDistance(), c.endDistance) << c.entryNumber;
@@ -115,7 +115,7 @@ TEST(BonusLayoutTest, NoRemoteOrStoredNumberMakesTheRowEndlessOrOverflow) {
     constexpr int Huge = std::numeric_limits<int>::max();
     BonusLayout layout(DefaultVariant());
     layout.LayOut(Huge, 0, 0, Huge);
-    layout.Extend(Huge);
+    layout.InstantiateExtraWallsForDefaultBonus(Huge);
     EXPECT_LE(layout.Walls().size(), std::size_t{BonusSettings::MaxWallCount + BonusLayout::TrailingWallCount});
     for (std::size_t i = 1; i < layout.Walls().size(); ++i)
         EXPECT_GE(layout.Walls()[i].number, layout.Walls()[i - 1].number);

@@ -1,3 +1,4 @@
+#include "content/effects/effect_catalogue.h"
 #include "gameplay/ball_fixture.h"
 #include "gameplay/bonus/bonus_manager.h"
 #include "gameplay/level/level.h"
@@ -55,6 +56,7 @@ protected:
         publisher::RemoteConfig::GetInstance().Init(
             fmt::format(R"({{"tag":"t","data":{{"keys":["v1_bonus_type_switch"],"values":["{}"]}}}})", isDefault));
         scene = GameScene::Build();
+        scene.game->resourceContainer.particleContainer = effects;
         Step();
         World::Get().Build([&] {
             GameObject::Create("level").Add<Level>();
@@ -129,6 +131,7 @@ protected:
     }
 
     GameScene scene;
+    std::shared_ptr<const ParticleContainer> effects;
     Spline* bonusPath = nullptr;
     BonusManager* bonus = nullptr;
     PlayerManager* ball = nullptr;
@@ -156,6 +159,9 @@ TEST_F(BonusStageTest, AlternativeWallsCostTheirNumbersUntilOneIsTooHigh) {
     // 2, 4, 6, 8 and 10 cost their numbers (10 from 10 leaves 1: a hit from 5 up never kills); 12 stops the ball.
     PlayStage({false, 30, 1, 50});
     EXPECT_GT(scene.game->Record().highDistance, 50);
+    double stoppedAt = 0;
+    for (const BonusWallBase* wall : touched) stoppedAt = std::max(stoppedAt, wall->splinePositioner->Distance());
+    EXPECT_LE(bonusPath->Length(0, ball->Percent()), stoppedAt) << "the ball stands before the wall that stopped it";
 }
 
 TEST_F(BonusStageTest, TheStageIsEnteredOnceAndAPodiumWithoutAnOfferStillEndsTheLevel) {
@@ -169,6 +175,25 @@ TEST_F(BonusStageTest, TheStageIsEnteredOnceAndAPodiumWithoutAnOfferStillEndsThe
     EXPECT_EQ(scene.game->Record().levelEndCompleteCount, 1);
     EXPECT_EQ(scene.score->GameScore(), 18 * 10 + 1000);
     EXPECT_EQ(scene.game->Record().levelNumber, 1);
+}
+
+TEST_F(BonusStageTest, PowerParticlesAreTwiceTheBallsSizeAndGoWhenThePowerEnds) {
+    effects = content::EffectCatalogue();
+    UpgradeValues::ChangeCurrentPowerValue(2);
+    Build(false, 30);
+    ASSERT_TRUE(StepUntil([&] { return bonus->IsEntered(); }, 5));
+    const auto power = [&] {
+        std::vector<ParticleSystem*> found;
+        for (ParticleSystem* system : ball->Object().GetAllInChildren<ParticleSystem>())
+            if (system->Object().name.starts_with(ParticleManager::BonusBallPower)) found.push_back(system);
+        return found;
+    };
+    ASSERT_FALSE(power().empty());
+    for (const ParticleSystem* system : power()) EXPECT_FLOAT_EQ(system->Object().LocalScale().x, 2);
+    for (int wall = 0; wall < 2; ++wall) Touch(*bonus->Walls()[static_cast<std::size_t>(wall)]);
+    Step();
+    EXPECT_TRUE(power().empty());
+    UpgradeValues::ChangeCurrentPowerValue(0);
 }
 
 }  // namespace

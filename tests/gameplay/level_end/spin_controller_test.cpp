@@ -11,14 +11,7 @@ protected:
     void SetUp() override {
         scene = GameScene::Build();
         Step();
-        World::Get().Build([&] {
-            GameObject& panel = GameObject::Create("wheel");
-            wheel = &panel.Add<SpinController>();
-            wheel->root = panel;
-            wheel->rotateRoot = panel.AddChild("needle");
-            wheel->claimTextField = panel.AddChild("claim").Add<Text>();
-            wheel->skipButton = panel.AddChild("skip").Add<Button>();
-        });
+        World::Get().Build([&] { wheel = &MakeBareWheel(); });
         wheel->playRewardedAd = [this](SpinController& asking) {
             EXPECT_EQ(&asking, wheel);
             ++adsAsked;

@@ -1,6 +1,5 @@
 #include "content/kits/upgrade_popups.h"
 #include "engine/render/display.h"
-#include "engine/render/gl.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
@@ -11,6 +10,7 @@
 #include "metagame/popups/upgrade_menu.h"
 #include "metagame/upgrades_system/upgrade_manager.h"
 #include "support/game_scene.h"
+#include "support/render_test.h"
 
 namespace test {
 namespace {
@@ -84,12 +84,8 @@ protected:
     }
 
     void Draw(const std::string& path) {
-        display->BeginFrame();
         // No camera clears the frame here, and the shade lets the last one show through.
-        glClearColor(0.45f, 0.7f, 0.95f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        interfaceRenderer->DrawInterface();
-        display->EndFrame();
+        DrawInterfaceOver(*display, *interfaceRenderer, Color{0.45f, 0.7f, 0.95f});
         display->SaveFrame(path);
     }
 

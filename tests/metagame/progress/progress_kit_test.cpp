@@ -1,6 +1,5 @@
 #include "content/kits/progress_kit.h"
 #include "engine/render/display.h"
-#include "engine/render/gl.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/ui_renderer.h"
@@ -8,6 +7,7 @@
 #include "metagame/coins/coin_spawner.h"
 #include "metagame/progress/test_progress.h"
 #include "support/game_scene.h"
+#include "support/render_test.h"
 
 namespace test {
 namespace {
@@ -38,11 +38,7 @@ protected:
     }
 
     void Draw(const std::string& path) {
-        display->BeginFrame();
-        glClearColor(0.45f, 0.7f, 0.95f, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        interfaceRenderer->DrawInterface();
-        display->EndFrame();
+        DrawInterfaceOver(*display, *interfaceRenderer, Color{0.45f, 0.7f, 0.95f});
         display->SaveFrame(path);
     }
 

@@ -1,4 +1,7 @@
+#include "gameplay/level/level.h"
+#include "metagame/cosmetics/cosmetic_manager.h"
 #include "metagame/rewards/level_end_reward.h"
+#include "support/cosmetic_resources.h"
 #include "support/game_scene.h"
 
 namespace test {
@@ -85,6 +88,39 @@ TEST_F(LevelEndRewardTest, TheKeyMakesAPanelThatGrowsOneLevelFromTheSavedProgres
         Step();
         EXPECT_TRUE(manager->Object().GetAllInChildren<LevelEndRewardContainer>().empty());
     }
+}
+
+TEST_F(LevelEndRewardTest, AWonLevelNotesTheItemScheduledForIt) {
+    constexpr metagame::CosmeticFlags Owned{.allowed = true, .purchased = true, .available = true, .unlocked = true};
+    metagame::CosmeticResources catalogue;
+    metagame::CostumeData plain, melon;
+    plain.cosmeticName = "Plain";
+    plain.flags = Owned;
+    melon.cosmeticName = "Melon";
+    melon.flags = {.allowed = true, .available = true, .rewarded = true};
+    melon.endGameReward = true;
+    melon.endGameRewardOrder = 1;
+    catalogue.costumeContainer.costumeDataList = {plain, melon};
+    catalogue.costumeContainer.defaultCostumeData = "Plain";
+    metagame::AccessoryData bare;
+    bare.cosmeticName = "Bare";
+    bare.flags = Owned;
+    catalogue.accessoryContainerContainer.accessoryDataList = {bare};
+    catalogue.accessoryContainerContainer.defaultAccessoryData = "Bare";
+    gameplay::Level* level = nullptr;
+    LevelEndRewardManager* late = nullptr;
+    World::Get().Build([&] {
+        GameObject::Create("cosmetics").Add<metagame::CosmeticManager>().Initialize(scene.game, Holding(catalogue));
+        level = &GameObject::Create("level").Add<gameplay::Level>();
+        late = &GameObject::Create("late reward").Add<LevelEndRewardManager>();
+    });
+    Step();
+    level->OnWinAction.Raise();
+    EXPECT_EQ(late->TargetCosmeticData(), nullptr) << "it listens only a moment after its start";
+    StepSeconds(LevelEndRewardManager::SubscribeDelaySeconds + 0.05);
+    level->OnWinAction.Raise();
+    ASSERT_NE(late->TargetCosmeticData(), nullptr);
+    EXPECT_EQ(late->TargetCosmeticData()->cosmeticName, "Melon");
 }
 
 }  // namespace
