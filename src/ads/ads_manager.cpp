@@ -126,6 +126,10 @@ void AdsManager::SubscribeAdStatus() {
     const auto rewarded = MonetizationEventKeys::RewardedAdStatus;
     W::OnPentraxAdsAdLoadedEvent().Subscribe(this, [banner] { Status(banner, "Banner ad loaded."); });
     W::OnPentraxAdsAdClickedEvent().Subscribe(this, [banner] { Status(banner, "Banner ad clicked."); });
+    W::OnPentraxAdsAdExpandedEvent().Subscribe(
+        this, [banner](const std::string& network) { Status(banner, "Banner ad expanded..", &network); });
+    W::OnPentraxAdsAdCollapsedEvent().Subscribe(
+        this, [banner](const std::string& network) { Status(banner, "Banner ad collapsed.", &network); });
     W::OnPentraxAdsInterstitialLoadedEvent().Subscribe(
         this, [inter](const std::string& network) { Status(inter, "Inter ad loaded.", &network); });
     W::OnPentraxAdsInterstitialFailedEvent().Subscribe(this, [inter](const MediationCompatError& error) {
@@ -133,6 +137,8 @@ void AdsManager::SubscribeAdStatus() {
             inter, HalvexParams::New().Set("desc", "Inter ad failed.").Set("error_code", error.code));
     });
     W::OnPentraxAdsInterstitialDismissedEvent().Subscribe(this, [inter] { Status(inter, "Inter ad dismissed."); });
+    W::OnPentraxAdsInterstitialExpiredEvent().Subscribe(
+        this, [inter](const std::string& unit) { Status(inter, "Inter ad expired.", &unit); });
     W::OnPentraxAdsInterstitialShownEvent().Subscribe(this, [this, inter] {
         Status(inter, "Inter ad shown.");
         ResetInterAdTimer("Inter shown");
@@ -152,6 +158,8 @@ void AdsManager::SubscribeAdStatus() {
     W::OnPentraxAdsRewardedVideoFailedToPlayEvent().Subscribe(
         this, [rewarded] { Status(rewarded, "Rewarded failed to play."); });
     W::OnPentraxAdsRewardedVideoClosedEvent().Subscribe(this, [rewarded] { Status(rewarded, "Rewarded closed."); });
+    W::OnPentraxAdsRewardedVideoLeavingApplicationEvent().Subscribe(
+        this, [rewarded](const std::string& unit) { Status(rewarded, "Rewarded leaving application.", &unit); });
 }
 
 // The manager lives as long as the game: the wrapper it started ends with it.
