@@ -5,6 +5,8 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in mat4 a_model;
+// The instance's colour, times the material's.
+layout(location = 8) in vec4 a_tint;
 
 uniform mat4 u_viewProjection;
 uniform mat4 u_shadowMatrix;
@@ -24,7 +26,7 @@ void main() {
     // Looking the shadow up a little off the surface keeps a surface from shadowing itself.
     vec3 lifted = world.xyz + normalize(v_normal) * u_shadowNormalOffset;
     v_uv = a_uv * u_textureTransform.xy + u_textureTransform.zw;
-    v_color = a_color;
+    v_color = a_color * a_tint;
     v_shadowPosition = u_shadowMatrix * vec4(lifted, 1.0);
     gl_Position = u_viewProjection * world;
 }

@@ -96,7 +96,9 @@ BonusBreakable& Block(GameObject& root) {
     GameObject& model = root.AddChild("model");
     model.SetLocalPosition({0, 0, 0});
     GameObject& shape = model.AddChild("shape", {0, 0.5f, 0});
-    block.myRenderer = shape.Add<MeshRenderer>(body, GlossyMaterial("Bonus block", engine::White));
+    // Shared: the block tints its own copy, which still draws in one batch with every other block.
+    static const auto blockMaterial = GlossyMaterial("Bonus block", engine::White);
+    block.myRenderer = shape.Add<MeshRenderer>(body, blockMaterial);
     block.modelRoot = model;
     // In front of the block once the block sets its height.
     GameObject& label = root.AddChild("number", {0, 0, -0.2f});
@@ -140,7 +142,8 @@ BonusRoad& RoadPiece(GameObject& root) {
     auto& road = root.Add<BonusRoad>();
     road.splinePositioner = positioner;
     GameObject& slab = root.AddChild("slab", {0, -0.16f, 0});
-    road.myRenderer = slab.Add<MeshRenderer>(mesh, GlossyMaterial("Bonus road", engine::White));
+    static const auto roadMaterial = GlossyMaterial("Bonus road", engine::White);
+    road.myRenderer = slab.Add<MeshRenderer>(mesh, roadMaterial);
     return road;
 }
 

@@ -152,7 +152,11 @@ std::size_t Signal::SampleAt(float seconds) const {
 }
 
 void Signal::GrowTo(std::size_t count) {
-    if (count > _samples.size()) _samples.resize(count, 0.0f);
+    if (count <= _samples.size()) return;
+    // A vector left to itself doubles, and a minute of samples is megabytes: an eighth more leaves room for the
+    // tails that later notes add at the end.
+    if (count > _samples.capacity()) _samples.reserve(count + count / 8);
+    _samples.resize(count, 0.0f);
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ struct DrawItem {
     float distance;
     Mat4 model;
     bool isMirrored = false;  ///< A negative scale turns the winding round.
+    /// The own material's main colour, where `material` is the shared one that it differs from in that alone.
+    Color tint = White;
 };
 
 /// What a camera draws in a frame. It keeps its storage from frame to frame, so a steady scene allocates nothing.

@@ -132,8 +132,8 @@ void EffectDrawer::DrawTrail(const TrailRenderer& trail, const Camera& camera, R
     renderer.UseSurfaceProgram(camera);
     renderer.ApplyMaterial(trail.material ? *trail.material : _defaultTrailMaterial);
     glDisable(GL_CULL_FACE);
-    const Mat4 identity(1);
-    const std::size_t offset = renderer.UploadInstances(std::span(&identity, 1));
+    const MeshInstance untinted{Mat4(1)};
+    const std::size_t offset = renderer.UploadInstances(std::span(&untinted, 1));
     const GpuMesh& mesh = GpuMesh::Of(_ribbon);
     mesh.Bind(renderer.InstanceBuffer(), offset);
     mesh.DrawSubmesh(0, 1);

@@ -57,11 +57,13 @@ void GpuMesh::Upload(const Mesh& mesh) {
 void GpuMesh::Bind(GLuint instanceBuffer, std::size_t instanceOffset) const {
     glBindVertexArray(_vertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (GLuint column = 0; column < 4; ++column) {
-        const GLuint location = ModelAttribute + column;
+    for (GLuint column = 0; column < 5; ++column) {
+        const GLuint location = column < 4 ? ModelAttribute + column : TintAttribute;
+        const std::size_t offset =
+            column < 4 ? offsetof(MeshInstance, model) + column * sizeof(Vec4) : offsetof(MeshInstance, tint);
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
-                              gl::BufferOffset(instanceOffset + column * sizeof(Vec4)));
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              gl::BufferOffset(instanceOffset + offset));
         glVertexAttribDivisor(location, 1);
     }
 }

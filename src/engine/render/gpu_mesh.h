@@ -13,6 +13,14 @@ enum AttributeLocation : GLuint {
     ColorAttribute = 3,
     /// Four columns of the object's matrix, one per instance.
     ModelAttribute = 4,
+    /// The instance's colour, which the material's colour is multiplied by.
+    TintAttribute = 8,
+};
+
+/// What each drawn instance of a mesh reads.
+struct MeshInstance {
+    Mat4 model;
+    Vec4 tint{1};
 };
 
 /// A mesh's vertex and index buffers on the GPU, made on its first draw and again after `Mesh::MarkChanged`.

@@ -23,6 +23,35 @@ std::shared_ptr<Material> Material::Clone() const {
     return copy;
 }
 
+std::shared_ptr<Material> Material::OwnCopyOf(const std::shared_ptr<const Material>& shared) {
+    auto copy = shared->Clone();
+    // A copy of a copy keeps the first one's origin.
+    if (!copy->_origin) copy->_origin = shared;
+    return copy;
+}
+
+bool Material::HasTheStateOf(const Material& other) const {
+    return shading == other.shading && blend == other.blend && cull == other.cull && writesDepth == other.writesDepth &&
+           receivesFog == other.receivesFog && receivesShadows == other.receivesShadows &&
+           renderQueue == other.renderQueue;
+}
+
+const Material* Material::BatchMaterial() const {
+    if (!_origin || !HasTheStateOf(*_origin)) return this;
+    const Material& origin = *_origin;
+    if (_comparedVersion != _version || _comparedOriginVersion != origin._version) {
+        const Uniforms& a = ShaderValues();
+        const Uniforms& b = origin.ShaderValues();
+        _isTintOfOrigin = a.emission == b.emission && a.rimColor == b.rimColor &&
+                          a.textureTransform == b.textureTransform && a.top == b.top && a.horizon == b.horizon &&
+                          a.bottom == b.bottom && a.smoothness == b.smoothness && a.specular == b.specular &&
+                          a.rim == b.rim && a.texture == b.texture;
+        _comparedVersion = _version;
+        _comparedOriginVersion = origin._version;
+    }
+    return _isTintOfOrigin ? &origin : this;
+}
+
 void Material::Set(std::string_view property, Value value) {
     property = Canonical(property);
     ++_version;

@@ -47,6 +47,12 @@ public:
     explicit Material(std::string materialName = "Material", Shading materialShading = Shading::Lit);
     /// A copy whose name tells it apart.
     std::shared_ptr<Material> Clone() const;
+    /// A renderer's own copy of a shared material. It remembers the material it came from, so that copies that
+    /// change only the main colour still draw in one batch with it, their colours given per instance.
+    static std::shared_ptr<Material> OwnCopyOf(const std::shared_ptr<const Material>& shared);
+    /// The material this one draws with: the one it was copied from while they differ in the main colour alone, or
+    /// else itself.
+    const Material* BatchMaterial() const;
 
     void SetColor(std::string_view property, Color color) { Set(property, color); }
     void SetFloat(std::string_view property, float value) { Set(property, value); }
@@ -95,11 +101,18 @@ private:
     void Set(std::string_view property, Value value);
     const Value* Find(std::string_view property) const;
 
+    bool HasTheStateOf(const Material& other) const;
+
     std::vector<Property> _properties;
     std::vector<std::string> _keywords;
     std::uint32_t _version = 1;
     mutable std::uint32_t _gatheredVersion = 0;
     mutable Uniforms _uniforms;
+    std::shared_ptr<const Material> _origin;
+    /// Whether the uniforms matched the origin's but for the main colour, at these versions of the two.
+    mutable std::uint32_t _comparedVersion = 0;
+    mutable std::uint32_t _comparedOriginVersion = 0;
+    mutable bool _isTintOfOrigin = false;
 };
 
 /// A sky that runs from `top` through `horizon` to `bottom`.

@@ -41,7 +41,7 @@ Material& MeshRenderer::GetMaterial(std::size_t index) {
     if (index >= _materials.size() || !_materials[index])
         throw std::out_of_range("The renderer has no material " + std::to_string(index));
     if (_ownCopies[index] != _materials[index].get()) {
-        _materials[index] = _materials[index]->Clone();
+        _materials[index] = Material::OwnCopyOf(_materials[index]);
         _ownCopies[index] = _materials[index].get();
     }
     return *_materials[index];

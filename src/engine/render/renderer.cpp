@@ -90,8 +90,8 @@ void Renderer::SaveScreenshot(const Path& path) {
     _display.SaveFrame(path);
 }
 
-std::size_t Renderer::UploadInstances(std::span<const Mat4> matrices) {
-    return _instances.Append(matrices);
+std::size_t Renderer::UploadInstances(std::span<const MeshInstance> instances) {
+    return _instances.Append(instances);
 }
 
 void Renderer::DrawShadows() {
@@ -112,7 +112,7 @@ void Renderer::DrawShadows() {
         for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount() && !materials.empty(); ++submesh) {
             const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
             if (material && material->renderQueue < TransparentQueue && material->shading != Shading::Sky)
-                _list.Add({material, &mesh, submesh, 0, model});
+                _list.Add({&_shadowCaster, &mesh, submesh, 0, model});
         }
     }
     _list.Sort();
@@ -123,9 +123,9 @@ void Renderer::DrawShadows() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     _list.ForEachBatch([this](std::span<const DrawItem> batch) {
-        _matrices.clear();
-        for (const DrawItem& item : batch) _matrices.push_back(item.model);
-        const std::size_t offset = UploadInstances(_matrices);
+        _instanceData.clear();
+        for (const DrawItem& item : batch) _instanceData.push_back({item.model});
+        const std::size_t offset = UploadInstances(_instanceData);
         batch.front().mesh->Bind(_instances.Name(), offset);
         batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
         ++_stats.shadowDrawCalls;
@@ -201,7 +201,8 @@ void Renderer::Gather(const Camera& camera) {
             const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
             if (!material || material->shading == Shading::Sky) continue;
             const float distance = material->renderQueue < TransparentQueue ? toNearest : toCentre;
-            _list.Add({material, &mesh, submesh, distance, model, glm::determinant(glm::mat3(model)) < 0});
+            _list.Add({material->BatchMaterial(), &mesh, submesh, distance, model,
+                       glm::determinant(glm::mat3(model)) < 0, material->ShaderValues().baseColor});
         }
     }
     _list.Sort();
@@ -253,11 +254,11 @@ void Renderer::ApplyState(const Material& material) {
     glDepthMask(material.writesDepth ? GL_TRUE : GL_FALSE);
 }
 
-void Renderer::ApplyMaterial(const Material& material) {
+void Renderer::ApplyMaterial(const Material& material, bool isColourPerInstance) {
     const SurfaceProgram& p = _surface;
     const Material::Uniforms& u = material.ShaderValues();
     ShaderProgram::Set(p.isLit, material.shading == Shading::Lit ? 1 : 0);
-    ShaderProgram::Set(p.baseColor, u.baseColor);
+    ShaderProgram::Set(p.baseColor, isColourPerInstance ? White : u.baseColor);
     ShaderProgram::Set(p.emission, Linear(u.emission));
     ShaderProgram::Set(p.rimColor, Linear(u.rimColor));
     ShaderProgram::Set(p.rim, u.rim);
@@ -278,13 +279,16 @@ void Renderer::DrawBatches(const DrawList& list, bool isTransparent) {
     list.ForEachBatch(isTransparent, [&](std::span<const DrawItem> batch) {
         const DrawItem& first = batch.front();
         if (first.material != applied) {
-            ApplyMaterial(*first.material);
+            ApplyMaterial(*first.material, true);
             applied = first.material;
         }
         glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
-        _matrices.clear();
-        for (const DrawItem& item : batch) _matrices.push_back(item.model);
-        const std::size_t offset = UploadInstances(_matrices);
+        _instanceData.clear();
+        for (const DrawItem& item : batch) {
+            const Color tint = item.tint;
+            _instanceData.push_back({item.model, Vec4(tint.r, tint.g, tint.b, tint.a)});
+        }
+        const std::size_t offset = UploadInstances(_instanceData);
         first.mesh->Bind(_instances.Name(), offset);
         first.mesh->DrawSubmesh(first.submesh, static_cast<int>(batch.size()));
         CountDrawCall(static_cast<int>(first.mesh->IndexCount(first.submesh) / 3 * batch.size()));

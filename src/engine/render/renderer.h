@@ -69,10 +69,11 @@ public:
     const SurfaceProgram& UseSurfaceProgram(const Camera& camera);
     /// Sets blending, culling and depth writing for a material.
     static void ApplyState(const Material& material);
-    /// Sets the material's uniforms on the surface shader in use.
-    void ApplyMaterial(const Material& material);
-    /// Fills the instance buffer with these matrices and leaves it bound; gives the offset of the first.
-    std::size_t UploadInstances(std::span<const Mat4> matrices);
+    /// Sets the material's uniforms on the surface shader in use. With `isColourPerInstance` its main colour is left
+    /// to the instances' tints.
+    void ApplyMaterial(const Material& material, bool isColourPerInstance = false);
+    /// Fills the instance buffer with these and leaves it bound; gives the offset of the first.
+    std::size_t UploadInstances(std::span<const MeshInstance> instances);
     GLuint InstanceBuffer() const { return _instances.Name(); }
 
 private:
@@ -100,7 +101,9 @@ private:
     VertexArrayName _emptyVertexArray;
     GpuBuffer _instances;
     DrawList _list;
-    std::vector<Mat4> _matrices;
+    std::vector<MeshInstance> _instanceData;
+    /// What every shadow caster counts as, so that the shadow pass batches by mesh alone.
+    Material _shadowCaster{"Shadow caster"};
 };
 
 }  // namespace engine

@@ -27,10 +27,16 @@ TEST_F(DrawBatchingTest, RepeatedMeshesWithOneMaterialAreOneInstancedDrawEach) {
     EXPECT_EQ(renderer->LastFrame().drawCalls, 3);
     EXPECT_EQ(renderer->LastFrame().instances, 200);
 
-    // Own copies split the batch they leave.
+    // An own copy that changes only the colour stays in its batch, tinted; one that changes more leaves it.
     MeshRenderer::All()[0]->GetMaterial().SetMainColor(Color::Hex(0x123456));
     Draw();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, 3);
+    MeshRenderer::All()[2]->GetMaterial().SetFloat("_Smoothness", 0.9f);
+    Draw();
     EXPECT_EQ(renderer->LastFrame().drawCalls, 4);
+    MeshRenderer::All()[2]->GetMaterial().SetFloat("_Smoothness", 0.5f);
+    Draw();
+    EXPECT_EQ(renderer->LastFrame().drawCalls, 3) << "back to the shared look";
 }
 
 TEST_F(DrawBatchingTest, OpaqueBatchesGoFromNearToFarAndTransparentItemsFromFarToNearAfterThem) {
