@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -64,7 +65,8 @@ Json ToJson(const playtest::Monkey::Report& report) {
     result["seed"] = seed;
     result["size"] = fmt::format("{}x{}", width, height);
     engine::ReplaceFile(folder / "report.json", engine::DumpJson(result));
-    ::_exit(result["fault"].get<std::string>().empty() ? 0 : 1);
+    // A normal exit, so that the leak check of a sanitized build runs.
+    std::exit(result["fault"].get<std::string>().empty() ? 0 : 1);
 }
 
 }  // namespace
