@@ -179,10 +179,11 @@ protected:
         return state;
     }
 
-    /// No frame waits on the network: a wait would last a request's time-out (three seconds and more) or a hung
-    /// server's whole delay. Building a scene takes the game's own time, which stays well under the longest.
+    /// No frame waits on the network: a wait would last a request's time-out (three seconds for an offer, ten for the
+    /// open request) or a hung server's whole delay. Building a scene takes the game's own time, a second or two on a
+    /// loaded machine.
     void ExpectNoFrameWaited() const {
-        EXPECT_LT(longestPlayMs, 1000) << "a frame in play waited";
+        EXPECT_LT(longestPlayMs, 2000) << "a frame in play waited";
         EXPECT_LT(longestLoadingMs, 5000) << "a frame that builds a scene waited";
     }
 

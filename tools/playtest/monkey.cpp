@@ -159,6 +159,11 @@ void Monkey::Look() {
         _report.fault = fmt::format("a balance of {} coins", engine::DumpJson(_state["coins"]));
         return;
     }
+    if (_state["coins"].is_number()) {
+        const int coins = _state["coins"].get<int>();
+        if (_lastCoins > coins) _report.coinsSpent += _lastCoins - coins;
+        _lastCoins = coins;
+    }
     if (_state["level"].is_number()) {
         const int level = _state["level"].get<int>();
         if (_lastLevel > 0 && level > _lastLevel) _report.levelsEnded += level - _lastLevel;

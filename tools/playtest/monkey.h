@@ -29,6 +29,7 @@ public:
         int adsSkipped = 0;
         int unfilledSpells = 0;  ///< Times the advertisements stopped filling.
         int levelsEnded = 0;     ///< Times the record's level number rose.
+        int coinsSpent = 0;      ///< The balance's falls, summed: what was bought.
         std::string fault;       ///< Empty while the game held.
     };
 
@@ -67,6 +68,7 @@ private:
     std::string _screen;
     std::int64_t _screenSince = 0;  ///< The frame on which the screen last changed.
     int _lastLevel = 0;
+    int _lastCoins = -1;  ///< Unknown outside the game scene.
     std::set<std::string> _seen;
     std::set<std::string> _left;
     Report _report;

@@ -206,8 +206,12 @@ int GameTrial(const engine::Path& folder, int kills, std::uint64_t seed, int lon
     std::map<std::string_view, int> renewed;  ///< Kills after which that file was new.
     int insideWrites = 0;                     ///< Kills that left a draft behind: inside a write.
     for (int kill = 0; kill < kills; ++kill) {
-        std::map<std::string_view, std::optional<std::string>> before;
-        for (const auto& [name, file] : GameFiles) before[name] = engine::ReadFile(folder / file);
+        const auto draftOf = [&](std::string_view file) { return folder / (std::string(file) + ".tmp"); };
+        std::map<std::string_view, std::optional<std::string>> before, draftsBefore;
+        for (const auto& [name, file] : GameFiles) {
+            before[name] = engine::ReadFile(folder / file);
+            draftsBefore[name] = engine::ReadFile(draftOf(file));
+        }
         const pid_t game = ::fork();
         if (game == 0) Play(folder, seed * 1'000'003 + static_cast<std::uint64_t>(kill));
         ::usleep(static_cast<useconds_t>(moments.Range(0, longestMicroseconds)));
@@ -216,10 +220,11 @@ int GameTrial(const engine::Path& folder, int kills, std::uint64_t seed, int lon
         ::waitpid(game, &status, 0);
         if (!WIFSIGNALED(status)) ++endedByThemselves;
 
-        bool isDraftLeft = false;
+        bool isDraftLeft = false;  // a draft of this life, not one an earlier kill left
         for (const auto& [name, file] : GameFiles) {
             if (engine::ReadFile(folder / file) != before[name]) ++renewed[name];
-            isDraftLeft = isDraftLeft || std::filesystem::exists(folder / (std::string(file) + ".tmp"));
+            const auto draft = engine::ReadFile(draftOf(file));
+            isDraftLeft = isDraftLeft || (draft && draft != draftsBefore[name]);
         }
         if (isDraftLeft) ++insideWrites;
         std::string why;

@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
@@ -41,15 +42,26 @@ Json ToJson(const playtest::Monkey::Report& report) {
             {"ads_skipped", report.adsSkipped},
             {"unfilled_spells", report.unfilledSpells},
             {"levels_ended", report.levelsEnded},
+            {"coins_spent", report.coinsSpent},
             {"fault", report.fault}};
 }
 
 /// One seed in the child process: its log into the folder, its report beside it. Exits 0 when the game held.
-[[noreturn]] void PlaySeed(const Path& folder, std::uint64_t seed, std::int64_t frames) {
+/// Where each seed's player starts: the record's level number and balance.
+struct Start {
+    int level = 0;
+    int coins = 0;
+};
+
+[[noreturn]] void PlaySeed(const Path& folder, std::uint64_t seed, std::int64_t frames, Start start) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int log = ::open((folder / "log.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (log >= 0) ::dup2(log, STDERR_FILENO);
     const auto [width, height] = Sizes[seed % std::size(Sizes)];
+    if (start.level > 0 || start.coins > 0)
+        engine::ReplaceFile(
+            folder / "data" / "SaveFile.halvex",
+            fmt::format("\xEF\xBB\xBF{{\"levelNumber\":{},\"levelIndex\":0,\"score\":{}}}", start.level, start.coins));
     app::LaunchOptions options;
     options.dataFolder = folder / "data";
     options.seed = seed;
@@ -64,7 +76,8 @@ Json ToJson(const playtest::Monkey::Report& report) {
     result["seed"] = seed;
     result["size"] = fmt::format("{}x{}", width, height);
     engine::ReplaceFile(folder / "report.json", engine::DumpJson(result));
-    ::_exit(result["fault"].get<std::string>().empty() ? 0 : 1);
+    // A normal exit, so that the leak check of a sanitized build runs.
+    std::exit(result["fault"].get<std::string>().empty() ? 0 : 1);
 }
 
 }  // namespace
@@ -81,6 +94,9 @@ int main(int argc, char** argv) {
     app.add_option("--first-seed", firstSeed, "The first seed; the others follow it");
     app.add_option("--jobs", jobs, "Seeds at once")->check(CLI::Range(1, 3));
     app.add_option("--work", work, "Where each seed's folder goes; emptied first");
+    Start player;
+    app.add_option("--level", player.level, "The level each player has completed, so that later levels play");
+    app.add_option("--coins", player.coins, "The balance each player starts with, so that the store sells");
     CLI11_PARSE(app, argc, argv);
 
     const Path root(work);
@@ -118,7 +134,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(folder);
         std::fflush(stdout);
         const pid_t child = ::fork();
-        if (child == 0) PlaySeed(folder, seed, framesEach);
+        if (child == 0) PlaySeed(folder, seed, framesEach, player);
         running[child] = seed;
     }
     while (!running.empty()) finishOne();
