@@ -4,7 +4,6 @@
 #include "chat/team/team_chat_manager.h"
 #include "content/scenes.h"
 #include "engine/core/files.h"
-#include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -29,19 +28,6 @@ engine::Path PreferenceFolder() {
     return path;
 }
 
-/// In the form of the backend's configuration, so that the store reads them as it reads its own.
-void PutRemoteValues(const std::vector<std::pair<std::string, std::string>>& values) {
-    if (values.empty()) return;
-    engine::Json keys = engine::Json::array();
-    engine::Json texts = engine::Json::array();
-    for (const auto& [key, value] : values) {
-        keys.push_back(key);
-        texts.push_back(value);
-    }
-    publisher::RemoteConfig::GetInstance().Init(
-        engine::DumpJson({{"tag", "command line"}, {"data", {{"keys", keys}, {"values", texts}}}}));
-}
-
 /// The SDK's adapters register with its core after the first scene is built and before it starts.
 void LoadAdaptersWithTheFirstScene() {
     auto connection = std::make_shared<engine::Connection>();
@@ -62,7 +48,9 @@ void Assemble(const LaunchOptions& options) {
     engine::Random::Shared() = engine::Random(options.seed);
     engine::Time::SetTargetFrameRate(options.framesPerSecond);
     platform::InstallNativeController(std::make_unique<platform::LocalNativeController>());
-    PutRemoteValues(options.remoteValues);
+    // As the backend's configuration, so that the store reads them as it reads its own.
+    if (!options.remoteValues.empty())
+        publisher::RemoteConfig::GetInstance().InitValues(options.remoteValues, "command line");
     // The social client is carried but not started by the game; when something starts it, the chat follows.
     chat::TeamChatManager::RegisterWithSocial();
     content::RegisterScenes();

@@ -34,13 +34,7 @@ protected:
     ~AdsManagerTest() override { ads::PXAdvertisementManager::Reset(); }
 
     static void Remote(const std::vector<std::pair<std::string, std::string>>& values) {
-        Json keys = Json::array();
-        Json texts = Json::array();
-        for (const auto& [key, value] : values) {
-            keys.push_back(key);
-            texts.push_back(value);
-        }
-        publisher::RemoteConfig::GetInstance().Init(DumpJson({{"data", {{"keys", keys}, {"values", texts}}}}));
+        publisher::RemoteConfig::GetInstance().InitValues(values);
     }
 
     /// The scene with its wheel and the ads manager; true once ads are initialised.

@@ -30,6 +30,11 @@ void RemoteConfig::Init(std::string_view jsonText) {
                              fmt::format("The configuration has {} keys and {} values", keys.size(), values.size()));
 }
 
+void RemoteConfig::InitValues(const std::vector<std::pair<std::string, std::string>>& values, std::string tag) {
+    _userTag = std::move(tag);
+    for (const auto& [key, value] : values) _variables[key] = value;
+}
+
 const std::string* RemoteConfig::Find(std::string_view key) const {
     const auto found = _variables.find(key);
     return found == _variables.end() ? nullptr : &found->second;

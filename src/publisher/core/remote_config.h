@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace publisher {
@@ -36,6 +37,8 @@ public:
     /// Adds the variables of a configuration text over those already known. Nothing changes for a text that cannot
     /// be read; pairs of unequal lists are taken as far as both go.
     void Init(std::string_view jsonText);
+    /// The same for these pairs, as a configuration text of that tag would hold them.
+    void InitValues(const std::vector<std::pair<std::string, std::string>>& values, std::string tag = "NO_TAG");
 
     /// The raw text, also when it is empty.
     std::string Get(std::string_view key, std::string_view def) const;

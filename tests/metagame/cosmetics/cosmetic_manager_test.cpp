@@ -15,14 +15,8 @@ using metagame::CosmeticSaveData;
 constexpr CosmeticFlags Owned{.allowed = true, .purchased = true, .available = true, .unlocked = true};
 constexpr CosmeticFlags ForSale{.allowed = true, .available = true, .priced = true};
 
-void Configure(std::vector<std::pair<std::string, std::string>> values) {
-    nlohmann::json keys = nlohmann::json::array(), texts = nlohmann::json::array();
-    for (const auto& [key, value] : values) {
-        keys.push_back(key);
-        texts.push_back(value);
-    }
-    publisher::RemoteConfig::GetInstance().Init(
-        nlohmann::json{{"tag", "t"}, {"data", {{"keys", keys}, {"values", texts}}}}.dump());
+void Configure(const std::vector<std::pair<std::string, std::string>>& values) {
+    publisher::RemoteConfig::GetInstance().InitValues(values, "t");
 }
 
 /// Costumes A (the default), B, C and D; accessories X (the default) and Y. `rewards` schedules items by level.
