@@ -188,8 +188,13 @@ Signal Shaker() {
 
 std::shared_ptr<const engine::AudioClip> Render() {
     Signal mix(LoopSeconds, SampleRate);
-    mix.Mix(Melody(), 0, 1).Mix(Chords(), 0, 0.8f).Mix(Bass(), 0, 0.7f);
-    mix.Mix(Kicks(), 0, 0.45f).Mix(Brushes(), 0, 0.2f).Mix(Shaker(), 0, 0.1f);
+    // One part at a time: a temporary lives to the end of its statement, and each part is megabytes.
+    mix.Mix(Melody(), 0, 1);
+    mix.Mix(Chords(), 0, 0.8f);
+    mix.Mix(Bass(), 0, 0.7f);
+    mix.Mix(Kicks(), 0, 0.45f);
+    mix.Mix(Brushes(), 0, 0.2f);
+    mix.Mix(Shaker(), 0, 0.1f);
     return mix.Wrap(LoopSeconds).Normalize(Peak).ToClip(std::string(MusicLoopName));
 }
 
