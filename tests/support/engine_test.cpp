@@ -2,6 +2,7 @@
 
 #include "engine/core/crypto.h"
 #include "engine/core/errors.h"
+#include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
 
 #include <chrono>
@@ -53,6 +54,24 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, double second
     for (const double end = Time::Real() + seconds; !condition(); Step())
         if (Time::Real() >= end) return false;
     return true;
+}
+
+void EngineTest::Tap(Vec2 pixel) {
+    Input::Press(0, pixel);
+    Step();
+    Input::Release(0);
+    Step();
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to, int frames) {
+    Input::Press(0, from);
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        Input::Move(0, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        Step();
+    }
+    Input::Release(0);
+    Step();
 }
 
 bool EngineTest::AwaitRealWork(const std::function<bool()>& condition, double seconds) {

@@ -37,6 +37,11 @@ protected:
     /// For conditions that depend on sockets or threads: the stepped clock never runs ahead of the wall clock.
     [[nodiscard]] bool AwaitRealWork(const std::function<bool()>& condition, double seconds = 30);
 
+    /// A real press and release of finger 0 through the input step, a frame each.
+    void Tap(Vec2 pixel);
+    /// A drag of finger 0 from one point to another in that many moves, one a frame.
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+
     /// Waits for a task that may use the network, and gives its result.
     template <class T>
     T Await(const Task<T>& task) {

@@ -1,7 +1,6 @@
 #include "support/interface_fixture.h"
 
 #include "engine/core/screen.h"
-#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
@@ -41,24 +40,6 @@ Button& InterfaceTest::MakeButton(GameObject& parent, std::string name, Rect rec
         child.Add<Text>().text = std::move(label);
     }
     return button;
-}
-
-void InterfaceTest::Tap(Vec2 pixel) {
-    Input::Press(0, pixel);
-    Step();
-    Input::Release(0);
-    Step();
-}
-
-void InterfaceTest::Drag(Vec2 from, Vec2 to, int frames) {
-    Input::Press(0, from);
-    Step();
-    for (int i = 1; i <= frames; ++i) {
-        Input::Move(0, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
-        Step();
-    }
-    Input::Release(0);
-    Step();
 }
 
 }  // namespace test

@@ -18,9 +18,6 @@ protected:
     /// A plain image at that rectangle of its parent, in the parent's units from its bottom left.
     GameObject& MakeBox(GameObject& parent, std::string name, Rect rect);
     Button& MakeButton(GameObject& parent, std::string name, Rect rect, std::string label = "");
-    /// A real press and release through the input step, a frame each.
-    void Tap(Vec2 pixel);
-    void Drag(Vec2 from, Vec2 to, int frames);
 };
 
 }  // namespace test

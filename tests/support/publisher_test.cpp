@@ -1,6 +1,5 @@
 #include "support/publisher_test.h"
 
-#include "engine/input/input.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/interface.h"
 #include "platform/local/local_native_controller.h"
@@ -41,10 +40,7 @@ platform::LocalNativeController& PublisherTest::Native() const {
 bool PublisherTest::TapButton(std::string_view name) {
     for (const PressableButton& button : Interface::PressableButtons()) {
         if (button.name != name) continue;
-        Input::Press(0, button.center);
-        Step();
-        Input::Release(0);
-        Step();
+        Tap(button.center);
         return true;
     }
     return false;

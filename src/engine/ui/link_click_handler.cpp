@@ -5,7 +5,7 @@
 namespace engine {
 
 void LinkClickHandler::Initialize(Ref<Text> targetText, std::function<void(const std::string&)> onLinkClicked) {
-    text = std::move(targetText);
+    text = targetText;
     OnLinkClicked = std::move(onLinkClicked);
     if (text) text->raycastTarget = true;
 }

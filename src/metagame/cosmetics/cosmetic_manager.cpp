@@ -198,9 +198,11 @@ std::vector<T*> CosmeticManager::StoreList(const std::vector<std::string>& saved
     };
     // Equal places keep the saved order.
     std::vector<std::pair<int, std::size_t>> order;
+    order.reserve(listed.size());
     for (std::size_t i = 0; i < listed.size(); ++i) order.emplace_back(place(listed[i]), i);
     std::ranges::sort(order);
     std::vector<T*> sorted;
+    sorted.reserve(order.size());
     for (const auto& [key, index] : order) sorted.push_back(listed[index]);
     return sorted;
 }

@@ -96,7 +96,7 @@ Button& BannerButton(GameObject& parent, std::string name, const BannerButtonSty
     GameObject& object = Kit::Shape(parent, std::move(name), ColorOf(style.background, Color::Hex(0x00D0FC)),
                                     style.cornerRadius * UnitsPerPoint);
     object.Get<RectNode>()->Anchor(anchor, size, offset);
-    std::string caption = style.label.empty() ? std::move(fallback) : style.label;
+    std::string caption = style.label.empty() ? std::move(fallback) : std::string(style.label);
     if (style.isUpperCase)
         std::ranges::transform(caption, caption.begin(), [](unsigned char c) { return std::toupper(c); });
     GameObject& holder = object.AddChild("caption");

@@ -149,6 +149,7 @@ void TundrelSocialIntegration::ShowSocialPopup() {
     popup->Initialize(ContentFor(buttons));
     if (buttons.empty()) return;
     std::vector<std::string> names;
+    names.reserve(buttons.size());
     for (const SocialButtonData& button : buttons) names.push_back(button.name);
     Params params = Params::New().Set("socialButtons", fmt::format("{}", fmt::join(names, ",")));
     Tundrel::Event("pentrax_socials_show_popup", -1, &params);

@@ -139,6 +139,7 @@ TEST_F(TextTest, LinksAreFoundUnderTheFingerOnEveryLineTheyCross) {
     const TextLayout& layout = text.Layout();
     ASSERT_GE(layout.links.size(), 3u);
     std::vector<std::string> ids;
+    ids.reserve(layout.links.size());
     for (const LinkBox& box : layout.links) ids.push_back(box.id);
     EXPECT_THAT(ids, testing::Contains("terms").Times(testing::Ge(2))) << "the terms link wraps";
     const Placement toScreen = object.Get<RectNode>()->ToScreen();

@@ -27,18 +27,6 @@ protected:
         input->OnEndTouch.Subscribe(this, [this](InputManager&, const TouchEventArgs&) { told.emplace_back("end"); });
     }
 
-    /// A drag of finger 0 from one point to another in `steps` moves, one a frame.
-    void Drag(Vec2 from, Vec2 to, int steps = 10) {
-        Input::Press(0, from);
-        Step();
-        for (int i = 1; i <= steps; ++i) {
-            Input::Move(0, Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
-            Step();
-        }
-        Input::Release(0);
-        Step();
-    }
-
     InputManager* input = nullptr;
     std::vector<std::string> told;
 };

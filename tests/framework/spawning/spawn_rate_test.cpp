@@ -32,6 +32,7 @@ TEST(SpawnRateTest, WeightedDrawKeepsToWeightedIndicesUntilTheyRunOut) {
     SpawnRate rate({2, 2, 2, 2}, random);
     std::vector<int> weights{0, 3, 45, 0};
     std::vector<int> order;
+    order.reserve(4);
     for (int i = 0; i < 4; ++i) order.push_back(rate.Get(weights));
     for (int index : order) EXPECT_TRUE(index == 1 || index == 2);
     EXPECT_EQ(weights, (std::vector<int>{0, 3, 45, 0}));

@@ -77,10 +77,7 @@ protected:
         const auto buttons = Interface::PressableButtons();
         const auto found = std::ranges::find(buttons, caption, &PressableButton::text);
         ASSERT_NE(found, buttons.end()) << caption;
-        Input::Press(0, found->center);
-        Step();
-        Input::Release(0);
-        Step();
+        EngineTest::Tap(found->center);
     }
 
     void Draw(const std::string& path) {
