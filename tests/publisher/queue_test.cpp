@@ -23,6 +23,7 @@ TundrelRequest Failed(std::string name, int tryCount = 0, std::int64_t lastTry =
 
 std::vector<std::string> Names(const std::vector<TundrelRequest>& requests) {
     std::vector<std::string> names;
+    names.reserve(requests.size());
     for (const TundrelRequest& request : requests) names.push_back(ParseJson(request.data)["type"]);
     return names;
 }

@@ -20,6 +20,7 @@ using namespace publisher;
 TEST(SocialRewardText, NamesTheLargestRewardAndSaysUpToWhenTheyDiffer) {
     const auto buttons = [](std::vector<int> rewards) {
         std::vector<SocialButtonData> list;
+        list.reserve(rewards.size());
         for (int reward : rewards) list.push_back({"instagram", "https://e.com", true, reward});
         return list;
     };

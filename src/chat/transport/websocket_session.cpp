@@ -107,6 +107,8 @@ private:
 
     asio::awaitable<void> Open(const WebSocketAddress& address, WebSocketHeaders headers,
                                const NativeWebSocketClient::Options& options) {
+        // The analyzer does not follow the coroutine frame that Asio fills in before the first resumption.
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         auto found = co_await _resolver.async_resolve(address.host, address.port, asio::use_awaitable);
         std::vector<tcp::endpoint> endpoints;
         for (const auto& entry : found)

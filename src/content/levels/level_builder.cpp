@@ -33,6 +33,7 @@ constexpr double SwitchStartMetres = 1;
 Spline& AddSpline(GameObject& object, const std::vector<Vec3>& points) {
     auto& spline = object.Add<Spline>();
     std::vector<SplinePoint> controls;
+    controls.reserve(points.size());
     for (const Vec3& point : points) controls.push_back({.position = point});
     spline.SetPoints(std::move(controls));
     return spline;
@@ -201,6 +202,7 @@ std::vector<LevelFile> ReadLevelFiles(const engine::Path& folder, std::string_vi
             paths.push_back(entry.path());
     std::ranges::sort(paths);
     std::vector<LevelFile> levels;
+    levels.reserve(paths.size());
     for (const engine::Path& path : paths) levels.push_back(ReadLevelFile(path));
     return levels;
 }

@@ -60,10 +60,10 @@ std::vector<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float
     std::ranges::sort(hits, {}, &RaycastHit::distance);
     // A mesh is met once for each triangle on the way; the nearest stands for it.
     std::vector<RaycastHit> nearest;
-    for (RaycastHit& hit : hits) {
+    for (const RaycastHit& hit : hits) {
         if (std::ranges::any_of(nearest, [&](const RaycastHit& kept) { return kept.collider == hit.collider; }))
             continue;
-        nearest.push_back(std::move(hit));
+        nearest.push_back(hit);
         if (nearestOnly) break;
     }
     return nearest;
@@ -89,7 +89,7 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
                                            QueryTriggers triggers) {
     auto hits = PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, triggers, true);
     if (hits.empty()) return std::nullopt;
-    return std::move(hits.front());
+    return hits.front();
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, std::uint32_t layerMask,

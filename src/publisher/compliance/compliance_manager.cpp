@@ -83,7 +83,7 @@ bool TundrelComplianceManager::IsForceUpdateNeeded() const {
 }
 
 ForceUpdateConfig TundrelComplianceManager::GetForceUpdateConfig() {
-    const ForceUpdateConfig builtIn;
+    ForceUpdateConfig builtIn;
     const std::string text = RemoteConfig::GetInstance().Get("force_update_config", "");
     if (text.empty()) return builtIn;
     try {

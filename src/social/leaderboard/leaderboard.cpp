@@ -148,6 +148,7 @@ BoardRows Leaderboard::SortLeaderboard(BoardRows list) {
     std::erase(list, nullptr);
     // By position among equal scores: the standard stable sort cannot be used with this library and compiler.
     std::vector<std::pair<std::size_t, std::shared_ptr<BoardPlayer>>> ranked;
+    ranked.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) ranked.emplace_back(i, std::move(list[i]));
     std::ranges::sort(ranked, [](const auto& left, const auto& right) {
         if (left.second->score != right.second->score) return left.second->score > right.second->score;

@@ -36,6 +36,7 @@ protected:
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
+        names.reserve(calls.size());
         for (const auto& call : calls) names.push_back(call.first);
         return names;
     }

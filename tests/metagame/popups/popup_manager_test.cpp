@@ -150,6 +150,7 @@ TEST_F(PopupManagerTest, CloseButtonShowsAsSetOrAfterItsDelay) {
     }
     PopupManager& manager = BuildFrom(std::move(templates));
     std::vector<PopupBase*> popups;
+    popups.reserve(4);
     for (int i = 0; i < 4; ++i) popups.push_back(&manager.LoadPopup(static_cast<PopupType>(i)));
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(popups[i]->closeButton->Object().IsActiveSelf(), cases[i].shownAtBuild) << "case " << i;

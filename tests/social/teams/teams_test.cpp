@@ -20,6 +20,7 @@ std::shared_ptr<Team> TeamOf(std::string_view json) {
 
 std::vector<std::string> Ids(const std::vector<TeamMember>& members) {
     std::vector<std::string> ids;
+    ids.reserve(members.size());
     for (const TeamMember& member : members) ids.push_back(member.id);
     return ids;
 }
