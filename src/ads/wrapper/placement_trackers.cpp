@@ -56,7 +56,7 @@ PentraxInterstitialAd PentraxInterstitialAd::RefreshAd() {
 
 void PentraxInterstitialAd::ShowCalled(PentraxInterstitialAd& ad, const std::string& source) {
     ad._source = source;
-    Step(ad, TypeShowCalled, ad._result, InterstitialTag, true);
+    Step(ad, InterstitialAdEventType::TypeShowCalled, ad._result, InterstitialTag, true);
 }
 
 void PentraxInterstitialAd::VideoAdReady(PentraxInterstitialAd& ad, const std::string& mediationInfo) {
@@ -70,19 +70,19 @@ void PentraxInterstitialAd::VideoFailedToLoad(PentraxInterstitialAd& ad) {
 }
 
 void PentraxInterstitialAd::VideoShown(PentraxInterstitialAd& ad) {
-    Step(ad, TypeShowCalled, Success, InterstitialTag, false);
+    Step(ad, InterstitialAdEventType::TypeShowCalled, Success, InterstitialTag, false);
 }
 
 void PentraxInterstitialAd::VideoFailedToPlay(PentraxInterstitialAd& ad) {
-    Step(ad, ShowFailed, ShowFailedResult, InterstitialTag, true);
+    Step(ad, InterstitialAdEventType::ShowFailed, ShowFailed, InterstitialTag, true);
 }
 
 void PentraxInterstitialAd::VideoClosed(PentraxInterstitialAd& ad) {
-    Step(ad, Closed, Success, InterstitialTag, true);
+    Step(ad, InterstitialAdEventType::Closed, Success, InterstitialTag, true);
 }
 
 void PentraxInterstitialAd::Impression(PentraxInterstitialAd& ad) {
-    Step(ad, TypeImpression, Success, InterstitialTag, false);
+    Step(ad, InterstitialAdEventType::TypeImpression, Success, InterstitialTag, false);
 }
 
 std::string PentraxInterstitialAd::ToString() const {
@@ -105,24 +105,24 @@ void PentraxRewardedAd::ShowTapped(PentraxRewardedAd& ad, const std::string& cat
     ad._category = category;
     ad._source = source;
     ad._item = item;
-    Step(ad, Tapped, ad._result, RewardedTag, true);
+    Step(ad, RewardedAdEventType::Tapped, ad._result, RewardedTag, true);
 }
 
 void PentraxRewardedAd::VideoShown(PentraxRewardedAd& ad, const std::string& mediationInfo) {
     ad.mediation_info = mediationInfo;
-    Step(ad, Tapped, Success, RewardedTag, false);
+    Step(ad, RewardedAdEventType::Tapped, Success, RewardedTag, false);
 }
 
 void PentraxRewardedAd::VideoFailedToPlay(PentraxRewardedAd& ad) {
-    Step(ad, ShowFailed, ShowFailedResult, RewardedTag, true);
+    Step(ad, RewardedAdEventType::ShowFailed, ShowFailed, RewardedTag, true);
 }
 
 void PentraxRewardedAd::VideoSkipped(PentraxRewardedAd& ad) {
-    Step(ad, Skipped, Success, RewardedTag, true);
+    Step(ad, RewardedAdEventType::Skipped, Success, RewardedTag, true);
 }
 
 void PentraxRewardedAd::Impression(PentraxRewardedAd& ad) {
-    Step(ad, TypeImpression, Success, RewardedTag, false);
+    Step(ad, RewardedAdEventType::TypeImpression, Success, RewardedTag, false);
 }
 
 std::string PentraxRewardedAd::ToString() const {

@@ -10,11 +10,13 @@ namespace ads {
 /// wrapper keeps one current tracker and starts a new one at every request. Sources are their serialisation names,
 /// such as "level_complete" or "other".
 struct PentraxInterstitialAd {
-    static constexpr std::string_view TypeShowCalled = "ad_placement_interstitial_ad_show_called";
-    static constexpr std::string_view ShowFailed = "ad_placement_interstitial_ad_show_failed";
-    static constexpr std::string_view Closed = "ad_placement_interstitial_ad_closed";
-    static constexpr std::string_view TypeImpression = "ad_placement_interstitial_ad_impression";
-    enum Result { Success = 0, LoadFailed = 1, ShowFailedResult = 2 };
+    struct InterstitialAdEventType {
+        static constexpr std::string_view TypeShowCalled = "ad_placement_interstitial_ad_show_called";
+        static constexpr std::string_view ShowFailed = "ad_placement_interstitial_ad_show_failed";
+        static constexpr std::string_view Closed = "ad_placement_interstitial_ad_closed";
+        static constexpr std::string_view TypeImpression = "ad_placement_interstitial_ad_impression";
+    };
+    enum InterstitialAdResult { Success = 0, LoadFailed = 1, ShowFailed = 2 };
     enum class InterstitialAdSource { InLevel, LevelComplete, LevelFail, Restart, InMeta, InSideLoop, Other };
 
     std::string _source;
@@ -37,11 +39,13 @@ struct PentraxInterstitialAd {
 
 /// The same for a rewarded advertisement, with its category, source and item.
 struct PentraxRewardedAd {
-    static constexpr std::string_view Tapped = "ad_placement_rewarded_ad_tapped";
-    static constexpr std::string_view ShowFailed = "ad_placement_rewarded_ad_show_failed";
-    static constexpr std::string_view Skipped = "ad_placement_rewarded_ad_skipped";
-    static constexpr std::string_view TypeImpression = "ad_placement_rewarded_ad_impression";
-    enum Result { Success = 0, LoadFailed = 1, ShowFailedResult = 2 };
+    struct RewardedAdEventType {
+        static constexpr std::string_view Tapped = "ad_placement_rewarded_ad_tapped";
+        static constexpr std::string_view ShowFailed = "ad_placement_rewarded_ad_show_failed";
+        static constexpr std::string_view Skipped = "ad_placement_rewarded_ad_skipped";
+        static constexpr std::string_view TypeImpression = "ad_placement_rewarded_ad_impression";
+    };
+    enum RewardedAdResult { Success = 0, LoadFailed = 1, ShowFailed = 2 };
     enum class RewardedAdCategory { Upgrade, Cosmetic, Booster, Income, Gatcha, Level, Other };
     enum class RewardedAdSource { NormalLevel, Shop, SpecialLevel, Meta, IapStore, LiveEvent, Other };
 

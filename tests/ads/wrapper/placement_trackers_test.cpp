@@ -23,7 +23,7 @@ TEST_F(PlacementTrackerTest, EachRequestGetsItsOwnIdAndStepsSetTheirTypeAndResul
     PentraxInterstitialAd::VideoAdReady(second, ads::MediationInfo("c1", "Local", ""));
     EXPECT_EQ(second.mediation_info, "c1|Local|");
     PentraxInterstitialAd::VideoFailedToPlay(second);
-    EXPECT_EQ(second._eventType, PentraxInterstitialAd::ShowFailed);
+    EXPECT_EQ(second._eventType, PentraxInterstitialAd::InterstitialAdEventType::ShowFailed);
     EXPECT_EQ(second._result, 2);
 
     PentraxRewardedAd rewarded = PentraxRewardedAd::RefreshAd();
@@ -31,7 +31,7 @@ TEST_F(PlacementTrackerTest, EachRequestGetsItsOwnIdAndStepsSetTheirTypeAndResul
                                   GetEnumMemberValue(PentraxRewardedAd::RewardedAdSource::Shop), "sword");
     PentraxRewardedAd::VideoSkipped(rewarded);
     EXPECT_EQ(rewarded.ToString().substr(0, 52), "_category: gotcha, _source: shop, _item: sword, adUu");
-    EXPECT_EQ(rewarded._eventType, PentraxRewardedAd::Skipped);
+    EXPECT_EQ(rewarded._eventType, PentraxRewardedAd::RewardedAdEventType::Skipped);
     EXPECT_EQ(rewarded._result, 0);
 }
 
