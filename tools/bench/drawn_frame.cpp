@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
                 arguments.emplace_back(argument);
         }
         std::vector<char*> pointers;
+        pointers.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) pointers.push_back(argument.data());
         pointers.push_back(nullptr);
         std::cout << fmt::format("level {} laid out {} times over, measured by {}\n", run.level, longer, copy.string())

@@ -74,7 +74,9 @@ BonusCube& Cube(GameObject& root) {
     root.Add<engine::BoxCollider>().size = Vec3(0.96f);
     auto& cube = root.Add<BonusCube>();
     cube.rigidbody = body;
-    cube.renderer = root.Add<MeshRenderer>(mesh, GlossyMaterial("Bonus cube", engine::White));
+    // Shared: a cube tints its own copy, which still draws in one batch with the others.
+    static const auto material = GlossyMaterial("Bonus cube", engine::White);
+    cube.renderer = root.Add<MeshRenderer>(mesh, material);
     return cube;
 }
 
@@ -170,8 +172,9 @@ BonusEnd& End(GameObject& root) {
     static const auto beam = Shared(engine::MakeRoundedBox({RoadWidth + 1.8f, 0.9f, 0.6f}, 0.2f));
     auto& end = OnBonusPath<BonusEnd>(root, {RoadWidth, 4, TriggerDepth}, {0, 2, 0});
     GameObject& arch = root.AddChild("finish arch");
+    const auto postMaterial = GlossyMaterial("Arch", engine::White);
     for (const float x : {-(RoadWidth / 2.0f + 0.6f), RoadWidth / 2.0f + 0.6f})
-        arch.AddChild("post", {x, 3.5f, 0}).Add<MeshRenderer>(post, GlossyMaterial("Arch", engine::White));
+        arch.AddChild("post", {x, 3.5f, 0}).Add<MeshRenderer>(post, postMaterial);
     arch.AddChild("beam", {0, 7, 0}).Add<MeshRenderer>(beam, GlossyMaterial("Arch beam", palette::Gold));
     GameObject& title = arch.AddChild("title", {0, 7, -0.4f});
     AddLabel(title, LabelSize).text = "FINISH";
