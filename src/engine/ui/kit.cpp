@@ -158,6 +158,15 @@ Button& Kit::ChunkyButton(GameObject& parent, std::string name, std::string capt
     return button;
 }
 
+Button& Kit::IconCaptionButton(GameObject& parent, std::string name, std::string icon, std::string caption, Vec2 anchor,
+                               Vec2 size, Vec2 offset, KitTone tone) {
+    Button& button = ChunkyButton(parent, std::move(name), std::move(caption), anchor, size, offset, tone);
+    GameObject& face = button.face->Object();
+    Icon(face, std::move(icon), {0, 0.5f}, Vec2(size.y * 0.55f), {28, 0});
+    face.Find("caption")->Get<RectNode>()->Stretch(size.y * 0.7f, 6, 24, 6);
+    return button;
+}
+
 Button& Kit::IconButton(GameObject& parent, std::string name, std::string icon, Vec2 anchor, float diameter,
                         Vec2 offset, KitTone tone) {
     const KitStyle& style = KitStyle::Current();
