@@ -100,8 +100,8 @@ void BuildActions(GameObject& panel, StoreUIManager& store) {
     const KitStyle& style = KitStyle::Current();
     const Vec2 at{0, 40};
     store.buyButton = Kit::ChunkyButton(panel, "store_buy", "BUY", {0.5f, 0}, ActionSize, at, KitTone::Gold);
-    store.rewardedButton = Kit::ChunkyButton(panel, "store_rewarded", "WATCH", {0.5f, 0}, ActionSize, at);
-    Kit::Icon(store.rewardedButton->Object(), "video.svg", {0, 0.5f}, {80, 80}, {24, 4});
+    store.rewardedButton =
+        Kit::IconCaptionButton(panel, "store_rewarded", "video.svg", "WATCH", {0.5f, 0}, ActionSize, at);
     store.selectButton =
         Kit::ChunkyButton(panel, "store_select", "WEAR", {0.5f, 0}, ActionSize, at, KitTone::Secondary);
     store.selectedButton =

@@ -20,6 +20,8 @@ constexpr float ButtonShadowSoftness = 18;
 constexpr float CaptionOutline = 5;
 constexpr float TitleOutline = 7;
 constexpr Vec2 SwitchSize{170, 90};
+/// Canvas units before a caption's icon, and between the icon and the caption.
+constexpr float IconInset = 28, IconGap = 12;
 
 RectNode& NodeOf(GameObject& object) {
     return *object.Get<RectNode>();
@@ -162,8 +164,9 @@ Button& Kit::IconCaptionButton(GameObject& parent, std::string name, std::string
                                Vec2 size, Vec2 offset, KitTone tone) {
     Button& button = ChunkyButton(parent, std::move(name), std::move(caption), anchor, size, offset, tone);
     GameObject& face = button.face->Object();
-    Icon(face, std::move(icon), {0, 0.5f}, Vec2(size.y * 0.55f), {28, 0});
-    face.Find("caption")->Get<RectNode>()->Stretch(size.y * 0.7f, 6, 24, 6);
+    const float iconSide = size.y * 0.55f;
+    Icon(face, std::move(icon), {0, 0.5f}, Vec2(iconSide), {IconInset, 0});
+    face.Find("caption")->Get<RectNode>()->Stretch(IconInset + iconSide + IconGap, 6, 24, 6);
     return button;
 }
 
