@@ -102,9 +102,11 @@ BonusBreakable& Block(GameObject& root) {
     static const auto blockMaterial = GlossyMaterial("Bonus block", engine::White);
     block.myRenderer = shape.Add<MeshRenderer>(body, blockMaterial);
     block.modelRoot = model;
-    // In front of the block once the block sets its height.
+    // In front of the block once the block sets its height, painted on its face: turned to the camera, which looks
+    // down on the blocks, the number's top would sink into the block.
     GameObject& label = root.AddChild("number", {0, 0, -0.2f});
     block.myText = AddLabel(label, LabelSize);
+    block.myText->facesCamera = false;
     GameObject& money = root.AddChild("coin");
     money.SetLocalEulerAngles({90, 0, 0});
     static const auto coinMaterial = GlossyMaterial("Coin", palette::Gold);

@@ -61,13 +61,10 @@ engine::Text& Line(GameObject& parent, std::string name, std::string text, Vec2 
 template <class Wrapper>
 Wrapper& IconCaptionButton(GameObject& parent, std::string name, std::string icon, std::string caption, Vec2 anchor,
                            Vec2 size, Vec2 offset, KitTone tone) {
-    engine::Button& button = Kit::ChunkyButton(parent, std::move(name), std::move(caption), anchor, size, offset, tone);
-    GameObject& face = button.face->Object();
-    if (!icon.empty()) {
-        Kit::Icon(face, std::move(icon), {0, 0.5f}, Vec2(size.y * 0.55f), {28, 0});
-        if (GameObject* captionHolder = face.Find("caption"))
-            captionHolder->Get<RectNode>()->Stretch(size.y * 0.7f, 6, 24, 6);
-    }
+    engine::Button& button =
+        icon.empty() ? Kit::ChunkyButton(parent, std::move(name), std::move(caption), anchor, size, offset, tone)
+                     : Kit::IconCaptionButton(parent, std::move(name), std::move(icon), std::move(caption), anchor,
+                                              size, offset, tone);
     auto& wrapper = button.Object().Add<Wrapper>();
     wrapper.button = button;
     wrapper.buttonText = *button.Object().GetInChildren<engine::Text>();

@@ -85,7 +85,7 @@ void TitleAndLine(GameObject& parent, std::string title, std::string line, Color
 void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
     const KitStyle& style = KitStyle::Current();
     GameObject& screen = Kit::Filling(canvas, "LevelEnd");
-    GameObject& window = ModalWindow(screen, {900, 1180});
+    GameObject& window = ModalWindow(screen, {900, 1100});
     ui.spinObject = screen;
 
     GameObject& win = Kit::Filling(window, "WinPanel");
@@ -101,7 +101,7 @@ void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
     ui.progressRoot = Kit::Area(window, "Progress", {0.5f, 1}, {800, 420}, {0, -30});
     ui.progressRoot->SetActive(false);
     // The wheel's own skip takes the player on, so the window has no other way out.
-    BuildSpinWheel(Kit::Area(window, "Wheel", {0.5f, 0.5f}, {800, 680}, {0, -200}), ui);
+    BuildSpinWheel(Kit::Area(window, "Wheel", {0.5f, 0}, {800, 600}, {0, 40}), ui);
     screen.SetActive(false);
 }
 

@@ -83,14 +83,16 @@ void BuildSpinWheel(GameObject& holder, framework::UIManager& ui) {
     spin.rotateRoot = needle;
 
     GameObject& claim = Kit::Shape(holder, "claim", style.well, 40);
-    claim.Get<RectNode>()->Anchor({0.5f, 1}, {360, 96}, {0, -310});
+    claim.Get<RectNode>()->Anchor({0.5f, 1}, {360, 96}, {0, -200});
     Kit::Icon(claim, "coin.svg", {0, 0.5f}, {76, 76}, {14, 0});
     GameObject& amount = claim.AddChild("amount");
     amount.Add<RectNode>().Stretch(96, 0, 18, 0);
     spin.claimTextField = Kit::Label(amount, "0", 64, style.gold, 5);
 
-    spin.spinButton = Kit::ChunkyButton(holder, "spin", "SPIN", {0.5f, 1}, {420, 140}, {0, -450}, KitTone::Gold);
-    spin.skipButton = Kit::ChunkyButton(holder, "skip", "NO, THANKS", {0.5f, 1}, {360, 100}, {0, -600}, KitTone::Plain);
+    // The spin pays by a rewarded ad, so it wears the video mark as every such button does.
+    spin.spinButton =
+        Kit::IconCaptionButton(holder, "spin", "video.svg", "SPIN", {0.5f, 1}, {440, 140}, {0, -330}, KitTone::Gold);
+    spin.skipButton = Kit::ChunkyButton(holder, "skip", "NO, THANKS", {0.5f, 1}, {360, 100}, {0, -496}, KitTone::Plain);
 
     PayWheelByAds(spin);
     engine::Ref<gameplay::SpinController> wheel = spin;

@@ -54,7 +54,7 @@ engine::Template<Button> ItemButton() {
         item.itemButton = button;
         item.backgroundImage = face;
         item.itemImageSprite = Kit::Icon(root, "star.svg", {0.5f, 1}, {130, 130}, {0, -14});
-        item.cosmeticNameText = TextIn(root, "name", {0.5f, 0}, {196, 56}, {0, 10}, 32, style.ink);
+        item.cosmeticNameText = TextIn(root, "name", {0.5f, 0}, {ItemSize.x - 36, 56}, {0, 10}, 32, style.ink);
         item.cosmeticNameText->shrinkToFit = true;
         GameObject& lock = Kit::Area(root, "lock", {1, 1}, {70, 70}, {-6, -6});
         Kit::Icon(lock, "lock.svg", {0.5f, 0.5f}, {64, 64}, {0, 0}, style.ink);
@@ -78,6 +78,8 @@ Tab& BuildTab(GameObject& body, GameObject& tabBar, std::string name, std::strin
                                                   {440, 120}, {tabX, 0}, KitTone::Secondary);
     tab.tabButton = tabButton;
     tab.buttonImage = tabButton.face->Object().Get<engine::UiImage>();
+    // The tab recolours only its face, so its lip is a shade that darkens either face's colour.
+    tabButton.Object().Find("lip")->Get<engine::UiImage>()->color = engine::Color::Hex(0x3B2A5A, 0.45f);
     tab.tabButtonActiveSprite = KitStyle::Current().secondary;
     tab.tabButtonDeActiveSprite = KitStyle::Current().plain;
     engine::ScrollView& scroll = Kit::ScrollList(holder, "list", true, 0, 10);
@@ -98,8 +100,8 @@ void BuildActions(GameObject& panel, StoreUIManager& store) {
     const KitStyle& style = KitStyle::Current();
     const Vec2 at{0, 40};
     store.buyButton = Kit::ChunkyButton(panel, "store_buy", "BUY", {0.5f, 0}, ActionSize, at, KitTone::Gold);
-    store.rewardedButton = Kit::ChunkyButton(panel, "store_rewarded", "WATCH", {0.5f, 0}, ActionSize, at);
-    Kit::Icon(store.rewardedButton->Object(), "video.svg", {0, 0.5f}, {80, 80}, {24, 4});
+    store.rewardedButton =
+        Kit::IconCaptionButton(panel, "store_rewarded", "video.svg", "WATCH", {0.5f, 0}, ActionSize, at);
     store.selectButton =
         Kit::ChunkyButton(panel, "store_select", "WEAR", {0.5f, 0}, ActionSize, at, KitTone::Secondary);
     store.selectedButton =

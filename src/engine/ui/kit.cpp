@@ -20,6 +20,8 @@ constexpr float ButtonShadowSoftness = 18;
 constexpr float CaptionOutline = 5;
 constexpr float TitleOutline = 7;
 constexpr Vec2 SwitchSize{170, 90};
+/// Canvas units before a caption's icon, and between the icon and the caption.
+constexpr float IconInset = 28, IconGap = 12;
 
 RectNode& NodeOf(GameObject& object) {
     return *object.Get<RectNode>();
@@ -155,6 +157,16 @@ Button& Kit::ChunkyButton(GameObject& parent, std::string name, std::string capt
     auto& button = object.Add<Button>();
     button.face = NodeOf(face);
     button.faceDrop = style.lipHeight * 0.7f;
+    return button;
+}
+
+Button& Kit::IconCaptionButton(GameObject& parent, std::string name, std::string icon, std::string caption, Vec2 anchor,
+                               Vec2 size, Vec2 offset, KitTone tone) {
+    Button& button = ChunkyButton(parent, std::move(name), std::move(caption), anchor, size, offset, tone);
+    GameObject& face = button.face->Object();
+    const float iconSide = size.y * 0.55f;
+    Icon(face, std::move(icon), {0, 0.5f}, Vec2(iconSide), {IconInset, 0});
+    face.Find("caption")->Get<RectNode>()->Stretch(IconInset + iconSide + IconGap, 6, 24, 6);
     return button;
 }
 

@@ -68,6 +68,10 @@ public:
     /// A chunky button: a face that dips onto its lip while pressed, with a bold outlined caption.
     static Button& ChunkyButton(GameObject& parent, std::string name, std::string caption, Vec2 anchor, Vec2 size,
                                 Vec2 offset = {0, 0}, KitTone tone = KitTone::Primary);
+    /// A chunky button with an icon from `assets/icons/` before its caption, both dipping with the face: the video
+    /// mark on every button that shows a rewarded ad, the coin on a price.
+    static Button& IconCaptionButton(GameObject& parent, std::string name, std::string icon, std::string caption,
+                                     Vec2 anchor, Vec2 size, Vec2 offset = {0, 0}, KitTone tone = KitTone::Primary);
     /// A round button that shows an icon from `assets/icons/`.
     static Button& IconButton(GameObject& parent, std::string name, std::string icon, Vec2 anchor, float diameter,
                               Vec2 offset = {0, 0}, KitTone tone = KitTone::Secondary);

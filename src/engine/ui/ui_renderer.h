@@ -2,6 +2,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/render/gl.h"
+#include "engine/ui/label_clutter.h"
 #include "engine/ui/ui_batch.h"
 
 #include <vector>
@@ -57,6 +58,8 @@ private:
         std::vector<WorldVertex> vertexData;
         std::vector<std::uint32_t> indexData;
         std::vector<Queued> queue;
+        std::vector<LabelFootprint> footprints;
+        std::vector<float> opacities;
     };
 
     void UploadAtlas();

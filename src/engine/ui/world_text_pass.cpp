@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/font.h"
 #include "engine/ui/glyph_atlas.h"
+#include "engine/ui/label_clutter.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_shaders.h"
@@ -11,6 +12,36 @@
 #include <cstddef>
 
 namespace engine {
+namespace {
+
+/// The text's rightward and upward metre in the world.
+std::pair<Vec3, Vec3> TextAxes(const Camera& camera, const WorldText& text) {
+    const GameObject& object = text.Object();
+    const float scale = object.WorldScale().x;
+    const GameObject& facing = text.facesCamera ? camera.Object() : object;
+    return {facing.Right() * scale, facing.Up() * scale};
+}
+
+/// Where the text lands on the screen; nowhere when it is behind the eye.
+LabelFootprint Footprint(const Camera& camera, const WorldText& text) {
+    const Vec3 origin = text.Object().Position();
+    const auto [right, up] = TextAxes(camera, text);
+    const Vec3 centre = camera.WorldToScreenPoint(origin);
+    if (centre.z <= 0) return {{}, 0};
+    const Vec2 onScreen(centre);
+    const float across = glm::length(Vec2(camera.WorldToScreenPoint(origin + right)) - onScreen);
+    const float pixels = glm::length(Vec2(camera.WorldToScreenPoint(origin + up)) - onScreen);
+    const Vec2 half = text.Layout().size * 0.5f + text.outlineWidth;
+    const Vec2 extent{half.x * across, half.y * pixels};
+    return {{onScreen - extent, onScreen + extent}, text.size * pixels};
+}
+
+Color FadedBy(Color color, float opacity) {
+    color.a *= opacity;
+    return color;
+}
+
+}  // namespace
 
 void UiRenderer::CreateWorldPass() {
     _world = std::make_unique<WorldPass>();
@@ -52,27 +83,30 @@ int UiRenderer::DrawWorldTexts(const Camera& camera) {
         return a.distance > b.distance;
     });
 
+    pass.footprints.clear();
+    for (const WorldPass::Queued& queued : pass.queue) pass.footprints.push_back(Footprint(camera, *queued.text));
+    pass.opacities.resize(pass.footprints.size());
+    LabelOpacities(pass.footprints, pass.opacities);
+
     pass.vertexData.clear();
     pass.indexData.clear();
     std::size_t depthTestedIndices = 0;
-    for (const WorldPass::Queued& queued : pass.queue) {
-        const WorldText& text = *queued.text;
+    for (std::size_t label = 0; label < pass.queue.size(); ++label) {
+        const float opacity = pass.opacities[label];
+        if (opacity <= 0) continue;
+        const WorldText& text = *pass.queue[label].text;
         const GameObject& object = text.Object();
         const Vec3 origin = object.Position();
-        const float scale = object.WorldScale().x;
-        const Vec3 right = (text.facesCamera ? camera.Object().Right() : object.Right()) * scale;
-        const Vec3 up = (text.facesCamera ? camera.Object().Up() : object.Up()) * scale;
-        const Vec3 near = camera.WorldToScreenPoint(origin), above = camera.WorldToScreenPoint(origin + up);
-        if (near.z <= 0) continue;
+        const auto [right, up] = TextAxes(camera, text);
         // Screen pixels per metre of text, for edges one pixel soft.
-        const float pixels = glm::length(Vec2(above) - Vec2(near));
+        const float pixels = pass.footprints[label].emPixels / text.size;
         const TextLayout& layout = text.Layout();
         const std::vector<TextRun>& runs = text.Runs();
-        const Color outline = text.outlineColor;
+        const Color outline = FadedBy(text.outlineColor, opacity);
         for (const PlacedGlyph& glyph : layout.glyphs) {
             const Vec4 shape{static_cast<float>(UiShade::Text), 2 * Font::Spread * glyph.fieldScale * pixels, 0, 0};
             const Vec2 extra{text.outlineWidth * pixels, glyph.boldness * pixels};
-            const Color fill = runs[glyph.run].style.color.value_or(text.color);
+            const Color fill = FadedBy(runs[glyph.run].style.color.value_or(text.color), opacity);
             const Rect& quad = glyph.quad;
             const Rect& texels = glyph.glyph->texels;
             const auto at = [&](Vec2 local, Vec2 uv) {

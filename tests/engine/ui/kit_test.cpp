@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_renderer.h"
 #include "support/engine_test.h"
 
@@ -54,6 +56,36 @@ TEST_F(KitTest, OnlyTheControlsTakeTouchesAndTheirCaptionsAreShown) {
     const auto texts = Interface::ShownTexts();
     EXPECT_THAT(texts, testing::IsSupersetOf({"SETTINGS", "Music", "PLAY", "BUY 250"}));
     EXPECT_FALSE(screen.music->IsOn());
+}
+
+TEST_F(KitTest, AnIconCaptionButtonKeepsItsIconAndCaptionApartOnTheFaceAndDipsThemTogether) {
+    Display display({.width = 540, .height = 960});
+    Button* button = nullptr;
+    World::Get().Build([&] {
+        GameObject& canvas = Kit::Canvas("canvas");
+        button = &Kit::IconCaptionButton(canvas, "spin", "video.svg", "SPIN", {0.5f, 0.5f}, {440, 140});
+    });
+    Step();
+    GameObject& face = button->face->Object();
+    const auto rectOf = [](GameObject& object) { return object.Get<RectNode>()->ScreenRect(); };
+    GameObject* icon = nullptr;
+    for (GameObject* child : face.Children())
+        if (child->Get<UiImage>() && child->name != "caption") icon = child;
+    ASSERT_NE(icon, nullptr);
+    GameObject& caption = *face.Find("caption");
+    const Rect faceRect = rectOf(face), iconRect = rectOf(*icon), captionRect = rectOf(caption);
+    EXPECT_EQ(faceRect.Intersect(iconRect), iconRect) << "the icon stays on the face";
+    EXPECT_EQ(faceRect.Intersect(captionRect), captionRect);
+    EXPECT_TRUE(iconRect.Intersect(captionRect).IsEmpty()) << "the caption starts after the icon";
+
+    const float iconTop = iconRect.min.y, captionTop = captionRect.min.y;
+    const Vec2 centre = faceRect.Center();
+    Input::Press(0, centre);
+    Step(10);
+    const float iconDip = rectOf(*icon).min.y - iconTop, captionDip = rectOf(caption).min.y - captionTop;
+    EXPECT_NE(iconDip, 0) << "the icon dips with the face";
+    EXPECT_GT(iconDip * captionDip, 0) << "and the same way as the caption";
+    Input::Release(0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/label_clutter.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/world_text.h"
 #include "support/render_test.h"
@@ -62,6 +63,56 @@ TEST_F(WorldTextTest, ATextFixedToItsObjectTurnsWithIt) {
     EXPECT_LT(WhiteAndBlack().first, 20);
     number->Object().SetLocalEulerAngles({0, 0, 0});
     EXPECT_GT(WhiteAndBlack().first, 200);
+}
+
+TEST_F(WorldTextTest, ALabelBehindANearerOneOrTooSmallToReadGivesWay) {
+    GameObject& farObject = GameObject::Create("far number");
+    farObject.SetLocalPosition({0, 0, 6});
+    auto& far = farObject.Add<WorldText>();
+    far.text = "8";
+    far.size = 3;
+    far.color = Color::Hex(0x00FF00);
+    const auto greenPixels = [&] {
+        const Image image = Draw();
+        int green = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const Color c = image.At(x, y);
+                green += c.g > 0.5f && c.r < 0.3f && c.b < 0.5f;
+            }
+        return green;
+    };
+    Step();
+    EXPECT_EQ(greenPixels(), 0) << "a pile of labels reads as one smudge";
+    farObject.SetLocalPosition({4, 0, 6});
+    EXPECT_GT(greenPixels(), 100) << "beside the nearer one it stays whole";
+    farObject.SetLocalPosition({40, 0, 160});
+    EXPECT_EQ(greenPixels(), 0) << "far off it is a speck";
+}
+
+TEST(LabelClutterTest, CoveredLabelsFadeByHowMuchIsCovered) {
+    const Rect box{{0, 0}, {100, 50}};
+    const auto shifted = [&](float x) { return Rect{box.min + Vec2(x, 0), box.max + Vec2(x, 0)}; };
+    struct Case {
+        const char* what;
+        std::vector<LabelFootprint> labels;  ///< In drawing order.
+        std::vector<float> expected;
+    };
+    const std::vector<Case> cases{
+        {"alone and legible", {{box, 40}}, {1}},
+        {"too small to read", {{box, 5}}, {0}},
+        {"half legible", {{box, 10}}, {0.5f}},
+        {"three tenths covered", {{box, 40}, {shifted(70), 40}}, {0.25f, 1}},
+        {"wholly covered", {{box, 40}, {box, 40}}, {0, 1}},
+        {"under a speck", {{box, 40}, {box, 5}}, {1, 0}},
+        {"under a mostly faded one", {{box, 40}, {box, 8.5f}}, {0.375f, 0.25f}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> opacities(c.labels.size());
+        LabelOpacities(c.labels, opacities);
+        for (std::size_t i = 0; i < opacities.size(); ++i)
+            EXPECT_NEAR(opacities[i], c.expected[i], 1e-4f) << c.what << ", label " << i;
+    }
 }
 
 }  // namespace
