@@ -76,11 +76,10 @@ std::vector<Vec3> SlopedCurve(float turn) {
 struct StrayCase {
     const char* name;
     std::vector<Vec3> road;
-    float side;            ///< Where the ball starts.
-    float steerAt;         ///< Metres along the road where a drag starts.
-    float drag;            ///< Its swipe distance, negative to the left.
-    float stopAt;          ///< Metres along the road where the finger rests again.
-    bool noFloor = false;  ///< The solids under the road are taken away: the road itself must hold the ball.
+    float side;     ///< Where the ball starts.
+    float steerAt;  ///< Metres along the road where a drag starts.
+    float drag;     ///< Its swipe distance, negative to the left.
+    float stopAt;   ///< Metres along the road where the finger rests again.
 };
 
 class StrayRailTest : public EngineTest, public testing::WithParamInterface<StrayCase> {};
@@ -91,9 +90,6 @@ TEST_P(StrayRailTest, ABallThatStraysFromTheTrackStaysOnTheRoadAndKeepsRolling) 
     file.rails = {{.from = 30, .to = 130, .side = 0, .height = 3}};
     RunScene scene = RunScene::Build(file);
     Step();
-    if (c.noFloor)
-        for (BoxCollider* solid : FindAllInScene<BoxCollider>())
-            if (solid->Object().name == "floor") solid->Object().Destroy();
     HoldAt(scene, c.side);
     auto* physics = gameplay::PlayerPhysicHandler::Instance();
     ASSERT_TRUE(physics);
@@ -127,15 +123,14 @@ TEST_P(StrayRailTest, ABallThatStraysFromTheTrackStaysOnTheRoadAndKeepsRolling) 
 INSTANTIATE_TEST_SUITE_P(Strays, StrayRailTest,
                          testing::Values(StrayCase{"HardDragOffASlopedCurve", SlopedCurve(1), 0, 90, 60, 1e9f},
                                          StrayCase{"HardDragOffTheOtherCurve", SlopedCurve(-1), 0, 90, -60, 1e9f},
-                                         StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63},
-                                         StrayCase{"DroppedWhereNoSolidHoldsIt", SlopedCurve(1), 0, 60, 20, 66, true}),
+                                         StrayCase{"SteeredUnderTheTrack", StraightRoad(200), 2.5f, 50, -10, 63}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CrashCase {
     const char* name;
-    bool rails;  ///< A track runs beside the barrier, so the ball rides as a body.
-    float side;  ///< The ball's, held still; the barrier's middle is 2 m left and it is 2.2 m across.
-    int number;  ///< Past the barrier, from 30.
+    float railsFrom;  ///< Metres where a track beside the barrier starts, so that the ball rides as a body; 0: none.
+    float side;       ///< The ball's, held still; the barrier's middle is 2 m left and it is 2.2 m across.
+    int number;       ///< Past the barrier, from 30.
 };
 
 class BarrierCrashTest : public EngineTest, public testing::WithParamInterface<CrashCase> {};
@@ -144,7 +139,7 @@ TEST_P(BarrierCrashTest, ACrashThrowsTheBallBackAndAGrazingOneKnocksItClear) {
     const CrashCase& c = GetParam();
     content::LevelFile file{.name = "barrier", .startNumber = 30, .width = 10, .road = StraightRoad(200)};
     file.things = {{.kind = "barrier", .at = 70, .side = -2}};
-    if (c.rails) file.rails = {{.from = 30, .to = 130, .side = 2.5f}};
+    if (c.railsFrom > 0) file.rails = {{.from = c.railsFrom, .to = 130, .side = 2.5f}};
     RunScene scene = RunScene::Build(file);
     Step();
     HoldAt(scene, c.side);
@@ -152,8 +147,10 @@ TEST_P(BarrierCrashTest, ACrashThrowsTheBallBackAndAGrazingOneKnocksItClear) {
     const GameObject& ball = scene.Ball().Object();
     float furthest = 0;
     float thrownBack = 0;
+    float lowest = 1e9f;
     const bool ended = StepUntil(
         [&] {
+            lowest = std::min(lowest, ball.Position().y);
             furthest = std::max(furthest, ball.Position().z);
             thrownBack = std::max(thrownBack, furthest - ball.Position().z);
             return ball.Position().z > 150 || scene.Ball().IsDead();
@@ -161,15 +158,18 @@ TEST_P(BarrierCrashTest, ACrashThrowsTheBallBackAndAGrazingOneKnocksItClear) {
         30);
     ASSERT_TRUE(ended);
     EXPECT_GT(thrownBack, 2) << "a crash throws the ball back along the road";
+    EXPECT_GT(lowest, -0.3f) << "thrown back through the road";
     EXPECT_EQ(scene.Ball().NumberLevel(), c.number);
 }
 
-// Struck square, a still ball meets the barrier until it is spent; grazing it, once.
+// Struck square, a still ball meets the barrier until it is spent; grazing it, once. At the foot of a track the ball
+// turns into a body as it strikes, and each throw carries it back off the track's stretch.
 INSTANTIATE_TEST_SUITE_P(Hits, BarrierCrashTest,
-                         testing::Values(CrashCase{"SquareOnTheRoad", false, -2, 0},
-                                         CrashCase{"SquareBesideATrack", true, -2, 0},
-                                         CrashCase{"GrazingOnTheRoad", false, -0.5f, 27},
-                                         CrashCase{"GrazingBesideATrack", true, -0.5f, 27}),
+                         testing::Values(CrashCase{"SquareOnTheRoad", 0, -2, 0},
+                                         CrashCase{"SquareBesideATrack", 30, -2, 0},
+                                         CrashCase{"SquareAtTheFootOfATrack", 71, -2, 0},
+                                         CrashCase{"GrazingOnTheRoad", 0, -0.5f, 27},
+                                         CrashCase{"GrazingBesideATrack", 30, -0.5f, 27}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using TrackRunTest = EngineTest;

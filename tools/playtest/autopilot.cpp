@@ -1,5 +1,6 @@
 #include "playtest/autopilot.h"
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
@@ -25,11 +26,15 @@ using engine::Vec3;
 
 constexpr int Finger = 0;
 constexpr int LaneCount = 33;
-constexpr float LookAhead = 34;          ///< Metres of road that count.
+constexpr float LookAhead = 34;  ///< Metres of road that count.
+/// Metres before the end of the look-ahead over which a thing's weight grows from nothing, so that what comes into
+/// view sways the choice of lane gradually and at the same place on the road whatever the frame rate.
+constexpr float FadeIn = 10;
 constexpr float BallReach = 1.3f;        ///< Metres either side of a lane in which the ball meets a small thing.
 constexpr float ObstacleMargin = 0.45f;  ///< Metres kept clear of an obstacle's reach, beyond the ball's radius.
 constexpr float OtherLevel = 1.1f;       ///< Metres below the ball from which a thing passes under it.
-constexpr float Gain = 0.35f;            ///< Of the remaining error closed in one frame.
+constexpr float Gain = 0.35f;            ///< Of the remaining error closed in one frame at the reference rate.
+constexpr float GainFramesPerSecond = 60;
 constexpr float EdgeShare = 0.08f;  ///< A finger this near a side of the screen is lifted and put back in the middle.
 /// A drag across half the screen crosses the road, 8 m wide with the usual bounds.
 constexpr float PixelsPerMetreShare = 1.0f / 16;
@@ -109,7 +114,9 @@ void Autopilot::Steer(Vec2 screen) {
         if (std::abs(travel) < ball->playerController->swerveSettings.MinSwerveDelta() + 0.5f) return;
         _finger->x += travel * screen.x / ReferenceWidth;
     } else {
-        _finger->x += error * Gain * screen.x * PixelsPerMetreShare * 2;
+        // The same share of the error closes in the same time at any frame rate.
+        const float share = 1 - std::pow(1 - Gain, engine::Time::Delta() * GainFramesPerSecond);
+        _finger->x += error * share * screen.x * PixelsPerMetreShare * 2;
     }
     engine::Input::Move(Finger, *_finger);
 }
@@ -159,8 +166,9 @@ float Autopilot::BestLane() const {
         for (const Thing& thing : things) {
             // On the rails the road's things pass below; from the road the rails' gems are reached by riding up.
             if (thing.local.y < at.y - OtherLevel) continue;
-            if (std::abs(thing.local.x - x) < thing.reach)
-                score += thing.value / (1 + std::max(thing.local.z, 0.0f) / 8);
+            if (std::abs(thing.local.x - x) >= thing.reach) continue;
+            const float fade = std::clamp((LookAhead - thing.local.z) / FadeIn, 0.0f, 1.0f);
+            score += fade * thing.value / (1 + std::max(thing.local.z, 0.0f) / 8);
         }
         if (score > bestScore) {
             bestScore = score;

@@ -98,6 +98,11 @@ void CameraDirector::OnLateUpdate() {
     if (target == _target.Get()) return;
     _target = target ? engine::Ref<GameObject>(*target) : engine::Ref<GameObject>();
     cameras->SetAllFollowTarget(target);
+    // The finish looks round at the ball itself: where it stops, at the stage's edge or on a podium, the camera
+    // target and the road's centre may be metres away.
+    GameObject* own = ball ? &ball->Object() : nullptr;
+    cameras->SetFollowForSingleCamera(CameraStateHelper::Finish, own);
+    cameras->SetAimForSingleCamera(CameraStateHelper::Finish, own);
     if (target && cameras->CurrentCameraState == CameraStateHelper::Preparing)
         cameras->ChangeCameraState(CameraStateHelper::Start);
 }

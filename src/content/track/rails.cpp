@@ -20,7 +20,10 @@ constexpr float PieceMetres = 2;      ///< Length of one straight piece of track
 constexpr float PieceOverlap = 0.1f;  ///< Metres each piece reaches into the next, so that no seam catches the ball.
 constexpr float TrackThickness = 0.3f;
 constexpr float FloorThickness = 0.5f;
-constexpr float FloorMargin = 3;  ///< Metres of floor before the enter zone and after the exit zone.
+/// Metres of floor before the enter zone: a crash there throws the ball back at up to 25 m/s for 0.3 s, and the
+/// road itself holds nothing up, so the floor reaches past the farthest throw of the largest ball.
+constexpr float FloorBefore = 14;
+constexpr float FloorAfter = 3;  ///< Metres of floor after the exit zone.
 constexpr float GuardHeight = 1.2f;
 constexpr float GuardClearance = 4;  ///< Metres of guard above the track's top.
 constexpr float GuardThickness = 1;  ///< Metres: thick, so that no hard drag carries the ball through in one step.
@@ -106,8 +109,8 @@ void BuildTrack(GameObject& parent, engine::Spline& road, const RailSpan& span) 
 /// The floor under the whole road and the guard rails at its edges, from a little before the track to after it.
 void BuildFloor(GameObject& parent, engine::Spline& road, const RailSpan& span, float roadWidth) {
     const auto& steel = SteelMaterial();
-    const float begin = std::max(0.0f, span.from - FloorMargin);
-    const float end = std::min(static_cast<float>(road.Length()), span.to + FloorMargin);
+    const float begin = std::max(0.0f, span.from - FloorBefore);
+    const float end = std::min(static_cast<float>(road.Length()), span.to + FloorAfter);
     const int count = PieceCount(end - begin);
     const float step = (end - begin) / count;
     for (int i = 0; i < count; ++i) {

@@ -155,7 +155,6 @@ void PlayerPhysicHandler::ApplyResultForce() {
     } else {
         _sampleFollower->SetPercent(_follower->spline->Project(Object().Position()));
     }
-    KeepAboveRoad();
     const engine::Vec3 g = Flat(_sampleObject->Forward());
     // Signed, so that a crash throws the ball back here as it does on the road, not on into what it hit.
     const float s = ballLocomotion ? ballLocomotion->SignedMoveSpeed() : 0;
@@ -164,17 +163,6 @@ void PlayerPhysicHandler::ApplyResultForce() {
     if (mRigidbody)
         mRigidbody->SetVelocity(
             {g.x * s + _leftRightDir.x, vy - DownwardPull * engine::Time::Delta(), g.z * s + _leftRightDir.z});
-}
-
-void PlayerPhysicHandler::KeepAboveRoad() {
-    // Whatever the solids under the stretch let through, the road holds the ball: one that sinks below it is lifted
-    // back onto it and stops falling.
-    const engine::Vec3 up = engine::Normalized(_sampleObject->Up());
-    const float height = glm::dot(Object().Position() - _sampleObject->Position(), up);
-    if (height >= 0) return;
-    Object().SetPosition(Object().Position() - up * height);
-    if (mRigidbody && mRigidbody->Velocity().y < 0)
-        mRigidbody->SetVelocity({mRigidbody->Velocity().x, 0, mRigidbody->Velocity().z});
 }
 
 void PlayerPhysicHandler::SetFollowerAndLocalPoses() {

@@ -52,7 +52,6 @@ private:
     void OnDisable() override;
     engine::Vec3 Sideways(float touchDelta, float sign) const;
     void LandOnFollower();
-    void KeepAboveRoad();
 
     engine::Ref<engine::GameObject> _followerParent;
     engine::Ref<engine::SplineFollower> _follower;
