@@ -5,6 +5,7 @@
 #include "framework/remote/publisher_events.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/state/game_state.h"
+#include "gameplay/bonus/bonus_end.h"
 #include "gameplay/effects/particle_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_camera_target_setter.h"
@@ -312,7 +313,13 @@ void PlayerManager::OnBonusWallHit() {
 void PlayerManager::OnBonusEndHit(BonusEndPodium* podium) {
     if (trailRoot && playerAnimation) trailRoot->SetParent(&playerAnimation->Object());
     if (trailRoot) trailRoot->SetActive(false);
-    OnBonusEndReached.Raise(podium);
+    if (engine::GameObject* landing = podium ? podium->PodiumInteractionTransform() : nullptr;
+        landing && playerAnimation) {
+        const engine::Ref<BonusEndPodium> jumpedOn = podium;
+        playerAnimation->PlayBonusPlatformAnimation(*landing, [jumpedOn] {
+            if (jumpedOn) jumpedOn->PlayPodiumAnimation();
+        });
+    }
     CloseShieldParticles();
     if (_isDead) return;
     OnFeedbackRequested.Raise("BallCrash");
