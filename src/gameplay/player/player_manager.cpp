@@ -249,7 +249,15 @@ void PlayerManager::OnShieldUpgradeTriggered() {
 }
 
 void PlayerManager::PlayLevelUpParticle() {
-    OnParticleRequested.Raise("LevelUpParticle");
+    ParticleManager* effects = Object().Get<ParticleManager>();
+    if (!effects) return;
+    // The burst widens with the ball; its height stays as designed.
+    const float size =
+        effects->GetMappedParticleScale(_numberLevel, ParticleManager::MinEffectScale, ParticleManager::MaxEffectScale);
+    for (const auto& particle : effects->CreateAndGetParticles(ParticleManager::LevelUpParticle)) {
+        engine::GameObject& object = particle->Object();
+        object.SetLocalScale({size, object.LocalScale().y, size});
+    }
 }
 
 void PlayerManager::PlayAndGetShieldParticles() {
