@@ -1,4 +1,5 @@
 #include "gameplay/ball/ball_locomotion.h"
+#include "support/game_scene.h"
 #include "support/run_scene.h"
 
 namespace test {
@@ -62,12 +63,15 @@ TEST_F(PlayerBallTest, BallHitsEatOrHurtWithTheCrashPlayedTwice) {
     EXPECT_THAT(presets, testing::ElementsAre("BallCrash", "BallCrash"));
 }
 
-TEST_F(PlayerBallTest, BumpAndDoorOnlyLowerTheNumber) {
+TEST_F(PlayerBallTest, BumpAndDoorOnlyLowerTheNumberAndTheBumpHasItsOwnSound) {
     auto& ball = Start(20);
+    int bumpSounds = 0;
+    AddEffectAudio({"SFX_Obstacle_Bump"}).OnSfxAudioClipStarted.Subscribe(this, [&] { ++bumpSounds; });
     ball.OnObstacleHit(ObstacleType::Bump, 3, true);
     ball.OnObstacleHit(ObstacleType::BreakableDoor, 3, true);
     EXPECT_EQ(ball.NumberLevel(), 14);
     EXPECT_TRUE(presets.empty());
+    EXPECT_EQ(bumpSounds, 1);
 }
 
 TEST_F(PlayerBallTest, OutsideTheRunTheNumberReachesZeroWithoutDeath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/state/game_state.h"
@@ -74,6 +75,18 @@ struct GameScene {
         return scene;
     }
 };
+
+/// An audio manager whose effect table holds a short clip under each name; any other name it is asked for fails.
+inline framework::AudioManager& AddEffectAudio(std::initializer_list<std::string_view> clipNames) {
+    GameObject& root = GameObject::Create("audio");
+    auto& audio = root.Add<framework::AudioManager>();
+    audio.sfxAudioSource = root.AddChild("sfx").Add<AudioSource>();
+    const std::vector<float> samples(441, 0.25f);
+    for (std::string_view name : clipNames)
+        audio.sFXClipList.push_back(AudioClip::FromSamples(std::string(name), samples));
+    audio.Initialize();
+    return audio;
+}
 
 /// The win screen's wheel with only what it turns and shows: its needle, its claim label and its skip button.
 inline gameplay::SpinController& MakeBareWheel() {

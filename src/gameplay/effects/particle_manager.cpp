@@ -5,6 +5,7 @@
 #include "framework/helpers/debug_log.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
+#include "gameplay/ball/ball_manager.h"
 #include "gameplay/effects/play_fx.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_manager.h"
@@ -34,6 +35,8 @@ void ParticleManager::OnStart() {
         ball->OnParticleRequested.Subscribe(this, &ParticleManager::OnRequested);
         ball->OnFeedbackRequested.Subscribe(this, [](std::string_view preset) { PlayFx::PlayNamed(preset); });
     }
+    if (BallManager* balls = Object().Get<BallManager>())
+        balls->OnBumpSound.Subscribe(this, [] { PlayFx::BumpObstacle(); });
 }
 
 void ParticleManager::OnRequested(std::string_view particleName) {

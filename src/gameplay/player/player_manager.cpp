@@ -5,6 +5,7 @@
 #include "framework/remote/publisher_events.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/state/game_state.h"
+#include "gameplay/bonus/bonus_end.h"
 #include "gameplay/effects/particle_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_camera_target_setter.h"
@@ -248,7 +249,15 @@ void PlayerManager::OnShieldUpgradeTriggered() {
 }
 
 void PlayerManager::PlayLevelUpParticle() {
-    OnParticleRequested.Raise("LevelUpParticle");
+    ParticleManager* effects = Object().Get<ParticleManager>();
+    if (!effects) return;
+    // The burst widens with the ball; its height stays as designed.
+    const float size =
+        effects->GetMappedParticleScale(_numberLevel, ParticleManager::MinEffectScale, ParticleManager::MaxEffectScale);
+    for (const auto& particle : effects->CreateAndGetParticles(ParticleManager::LevelUpParticle)) {
+        engine::GameObject& object = particle->Object();
+        object.SetLocalScale({size, object.LocalScale().y, size});
+    }
 }
 
 void PlayerManager::PlayAndGetShieldParticles() {
@@ -312,7 +321,13 @@ void PlayerManager::OnBonusWallHit() {
 void PlayerManager::OnBonusEndHit(BonusEndPodium* podium) {
     if (trailRoot && playerAnimation) trailRoot->SetParent(&playerAnimation->Object());
     if (trailRoot) trailRoot->SetActive(false);
-    OnBonusEndReached.Raise(podium);
+    if (engine::GameObject* landing = podium ? podium->PodiumInteractionTransform() : nullptr;
+        landing && playerAnimation) {
+        const engine::Ref<BonusEndPodium> jumpedOn = podium;
+        playerAnimation->PlayBonusPlatformAnimation(*landing, [jumpedOn] {
+            if (jumpedOn) jumpedOn->PlayPodiumAnimation();
+        });
+    }
     CloseShieldParticles();
     if (_isDead) return;
     OnFeedbackRequested.Raise("BallCrash");

@@ -109,8 +109,6 @@ public:
     engine::Event<std::string_view> OnParticleRequested;
     /// A named feedback preset to play ("CollectCollectable", "BallCrash", …), for the effects to answer.
     engine::Event<std::string_view> OnFeedbackRequested;
-    /// The bonus end, with its podium or null; the podium answers with the jump of `playerAnimation`.
-    engine::Event<BonusEndPodium*> OnBonusEndReached;
     /// Raised once, when the ball dies.
     engine::Event<> OnDied;
 

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace metagame {
 namespace {
@@ -48,7 +49,10 @@ void UpgradeThroughOfferChoice(StartTypes type, int value) {
 }  // namespace
 
 void GenericOfferController::OnCreate() {
-    for (const GenericOfferBundle& bundle : offerBundleList) _bundleDict.emplace(bundle.targetType, bundle);
+    for (const GenericOfferBundle& bundle : offerBundleList)
+        if (!_bundleDict.emplace(bundle.targetType, bundle).second)
+            throw std::logic_error(
+                fmt::format("Generic offer kind {} has two bundles.", static_cast<int>(bundle.targetType)));
     const bool enableFirstShow =
         framework::PublisherExtension::GetRemoteBool(RemoteKeys::GenericOfferEnableFirstShow, false);
     _shownOfferCount = enableFirstShow ? 0 : -1;
@@ -87,8 +91,10 @@ SpecialOfferPopup* GenericOfferController::Show(GenericOfferTypes type, const Se
                                                 std::string_view reportName) {
     std::erase_if(_openOffers, [](const auto& open) { return !open.first || !open.first->IsOpen(); });
     const auto bundle = _bundleDict.find(type);
+    if (bundle == _bundleDict.end())
+        throw std::logic_error(fmt::format("Generic offer kind {} has no bundle.", static_cast<int>(type)));
     PopupManager* popups = PopupManager::Instance.Get();
-    if (bundle == _bundleDict.end() || !popups) return nullptr;
+    if (!popups) return nullptr;
     auto claim = [grant = std::move(grant), report = std::string(reportName)] {
         grant();
         framework::PublisherEvents::HalvexEvent(framework::GenericEventKeys::GenericOfferClaimed,

@@ -3,7 +3,7 @@
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
-#include "framework/settings/haptic_manager.h"
+#include "gameplay/effects/play_fx.h"
 #include "gameplay/upgrades/upgrade_values.h"
 #include "metagame/cosmetics/cosmetic_data.h"
 #include "metagame/popups/mini_offer_popup.h"
@@ -42,8 +42,7 @@ void OneTimeSpecialOffer::ShowCostumeRoot() {
         costumeRoot->Open();
         framework::Singleton::Remove<SpecialOfferCostumeRoot>();
     }
-    framework::GameManager* game = framework::Singleton::Get<framework::GameManager>();
-    if (game && game->hapticManager) game->hapticManager->GiveSuccessHaptic();
+    gameplay::PlayFx::ButtonPurchase();
 }
 
 void OneTimeSpecialOffer::Trigger() {

@@ -8,7 +8,7 @@
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/score/score_manager.h"
-#include "framework/settings/haptic_manager.h"
+#include "gameplay/effects/play_fx.h"
 #include "gameplay/upgrades/upgrade_values.h"
 
 #include <algorithm>
@@ -113,7 +113,7 @@ void StartUpgradeButton::Upgrade(int value) {
     _currentUpgrade->Upgrade(value);
     if (!self) return;
     ShowTexts();
-    if (framework::GameManager* game = Game(); game && game->hapticManager) game->hapticManager->GiveSuccessHaptic();
+    gameplay::PlayFx::ButtonPurchase();
     SaveRecord();
     gameplay::UpgradeValues::OnStartUpgradePurchased().Raise();
     if (self) Report(framework::GenericEventKeys::OnStartUpgradePurchased);

@@ -2,6 +2,7 @@
 #include "gameplay/ball_fixture.h"
 #include "gameplay/bonus/bonus_manager.h"
 #include "gameplay/level/level.h"
+#include "gameplay/player/player_presentation.h"
 #include "gameplay/upgrades/upgrade_values.h"
 #include "publisher/core/remote_config.h"
 #include "support/game_scene.h"
@@ -79,13 +80,17 @@ protected:
             };
             GameObject& end = stage.AddChild("end");
             bonus->bonusEnd = OnPath<BonusEnd>(end);
-            bonus->bonusEnd->alternativeObjectList.emplace_back(end.AddChild("podium").Add<BonusEndPodium>());
+            auto& podium = end.AddChild("podium").Add<BonusEndPodium>();
+            podium.podiumInteractionTransform = landing = &podium.Object().AddChild("landing");
+            bonus->bonusEnd->alternativeObjectList.emplace_back(podium);
             GameObject& object = GameObject::Create("ball");
             auto& follower = object.Add<SplineFollower>();
             follower.spline = road;
             object.Add<BallLocomotion>().isPlayer = true;
             ball = &object.Add<PlayerManager>();
             ball->SetFollower(follower);
+            ball->playerAnimation = object.Add<PlayerAnimation>();
+            ball->playerAnimation->animationRoot = object.AddChild("model");
             object.Add<ParticleManager>();
         });
         gameplay::UpgradeValues::ChangeCurrentIncomeValue(1);
@@ -135,6 +140,7 @@ protected:
     Spline* bonusPath = nullptr;
     BonusManager* bonus = nullptr;
     PlayerManager* ball = nullptr;
+    GameObject* landing = nullptr;
     std::set<const BonusWallBase*> touched;
     bool endTouched = false;
     std::optional<int> numberAtStop;
@@ -172,6 +178,7 @@ TEST_F(BonusStageTest, TheStageIsEnteredOnceAndAPodiumWithoutAnOfferStillEndsThe
     EXPECT_EQ(ball->Percent(), entered);
     RunToTheEnd();
     EXPECT_TRUE(endTouched);
+    EXPECT_EQ(ball->playerAnimation->animationRoot->Parent(), landing) << "the ball jumped onto the podium";
     EXPECT_EQ(scene.game->Record().levelEndCompleteCount, 1);
     EXPECT_EQ(scene.score->GameScore(), 18 * 10 + 1000);
     EXPECT_EQ(scene.game->Record().levelNumber, 1);

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "gameplay/ball_fixture.h"
 #include "gameplay/effects/particle_manager.h"
 #include "gameplay/effects/play_fx.h"
 #include "gameplay/level/level.h"
@@ -65,6 +66,27 @@ TEST_F(EffectsTest, EffectsComeFromTheGameManagersCatalogueAndUnknownNamesSpawnN
 
     catalogue->particleList.push_back({"EatParticle", {}, {}});
     EXPECT_THROW(catalogue->Validate(), std::invalid_argument);
+}
+
+TEST_F(EffectsTest, TheLevelUpBurstWidensWithTheBallAndKeepsItsHeight) {
+    auto catalogue = std::make_shared<ParticleContainer>();
+    catalogue->particleList.push_back({"LevelUpParticle", {Burst("level up")}, {}});
+    catalogue->Validate();
+    GameScene scene = GameScene::Build();
+    scene.game->resourceContainer.particleContainer = catalogue;
+    World::Get().Build([] {
+        auto& level = GameObject::Create("level").Add<gameplay::Level>();
+        level.minPlayerLevel = 0;
+        level.maxPlayerLevel = 0;
+    });
+    gameplay::PlayerManager& ball = BuildRollingBall(55);
+    Step();
+    ball.PlayLevelUpParticle();
+    const GameObject* burst = ball.Object().Find("level up");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_NEAR(burst->LocalScale().x, 0.95f, 1e-5);
+    EXPECT_NEAR(burst->LocalScale().z, 0.95f, 1e-5);
+    EXPECT_FLOAT_EQ(burst->LocalScale().y, 1);
 }
 
 TEST_F(EffectsTest, PresetsWithoutManagersStaySilentAndABadHapticKindIsRefused) {

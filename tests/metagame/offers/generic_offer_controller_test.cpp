@@ -83,5 +83,18 @@ TEST_F(GenericOfferTest, BonusMultipliesTheLevelCoinsAndSaturates) {
     EXPECT_GT(scene.score->GameScore(), 80);
 }
 
+TEST_F(GenericOfferTest, AKindWithoutABundleOrWithTwoIsRefused) {
+    Start();
+    EXPECT_THROW(offers->OfferStartUpgradeLevelValue(3), std::logic_error);
+    EXPECT_TRUE(OpenOffers().empty());
+
+    expectedErrors = 1;
+    World::Get().Build([] {
+        GameObject::Create("twice").Add<GenericOfferController>().offerBundleList = {
+            {GenericOfferTypes::StartWithScore, "One", "play", ""},
+            {GenericOfferTypes::StartWithScore, "Two", "play", ""}};
+    });
+}
+
 }  // namespace
 }  // namespace test

@@ -30,6 +30,8 @@ TEST_F(OneTimeSpecialOfferTest, AdvertisementGrantsTheExtraStartAndTheReferenceG
         costumeRoot.root = costumeRoot.Object().AddChild("root");
         costumeRoot.root->SetActive(false);
     });
+    int purchaseSounds = 0;
+    AddEffectAudio({"SFX_Start_Purchase"}).OnSfxAudioClipStarted.Subscribe(this, [&] { ++purchaseSounds; });
     Step();
     special->OpenPopup();
     metagame::MiniOfferPopup* popup = special->Popup();
@@ -41,6 +43,7 @@ TEST_F(OneTimeSpecialOfferTest, AdvertisementGrantsTheExtraStartAndTheReferenceG
 
     popup->rewardedButton->button->OnClick.Raise();
     EXPECT_EQ(gameplay::UpgradeValues::CurrentExtraStartLevelValue(), 15);
+    EXPECT_EQ(purchaseSounds, 1);
     EXPECT_FALSE(special->Popup());
     EXPECT_TRUE(FindInScene<metagame::SpecialOfferCostumeRoot>()->root->IsActiveSelf());
     special->ClosePopup();

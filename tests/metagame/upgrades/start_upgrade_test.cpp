@@ -69,6 +69,8 @@ TEST_F(StartUpgradeTest, BuildStoresTheSavedValueAndThePanelHidesBeforeItsLevel)
 
 TEST_F(StartUpgradeTest, CoinsBuyOneLevelOnlyWhenTheyCoverThePrice) {
     StartUpgradeButton& shield = AddButton(StartTypes::Shield);
+    int purchaseSounds = 0;
+    AddEffectAudio({"SFX_Start_Purchase"}).OnSfxAudioClipStarted.Subscribe(this, [&] { ++purchaseSounds; });
     scene.score->IncreaseScore(99);
     shield.Build();
     EXPECT_TRUE(shield.IsRewarded());
@@ -76,6 +78,7 @@ TEST_F(StartUpgradeTest, CoinsBuyOneLevelOnlyWhenTheyCoverThePrice) {
     shield.targetButton->OnClick.Raise();
     EXPECT_EQ(shield.GetLevel(), 0);
     EXPECT_EQ(scene.score->GameScore(), 99);
+    EXPECT_EQ(purchaseSounds, 0);
 
     int changes = 0;
     UpgradeValues::OnShieldValueChangedAction().Subscribe(this, [&] { ++changes; });
@@ -86,6 +89,7 @@ TEST_F(StartUpgradeTest, CoinsBuyOneLevelOnlyWhenTheyCoverThePrice) {
     EXPECT_EQ(scene.score->GameScore(), 0);
     EXPECT_EQ(shield.GetLevel(), 1);
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(purchaseSounds, 1);
     EXPECT_EQ(UpgradeValues::CurrentShieldValue(), 2);  // 1.5 rounds to even.
     EXPECT_EQ(shield.upgradeLevelTextField->text, "Level 2");
     EXPECT_TRUE(shield.IsRewarded());
