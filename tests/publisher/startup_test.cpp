@@ -5,11 +5,16 @@
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
 #include "publisher/events/tundrel.h"
+#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/popup_manager.h"
 
 #include "platform/local/local_native_controller.h"
 #include "platform/settings.h"
 
 #include "support/publisher_test.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace test {
 namespace {
@@ -147,6 +152,44 @@ TEST_F(StartupTest, ThePlatformServiceShowsItsNoticeAsTheNativeDialog) {
     EXPECT_EQ(shown.texts[0], "ERROR");
     EXPECT_EQ(shown.texts[1], "Something went wrong.");
     EXPECT_EQ(shown.texts[2], "") << "every other text is empty";
+}
+
+TEST_F(StartupTest, WithTheReachabilityCheckOnAnOfflineDeviceIsToldAndItsReportsWaitForTheNetwork) {
+    backend.On("/v3/open",
+               Reply{.body = ToJsonText(
+                         Json{{"user_id", "user-1"}, {"internal_config", {{"reachability_check_enabled", true}}}})});
+    const auto isNoticeShown = [] {
+        const TundrelPopupManager* host = TundrelPopupManager::Existing();
+        return host && dynamic_cast<NetworkOfflinePopup*>(host->CurrentPopup()) != nullptr;
+    };
+    const auto reported = [&](std::string_view type) -> std::optional<SignedRequest> {
+        for (const SignedRequest& event : backend.Signed("/v3/event"))
+            if (event.body["type"] == type) return event;
+        return std::nullopt;
+    };
+    Native().SetNetworkReachable(false);
+    GameObject::Create("sdk").Add<TundrelCore>();
+    Step();
+    Core().Init();
+    ASSERT_TRUE(AwaitRealWork(isNoticeShown));
+    const std::string session = std::to_string(Core().GetCurrentSession().GetSessionID());
+    EXPECT_EQ(Utils::ReadFromFile(TundrelConstants::OFFLINE_FLAG), session);
+    EXPECT_FALSE(AwaitRealWork([&] { return Core().sdkIsReady; }, 1)) << "the start-up waits for a network";
+
+    Native().SetNetworkReachable(true);
+    ASSERT_TRUE(AwaitRealWork([&] { return Core().sdkIsReady; }));
+    ASSERT_TRUE(AwaitRealWork([&] { return reported("previous_offline_session").has_value(); }));
+    EXPECT_EQ(reported("previous_offline_session")->body["value_string1"], session);
+    ASSERT_TRUE(TapButton("dialog_action"));
+    EXPECT_FALSE(isNoticeShown()) << "Try Again closes the notice once the network is back";
+
+    // A report made while the network is gone is held, with the notice shown again, until it comes back.
+    Native().SetNetworkReachable(false);
+    Tundrel::Event("probe", -1);
+    ASSERT_TRUE(AwaitRealWork(isNoticeShown));
+    EXPECT_FALSE(AwaitRealWork([&] { return reported("probe").has_value(); }, 1));
+    Native().SetNetworkReachable(true);
+    EXPECT_TRUE(AwaitRealWork([&] { return reported("probe").has_value(); }));
 }
 
 }  // namespace

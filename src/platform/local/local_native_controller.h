@@ -41,7 +41,9 @@ public:
     int GameMemoryUsagePercentage() override;
     float GetBatteryLevel() override;
     std::int64_t GetFirstInstallTime() override;
-    bool IsNetworkReachable() override { return true; }
+    bool IsNetworkReachable() override { return _isNetworkReachable; }
+    /// Takes the network away or gives it back, as the phone's flight mode would. Posts still go out.
+    void SetNetworkReachable(bool isReachable) { _isNetworkReachable = isReachable; }
 
     void GetNotificationPermission() override;
     void GetToken() override;
@@ -95,6 +97,7 @@ private:
     bool _isSending = false;
     int _lastPostId = 0;
     bool _isFinishing = false;
+    bool _isNetworkReachable = true;
     std::vector<ShownDialog> _shown;
     std::map<std::string, std::string, std::less<>> _consents;
 };

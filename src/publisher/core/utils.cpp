@@ -3,6 +3,7 @@
 #include "engine/core/crypto.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "publisher/bridge/tundrel_android.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/tundrel_log.h"
 
@@ -162,8 +163,7 @@ std::string Utils::SignString(std::string_view data, std::string_view secretKey)
 }
 
 bool Utils::IsConnected() {
-    // Loopback counts as a network; the platform reports no reachability of its own here.
-    return true;
+    return TundrelAndroid::IsNetworkReachable();
 }
 
 bool Utils::IsEeaCountry(std::string_view countryCode) {

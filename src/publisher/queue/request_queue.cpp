@@ -4,6 +4,7 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/tundrel.h"
 
 #include <fmt/format.h>
 
@@ -87,6 +88,7 @@ Task<> TundrelCore::Post(TundrelRequest request) {
     TundrelLog::Log("POST WITH F&F", fmt::format("{} - {} -> {} : {} bytes", request.tryCount, now - request.lastTryTS,
                                                  request.url, request.data.size()));
     if (openResponse.internal_config.reachability_check_enabled) {
+        Tundrel::ShowNetworkOfflineDialog();
         double wait = startingWaitTime;
         while (!TundrelAndroid::IsNetworkReachable()) {
             co_await RealSeconds(wait);

@@ -109,6 +109,7 @@ Task<> TundrelCore::StartupSequence() {
     Tundrel::Event("open_request", -1, &versions);
 
     if (openResponse.internal_config.reachability_check_enabled) {
+        Tundrel::ShowNetworkOfflineDialog();
         double wait = startingWaitTime;
         while (!TundrelAndroid::IsNetworkReachable()) {
             co_await RealSeconds(wait);
