@@ -5,6 +5,7 @@
 
 #include "engine/core/stored_settings.h"
 #include "engine/scene/frame_loop.h"
+#include "platform/local/local_native_controller.h"
 #include "support/publisher_test.h"
 
 namespace test {
@@ -53,6 +54,19 @@ TEST_F(SessionTest, AFocusLossBeforeStartUpEndsStillSendsTheSession) {
     FrameLoop::SetFocus(false);
     ASSERT_TRUE(AwaitRealWork([&] { return !backend.Signed("/v3/session").empty(); }));
     EXPECT_FALSE(Core().sdkIsReady);
+}
+
+TEST_F(SessionTest, ALostAndARegainedNetworkAreEachAnnouncedOnce) {
+    ASSERT_TRUE(Start());
+    std::vector<bool> changes;
+    TundrelCore::OnInternetConnectionChanged().Subscribe(this,
+                                                         [&](bool isConnected) { changes.push_back(isConnected); });
+    Step(3);
+    Native().SetNetworkReachable(false);
+    Step(3);
+    Native().SetNetworkReachable(true);
+    Step(3);
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
 }
 
 TEST_F(SessionTest, CountersKeepTheLastTenResultsAndTheSessionsRevenue) {
