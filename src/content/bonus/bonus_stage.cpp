@@ -165,7 +165,7 @@ GameObject& Podium(GameObject& parent, std::string name, float height) {
         top += step;
     }
     auto& step = podium.Add<BonusEndPodium>();
-    step.podiumInteractionTransform = podium.AddChild("landing", {0, top + 0.6f, 0});
+    step.podiumInteractionTransform = podium.AddChild("landing", {0, top, 0});
     return podium;
 }
 
