@@ -34,6 +34,7 @@ constexpr std::array<Band, 5> Bands{{{"x2", Color::Hex(0x4AA8FF)},
                                      {"x2", Color::Hex(0x4AA8FF)}}};
 constexpr Vec2 BarSize{760, 120};
 constexpr Vec2 MarkerSize{26, 170};  ///< Canvas units: the marker stands across the bar.
+constexpr Vec2 PinSize{26, 56};      ///< Each end of the marker.
 
 /// The interface draws no turned elements, so the needle's turn shows as its marker riding along the bands: the
 /// wheel's widest turn either way puts it at an end of the bar.
@@ -72,11 +73,15 @@ void BuildSpinWheel(GameObject& holder, framework::UIManager& ui) {
     // The wheel turns the needle; its marker shows where the turn points on the bar.
     GameObject& needle = holder.AddChild("needle");
     needle.Add<RectNode>().Anchor({0.5f, 1}, {0, 0}, {0, -16 - BarSize.y / 2});
-    GameObject& marker = Kit::Shape(needle, "marker", engine::White, 12);
-    marker.Get<RectNode>()->Anchor({0.5f, 0.5f}, MarkerSize);
-    marker.Get<engine::UiImage>()->outlineWidth = 6;
-    marker.Get<engine::UiImage>()->outlineColor = style.ink;
-    marker.Get<engine::UiImage>()->raycastTarget = false;
+    // Two pins that bite into the bar from above and below, so that the band's caption between them stays readable.
+    GameObject& marker = Kit::Area(needle, "marker", {0.5f, 0.5f}, MarkerSize);
+    for (const float edge : {0.0f, 1.0f}) {
+        GameObject& pin = Kit::Shape(marker, "pin", engine::White, 12);
+        pin.Get<RectNode>()->Anchor({0.5f, edge}, PinSize);
+        pin.Get<engine::UiImage>()->outlineWidth = 6;
+        pin.Get<engine::UiImage>()->outlineColor = style.ink;
+        pin.Get<engine::UiImage>()->raycastTarget = false;
+    }
     auto& follower = marker.Add<NeedleMarker>();
     follower.needle = needle;
     follower.widestTurn = spin.zRotateValueMax;
