@@ -33,7 +33,7 @@ constexpr float FadeIn = 10;
 constexpr float BallReach = 1.3f;        ///< Metres either side of a lane in which the ball meets a small thing.
 constexpr float ObstacleMargin = 0.45f;  ///< Metres kept clear of an obstacle's reach, beyond the ball's radius.
 constexpr float OtherLevel = 1.1f;       ///< Metres below the ball from which a thing passes under it.
-constexpr float Gain = 0.35f;            ///< Of the remaining error closed in one frame at the reference rate.
+constexpr float Gain = 0.7f;             ///< Of the remaining error closed in one frame at the reference rate.
 constexpr float GainFramesPerSecond = 60;
 constexpr float EdgeShare = 0.08f;  ///< A finger this near a side of the screen is lifted and put back in the middle.
 /// A drag across half the screen crosses the road, 8 m wide with the usual bounds.
@@ -116,7 +116,7 @@ void Autopilot::Steer(Vec2 screen) {
     } else {
         // The same share of the error closes in the same time at any frame rate.
         const float share = 1 - std::pow(1 - Gain, engine::Time::Delta() * GainFramesPerSecond);
-        _finger->x += error * share * screen.x * PixelsPerMetreShare * 2;
+        _finger->x += error * share * screen.x * PixelsPerMetreShare;
     }
     engine::Input::Move(Finger, *_finger);
 }
