@@ -50,21 +50,24 @@ std::string MeasureStart(const engine::Path& folder, bool isWindowClock) {
     driver.Execute("step 1");
     glFinish();
     const double firstFrame = MillisecondsSince(opening);
-    double lastFrameSeconds = firstFrame / 1000;
+    // A window's frame lasts its cost or 1/60 s, whichever is longer: the loop sleeps away the rest.
+    double frameSeconds = firstFrame / 1000;
+    double windowSeconds = frameSeconds;
     engine::Json state = driver.State();
     for (int frame = 0; frame < 60 * 60 && !IsSteerable(state); ++frame) {
         const auto start = Clock::now();
         if (isWindowClock)
-            engine::FrameLoop::RunFrame(std::max(lastFrameSeconds, FrameSeconds));
+            engine::FrameLoop::RunFrame(frameSeconds);
         else
             driver.Execute("step 1");
         glFinish();
-        lastFrameSeconds = MillisecondsSince(start) / 1000;
+        frameSeconds = std::max(MillisecondsSince(start) / 1000, FrameSeconds);
+        windowSeconds += frameSeconds;
         state = driver.State();
     }
     if (!IsSteerable(state)) return "error: the game never waited for a touch";
     return fmt::format("{:.1f} {:.3f} {:.3f}", firstFrame, state["time"].get<double>(),
-                       MillisecondsSince(opening) / 1000);
+                       isWindowClock ? windowSeconds : MillisecondsSince(opening) / 1000);
 }
 
 /// Once the game waits for the first touch, loads every designed level in turn and gives the slowest and the sum, of
@@ -130,8 +133,9 @@ int main(int argc, char** argv) {
     std::cout << fmt::format("first frame: game {:.1f} ms, floor program {:.1f} ms ({:.2f}x)\n", firstFrame, floorFirst,
                              firstFrame / floorFirst);
     std::cout << fmt::format("steerable after {:.2f} game seconds of 1/60 s frames ({:.2f} s of drawn frames here); "
-                             "with a 60 Hz window's clock after {:.2f} s from before the window opens\n",
-                             gameSeconds, wallSeconds, windowSeconds);
+                             "with a 60 Hz window's clock after {:.2f} game seconds, {:.2f} s from before the window "
+                             "opens\n",
+                             gameSeconds, wallSeconds, windowGameSeconds, windowSeconds);
 
     const std::string loads = bench::InChild([&] { return MeasureLevelLoads(work / "loads"); });
     int count = 0;
