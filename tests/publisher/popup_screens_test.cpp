@@ -161,6 +161,23 @@ TEST_F(PublisherTest, BothLayersOfTheConsentBannerFitTheScreenAboveTheSdkPopups)
     EXPECT_NE(TundrelPopupManager::Instance().CurrentPopup(), nullptr) << "the banner closes no SDK popup";
 }
 
+TEST_F(PublisherTest, AHiddenButtonLeavesNoGapInItsPopup) {
+    engine::Screen::Resize(540, 960);
+    ASSERT_TRUE(Start());
+    const auto heightWithSupport = [&](bool isSupportShown) {
+        TundrelPopupManager::Instance()
+            .ShowPopup<ForceUpdatePopup>(popup_paths::ForceUpdate)
+            ->Initialize(ForceUpdateConfig().content, "Update", "Contact Support", isSupportShown);
+        Step(30);
+        const float height = TundrelPopupManager::Instance().CurrentPopup()->panel->ScreenRect().Size().y;
+        TundrelPopupManager::Instance().CloseCurrentPopup();
+        Step();
+        return height;
+    };
+    const float withSupport = heightWithSupport(true), without = heightWithSupport(false);
+    EXPECT_LT(without, withSupport - 20) << "the hidden support button's row takes no room";
+}
+
 INSTANTIATE_TEST_SUITE_P(Popups, PopupScreensTest, testing::ValuesIn(Screens),
                          [](const auto& info) { return std::string(info.param.name); });
 

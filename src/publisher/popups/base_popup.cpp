@@ -88,6 +88,18 @@ void BasePopup::SetContent(const std::string& markup) {
     contentText->text = markup;
 }
 
+namespace {
+
+/// A row takes room while it is shown and holds something shown: a row whose only button is hidden leaves no gap.
+bool TakesRoom(const BasePopup::Row& row) {
+    if (!row.object || !row.object->IsActiveSelf()) return false;
+    const auto children = row.object->Children();
+    return children.empty() ||
+           std::ranges::any_of(children, [](const GameObject* child) { return child->IsActiveSelf(); });
+}
+
+}  // namespace
+
 void BasePopup::Arrange(float maxHeight) {
     if (!panel) return;
     const float width = panel->size.x - 2 * Inset;
@@ -95,7 +107,7 @@ void BasePopup::Arrange(float maxHeight) {
     Row* body = nullptr;
     int shown = 0;
     for (Row& row : rows) {
-        if (!row.object || !row.object->IsActiveSelf()) continue;
+        if (!TakesRoom(row)) continue;
         ++shown;
         if (row.isBody) {
             body = &row;
@@ -111,7 +123,7 @@ void BasePopup::Arrange(float maxHeight) {
     }
     float y = -Inset;
     for (Row& row : rows) {
-        if (!row.object || !row.object->IsActiveSelf()) continue;
+        if (!TakesRoom(row)) continue;
         TopRow(*row.object, width, row.height).position = {0, y};
         y -= row.height + RowGap;
     }
