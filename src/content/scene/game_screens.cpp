@@ -26,6 +26,8 @@ constexpr float Margin = 40;  ///< Canvas units between the screen's edge and wh
 constexpr Color Pill = Color::Hex(0x1B1740, 0.45f);
 constexpr float HintSwing = 160;  ///< Canvas units that the hint's hand travels each way.
 constexpr float HintSwingSeconds = 0.8f;
+/// Canvas units from the bottom, as the start upgrade cards are, so that the hint stays under them on tall screens.
+constexpr float HintBottom = 280;
 
 /// A dark rounded strip with a text on it, for what the screen tells during the run.
 engine::Text& PillText(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset, float fontSize) {
@@ -39,7 +41,7 @@ engine::Text& PillText(GameObject& parent, std::string name, Vec2 anchor, Vec2 s
 void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
     GameObject& inGame = Kit::Filling(canvas, "InGame");
     ui.InGameUI = inGame;
-    ui.levelNumberText = PillText(inGame, "level", {0.5f, 1}, {380, 120}, {0, -Margin - 40}, 64);
+    ui.levelNumberText = PillText(inGame, "level", {0.5f, 1}, {330, 120}, {0, -Margin - 40}, 60);
 
     GameObject& coins = Kit::Shape(inGame, "coins", Pill, 55);
     coins.Get<RectNode>()->Anchor({0, 1}, {250, 110}, {Margin, -Margin - 45});
@@ -57,7 +59,7 @@ void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
 
 /// A hand that swings left and right over "SWIPE TO ROLL" until the first touch.
 void BuildHint(GameObject& canvas, framework::UIManager& ui) {
-    GameObject& hint = Kit::Area(canvas, "StartHint", {0.5f, 0.18f}, {900, 360});
+    GameObject& hint = Kit::Area(canvas, "StartHint", {0.5f, 0}, {900, 360}, {0, HintBottom});
     ui.tutorialObj = hint;
     GameObject& line = Kit::Area(hint, "line", {0.5f, 0}, {900, 120});
     Kit::Label(line, "SWIPE TO ROLL", 84, engine::White, 7);
