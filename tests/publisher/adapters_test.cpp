@@ -10,6 +10,8 @@
 #include "platform/settings.h"
 #include "support/publisher_test.h"
 
+#include <algorithm>
+
 namespace test {
 namespace {
 
@@ -121,6 +123,27 @@ TEST_F(AdaptersTest, MilestonesAndConditionalEventsReachAttribution) {
     EXPECT_THAT(TrackedTokens(), testing::ElementsAre("fs10", "first", "always", "rev10", "whale", "always", "always",
                                                       "always", "t30", "always"));
     EXPECT_TRUE(events.SentTokens().contains("whale"));
+}
+
+TEST_F(AdaptersTest, ServerConditionsArriveAtStartAndAUniqueOneFiresOncePerInstall) {
+    backend.On("/v3/event/retrieve",
+               Reply{.body = R"({"events":[{"token":"srv-once","condition":"level >= 0","unique":true},
+                                           {"token":"srv-never","condition":"level > 9999","unique":false}]})"});
+    ASSERT_TRUE(StartWithAdapters());
+    ASSERT_TRUE(AwaitRealWork([&] { return !backend.Signed("/v3/event/retrieve").empty(); }));
+    const auto fired = [] {
+        const std::vector<std::string> tokens = TrackedTokens();
+        return std::count(tokens.begin(), tokens.end(), "srv-once");
+    };
+    // The list arrives with the reply; the next counter change checks it.
+    ASSERT_TRUE(AwaitRealWork([&] {
+        PentraxEventUtils::GetInstance().SendLevelEvents(2);
+        return fired() > 0;
+    }));
+    PentraxEventUtils::GetInstance().SendLevelEvents(3);
+    EXPECT_EQ(fired(), 1);
+    EXPECT_EQ(StoredSettings::GetString(PentraxEventUtils::KeySentTokens), "srv-once");
+    EXPECT_THAT(TrackedTokens(), testing::Not(testing::Contains("srv-never")));
 }
 
 }  // namespace

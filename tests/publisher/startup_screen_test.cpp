@@ -48,7 +48,7 @@ TEST_F(StartupScreenTest, RequiredTermsShowTheConsentDialogAndHoldTheGame) {
     // The remote popup choice names no terms popup, so the native dialog asks.
     backend.On("/v3/open",
                Reply{.body = R"({"remote_config_json":"{\"data\":{\"keys\":[\"popup_ui_config\"],\"values\":[\"{}\"]}}",
-        "compliance":{"tos":{"required":true,"content":"Agree?",
+        "compliance":{"tos":{"required":true,"content":"Agree?","consent_text_action_button":"I agree",
         "terms_of_service_url":"https://example.com/terms"}}})"});
     Scenes::Load("startup");
     Step();
@@ -58,6 +58,7 @@ TEST_F(StartupScreenTest, RequiredTermsShowTheConsentDialogAndHoldTheGame) {
     ASSERT_FALSE(Native().Shown().empty());
     EXPECT_EQ(Native().Shown().back().kind, "consent");
     EXPECT_EQ(Native().Shown().back().texts[1], "Agree?");
+    EXPECT_EQ(Native().Shown().back().texts[2], "I agree") << "the terms' own accept label";
 
     TundrelUI::Instance()->PlayGame();
     TundrelUI::Instance()->PlayGame();

@@ -115,7 +115,7 @@ void TundrelUI::OnOpen(bool isRequired, const Json& tos) {
     TundrelAndroid::ShowConsentDialogOnUiThread({
         .dialogSubviewType = "CONTENT",
         .text = TextOf(tos, "content"),
-        .buttonTitle = TextOf(tos, "button_text"),
+        .buttonTitle = TextOf(tos, "consent_text_action_button"),
         .privacyPolicyText = TextOf(tos, "privacy_policy_text"),
         .privacyPolicyUrl = TextOf(tos, "privacy_policy_url"),
         .termsOfServiceText = TextOf(tos, "terms_of_service_text"),
