@@ -4,6 +4,7 @@
 #include "ads/wrapper/impression_revenue.h"
 #include "ads/wrapper/pentrax_ad_network_ids.h"
 #include "ads/wrapper/pentrax_ads_android.h"
+#include "ads/wrapper/px_ad_reports.h"
 #include "ads/wrapper/revenue_forwarding.h"
 #include "ads/wrapper/static_event.h"
 #include "engine/core/immortal.h"
@@ -11,10 +12,8 @@
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
-#include "publisher/events/ltv_manager.h"
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
-#include "publisher/session/monitoring.h"
 
 #include <charconv>
 #include <cmath>
@@ -29,14 +28,7 @@ using publisher::Tundrel;
 using publisher::TundrelCore;
 using publisher::TundrelLog;
 
-constexpr std::string_view Tag = "PXADS-EVENTS";
-constexpr std::string_view BidTag = "PXADS-BID";
-
-struct BidSize {
-    int x, y;
-};
-constexpr BidSize VideoBidSize{320, 480};
-constexpr BidSize BannerBidSize{320, 50};
+constexpr int VideoBidWidth = 320, VideoBidHeight = 480;
 
 std::unique_ptr<PXAdvertisementManager>& Slot() {
     return Immortal<std::unique_ptr<PXAdvertisementManager>>();
@@ -77,6 +69,10 @@ publisher::IQuorvaPublishingTundrelAdapter* ParentPublisher() {
     return core ? core->QuorvaPublishingTundrelAdapter : nullptr;
 }
 
+}  // namespace
+
+namespace px {
+
 void ReportRequest(const std::string& unitId) {
     if (auto* parent = ParentPublisher()) parent->LogAdLoadEvent(unitId);
 }
@@ -107,7 +103,9 @@ void NotInitialized() {
     Log::Error("{}", PXAdvertisementManager::NotInitializedError);
 }
 
-}  // namespace
+}  // namespace px
+
+using namespace px;
 
 #define TALLYBALL_AD_EVENT(...) TALLYBALL_STATIC_EVENT(PXAdvertisementManager, __VA_ARGS__)
 TALLYBALL_AD_EVENT(OnPentraxAdsSdkInitializedEvent)
@@ -425,295 +423,9 @@ void PXAdvertisementManager::OnRevenuePaid(std::string_view format, const AdInfo
 }
 
 void PXAdvertisementManager::RegisterCallbacks() {
-    const auto paid = [this](std::string_view format) {
-        return [this, format](const std::string&, const AdInfo& info) { OnRevenuePaid(format, info); };
-    };
-
-    platform::AdListener interstitial;
-    interstitial.loaded = [this](const std::string& unit, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnInterstitialLoadedEvent: " + info.networkName);
-        if (PostBidChain(AdFormat::Interstitial))
-            PostBidLoaded(AdFormat::Interstitial, unit, info);
-        else if (unit == _interstitialAdUnit)
-            _isInterstitialReady = true;
-        else
-            BidFloorLoaded(AdFormat::Interstitial, unit);
-        interstitialRequestTimerIndex = 0;
-        PentraxInterstitialAd::VideoAdReady(_pentraxInterstitialAd,
-                                            MediationInfo(info.creativeId, info.networkName, info.placement));
-        SendRecord("OnInterstitialLoadedEvent",
-                   Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info, true));
-        ReportLoaded(unit, _pentraxInterstitialAd.adUuid, info, publisher::QVAdFormat::Interstitial);
-        OnPentraxAdsInterstitialLoadedEvent().Raise(info.networkName);
-        Tundrel::ResetSoundWithDelay();
-    };
-    interstitial.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
-        TundrelLog::Log(Tag, "OnInterstitialFailedEvent: " + error.message);
-        if (unit == _interstitialAdUnit && !PostBidChain(AdFormat::Interstitial)) {
-            _isInterstitialReady = false;
-            Retry(AdFormat::Interstitial, {});
-        } else {
-            if (!PostBidChain(AdFormat::Interstitial))
-                TundrelLog::Log("Bidfloor test: ", "OnInterstitialFailedEvent ad unit id : " + unit);
-            _interstitialAdUnitIdStatus[unit] = false;
-            Retry(AdFormat::Interstitial, unit);
-        }
-        PentraxInterstitialAd::VideoFailedToLoad(_pentraxInterstitialAd);
-        SendRecord("OnInterstitialFailedEvent",
-                   Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr, false, &error));
-        ReportLoadFailed(_pentraxInterstitialAd.adUuid, error);
-        OnPentraxAdsInterstitialFailedEvent().Raise({error.mediatedNetworkErrorCode, error.message});
-    };
-    interstitial.displayed = [this](const std::string& unit, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnInterstitialShownEvent: " + info.networkName);
-        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial)) {
-            chain->SetCycleStartUnit(unit);
-            _interstitialAdUnitIdStatus[unit] = false;
-            _interstitialPostBid.isServingPendingShow = false;
-        } else if (unit == _interstitialAdUnit) {
-            _isInterstitialReady = false;
-        } else {
-            TundrelLog::Log("Bidfloor test: ", "OnInterstitialShownEvent ad unit id : " + unit);
-            _interstitialAdUnitIdStatus[unit] = false;
-        }
-        PentraxInterstitialAd::VideoShown(_pentraxInterstitialAd);
-        _displayRules.OnInterstitialDisplayed(publisher::MonitoringUtils::GetInstance().GetCurrentLevel().level);
-        SendRecord("OnInterstitialShownEvent",
-                   Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info, true));
-        OnPentraxAdsInterstitialShownEvent().Raise();
-    };
-    interstitial.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnInterstitialFailedToShowEvent: " + error.message);
-        if (PostBidChain(AdFormat::Interstitial)) {
-            if (PostBidDisplayFailed(AdFormat::Interstitial, unit)) return;
-        } else if (unit == _interstitialAdUnit) {
-            _isInterstitialReady = false;
-            RequestInterstitial();
-        } else {
-            BidFloorRefill(AdFormat::Interstitial, unit, true);
-        }
-        PentraxInterstitialAd::VideoFailedToPlay(_pentraxInterstitialAd);
-        SendRecord("OnInterstitialFailedToShowEvent",
-                   Json(Record(unit, PXAdFormat::Interstitial, interstitialCycleId, nullptr, false, &error).dump()));
-        ReportDisplayFailed(_pentraxInterstitialAd.adUuid, info, error);
-        OnPentraxAdsInterstitialAdShowFailedEvent().Raise();
-    };
-    interstitial.hidden = [this](const std::string& unit, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnInterstitialDismissedEvent: " + info.networkName);
-        if (PostBidChain(AdFormat::Interstitial)) {
-            PostBidHidden(AdFormat::Interstitial, unit);
-        } else if (unit == _interstitialAdUnit) {
-            _isInterstitialReady = false;
-            RequestInterstitial();
-        } else {
-            BidFloorRefill(AdFormat::Interstitial, unit, false);
-        }
-        PentraxInterstitialAd::VideoClosed(_pentraxInterstitialAd);
-        SendRecord("OnInterstitialDismissedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
-        OnPentraxAdsInterstitialDismissedEvent().Raise();
-        publisher::PentraxEventUtils::GetInstance().SendInterstitialEvents();
-        Tundrel::ResetSoundWithDelay();
-    };
-    interstitial.clicked = [this](const std::string& unit, const AdInfo& info) {
-        SendRecord("OnInterstitialClickedEvent", Record(unit, PXAdFormat::Interstitial, interstitialCycleId, &info));
-        ReportClick(_pentraxInterstitialAd.adUuid, info);
-        OnPentraxAdsInterstitialClickedEvent().Raise();
-    };
-    interstitial.revenuePaid = paid(PXAdFormat::Interstitial);
-    _mediation.SetListener(AdFormat::Interstitial, std::move(interstitial));
-
-    platform::AdListener rewarded;
-    rewarded.loaded = [this](const std::string& unit, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnRewardedVideoLoadedEvent: " + info.networkName);
-        if (PostBidChain(AdFormat::Rewarded))
-            PostBidLoaded(AdFormat::Rewarded, unit, info);
-        else if (unit != _rewardedVideoAdUnit)
-            BidFloorLoaded(AdFormat::Rewarded, unit);
-        rewardedRequestTimerIndex = 0;
-        SendRecord("OnRewardedVideoLoadedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info, true));
-        ReportLoaded(unit, _pentraxRewardedAd.adUuid, info, publisher::QVAdFormat::Rewarded);
-        OnPentraxAdsRewardedVideoLoadedEvent().Raise(info.networkName);
-        Tundrel::ResetSoundWithDelay();
-    };
-    rewarded.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
-        TundrelLog::Log(Tag, "OnRewardedVideoFailedEvent: " + error.message);
-        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
-            _rewardedAdUnitIdStatus[unit] = false;
-            if (chain->GetUnit(unit)) Retry(AdFormat::Rewarded, unit);
-        } else if (unit == _rewardedVideoAdUnit) {
-            Retry(AdFormat::Rewarded, {});
-        } else {
-            TundrelLog::Log("Bidfloor test: ", "OnRewardedVideoFailedEvent ad unit id : " + unit);
-            _rewardedAdUnitIdStatus[unit] = false;
-            Retry(AdFormat::Rewarded, unit);
-        }
-        SendRecord("OnRewardedVideoFailedEvent",
-                   Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr, false, &error).dump()));
-        ReportLoadFailed(_pentraxRewardedAd.adUuid, error);
-        PentraxRewardedAd::VideoFailedToPlay(_pentraxRewardedAd);
-        _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
-        OnPentraxAdsRewardedVideoFailedEvent().Raise(unit, error.message);
-    };
-    rewarded.displayed = [this](const std::string& unit, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnRewardedVideoShownEvent: " + info.networkName);
-        _isRewardAvailable = false;
-        _isRewardedResultOwed = true;
-        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
-            chain->SetCycleStartUnit(unit);
-            _rewardedAdUnitIdStatus[unit] = false;
-            _rewardedPostBid.isServingPendingShow = false;
-        } else if (unit != _rewardedVideoAdUnit) {
-            TundrelLog::Log("Bidfloor test: ", "OnRewardedVideoShownEvent ad unit id : " + unit);
-            _rewardedAdUnitIdStatus[unit] = false;
-        }
-        PentraxRewardedAd::VideoShown(_pentraxRewardedAd,
-                                      MediationInfo(info.creativeId, info.networkName, info.placement));
-        SendRecord("OnRewardedVideoShownEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info, true));
-        OnPentraxAdsRewardedVideoShownEvent().Raise();
-    };
-    rewarded.rewardReceived = [this](const std::string& unit, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnRewardedVideoReceivedRewardEvent: " + info.networkName);
-        _isRewardAvailable = true;
-        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) chain->SetCycleStartUnit(unit);
-        SendRecord("OnRewardedVideoReceivedRewardEvent",
-                   Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
-        OnPentraxAdsRewardedVideoReceivedRewardEvent().Raise(info.networkName);
-        publisher::PentraxEventUtils::GetInstance().SendRewardedEvents();
-    };
-    rewarded.hidden = [this](const std::string& unit, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnRewardedVideoClosedEvent: " + info.networkName);
-        if (PostBidChain(AdFormat::Rewarded))
-            PostBidHidden(AdFormat::Rewarded, unit);
-        else if (unit == _rewardedVideoAdUnit)
-            RequestRewardedAd();
-        else
-            BidFloorRefill(AdFormat::Rewarded, unit, false);
-        if (_isRewardedResultOwed) {
-            _isRewardedResultOwed = false;
-            const PXRewardedAdResult result =
-                _isRewardAvailable ? PXRewardedAdResult::Finished : PXRewardedAdResult::Skipped;
-            _isRewardAvailable = false;
-            if (result == PXRewardedAdResult::Skipped) {
-                PentraxRewardedAd::VideoSkipped(_pentraxRewardedAd);
-                _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
-            }
-            if (rewardedAdResultCallback) rewardedAdResultCallback(result);
-        }
-        SendRecord("OnRewardedVideoClosedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
-        OnPentraxAdsRewardedVideoClosedEvent().Raise();
-        Tundrel::ResetSoundWithDelay();
-    };
-    rewarded.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnRewardedVideoFailedToPlayEvent: " + error.message);
-        if (PostBidChain(AdFormat::Rewarded)) {
-            if (PostBidDisplayFailed(AdFormat::Rewarded, unit)) return;
-        } else if (unit == _rewardedVideoAdUnit) {
-            RequestRewardedAd();
-        } else {
-            BidFloorRefill(AdFormat::Rewarded, unit, true);
-        }
-        _isRewardedResultOwed = false;
-        if (rewardedAdResultCallback) rewardedAdResultCallback(PXRewardedAdResult::Failed);
-        SendRecord("OnRewardedVideoFailedToPlayEvent",
-                   Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr, false, &error).dump()));
-        ReportDisplayFailed(_pentraxRewardedAd.adUuid, info, error);
-        OnPentraxAdsRewardedVideoFailedToPlayEvent().Raise();
-    };
-    rewarded.clicked = [this](const std::string& unit, const AdInfo& info) {
-        SendRecord("OnRewardedVideoClickedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
-        ReportClick(_pentraxRewardedAd.adUuid, info);
-        OnPentraxAdsRewardedVideoClickedEvent().Raise();
-    };
-    rewarded.revenuePaid = paid(PXAdFormat::RewardedAd);
-    _mediation.SetListener(AdFormat::Rewarded, std::move(rewarded));
-
-    platform::AdListener banner;
-    banner.loaded = [this](const std::string& unit, const AdInfo& info) {
-        TundrelLog::Log(Tag, "OnAdLoadedEvent: " + info.networkName);
-        bannerRequestTimerIndex = 0;
-        SendRecord("OnAdLoadedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
-        ReportLoaded(unit, {}, info, publisher::QVAdFormat::Banner);
-        OnPentraxAdsAdLoadedEvent().Raise();
-        if (_isBannerAutoShowEnabled) showBanner();
-        Tundrel::ResetSoundWithDelay();
-    };
-    banner.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
-        TundrelLog::Log(Tag, "OnAdFailedEvent: " + error.message);
-        Retry(AdFormat::Banner, unit);
-        SendRecord("OnAdFailedEvent",
-                   Json(Record(unit, PXAdFormat::Banner, bannerAdCycleId, nullptr, false, &error).dump()));
-        ReportLoadFailed({}, error);
-        OnPentraxAdsAdFailedEvent().Raise(error.message);
-    };
-    banner.clicked = [this](const std::string& unit, const AdInfo& info) {
-        SendRecord("OnAdClickedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
-        ReportClick({}, info);
-        OnPentraxAdsAdClickedEvent().Raise();
-    };
-    banner.expanded = [this](const std::string& unit, const AdInfo& info) {
-        SendRecord("OnAdExpandedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
-        OnPentraxAdsAdExpandedEvent().Raise(info.networkName);
-    };
-    banner.collapsed = [this](const std::string& unit, const AdInfo& info) {
-        SendRecord("OnAdCollapsedEvent", Record(unit, PXAdFormat::Banner, bannerAdCycleId, &info));
-        OnPentraxAdsAdCollapsedEvent().Raise(info.networkName);
-    };
-    banner.revenuePaid = paid(PXAdFormat::Banner);
-    _mediation.SetListener(AdFormat::Banner, std::move(banner));
-}
-
-void PXAdvertisementManager::RequestInterstitial(std::string unitId) {
-    PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial);
-    if (!chain) {
-        if (unitId.empty()) unitId = _interstitialAdUnit;
-        // Each request of the plain unit is a cycle of its own; a bid-floor cycle starts at High.
-        if (unitId == _interstitialAdUnit || unitId == _interstitialHighAdUnit) ++interstitialCycleId;
-    } else if (const PostBidAdUnitState* unit = chain->GetUnit(unitId)) {
-        if (unit->Index == 0) ++interstitialCycleId;
-    } else if (const PostBidAdUnitState* first = chain->GetFirstUnit()) {
-        unitId = first->Id;
-    } else {
-        return;
-    }
-    TundrelLog::Log(Tag, "RequestInterstitial: " + unitId);
-    SendRecord("OnInterstitialRequested", Record(unitId, PXAdFormat::Interstitial, interstitialCycleId, nullptr));
-    ReportRequest(unitId);
-    _pentraxInterstitialAd = PentraxInterstitialAd::RefreshAd();
-    LoadAfterHeaderBid(AdFormat::Interstitial, unitId, isFirstVideoInterstitialRequest,
-                       _headerBiddingInterstitialVideoSlotId, [this, unitId] {
-                           const auto load = [this](const std::string& id) {
-                               _mediation.Load(AdFormat::Interstitial, id);
-                           };
-                           if (PostBidAdUnitManager* now = PostBidChain(AdFormat::Interstitial))
-                               now->LoadWithEcpmFloor(unitId, load);
-                           else
-                               load(unitId);
-                       });
-}
-
-void PXAdvertisementManager::RequestRewardedAd(std::string unitId) {
-    PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded);
-    if (!chain) {
-        if (unitId.empty()) unitId = _rewardedVideoAdUnit;
-        if (unitId == _rewardedVideoAdUnit || unitId == _rewardedVideoHighAdUnit) ++rewardedAdCycleId;
-    } else if (unitId.empty()) {
-        const PostBidAdUnitState* first = chain->GetFirstUnit();
-        if (!first) return;
-        unitId = first->Id;
-    }
-    if (chain && chain->IsFirstUnit(unitId)) ++rewardedAdCycleId;
-    TundrelLog::Log(Tag, "RequestRewardedAd: " + unitId);
-    SendRecord("OnRewardedRequested", Record(unitId, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr));
-    ReportRequest(unitId);
-    _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
-    LoadAfterHeaderBid(AdFormat::Rewarded, unitId, isFirstRewardedVideoRequest, _headerBiddingRewardedVideoSlotId,
-                       [this, unitId] {
-                           const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Rewarded, id); };
-                           if (PostBidAdUnitManager* now = PostBidChain(AdFormat::Rewarded))
-                               now->LoadWithEcpmFloor(unitId, load);
-                           else
-                               load(unitId);
-                       });
+    RegisterInterstitialCallbacks();
+    RegisterRewardedCallbacks();
+    RegisterBannerCallbacks();
 }
 
 void PXAdvertisementManager::LoadAfterHeaderBid(AdFormat format, const std::string& unitId, bool& isFirstRequest,
@@ -722,7 +434,7 @@ void PXAdvertisementManager::LoadAfterHeaderBid(AdFormat format, const std::stri
     isFirstRequest = false;
     const char* kind = format == AdFormat::Rewarded ? "Rewarded" : "Inter";
     platform::AdHeaderBidding().RequestBid(
-        slotId, VideoBidSize.x, VideoBidSize.y,
+        slotId, VideoBidWidth, VideoBidHeight,
         [this, alive = Lifetime(this), format, unitId, kind, load](bool isAnswer, std::string dataOrError) {
             if (!alive.IsAlive()) return;
             TundrelLog::Log(BidTag, fmt::format("{} {}: {}", kind, isAnswer ? "success" : "failed", dataOrError));
@@ -730,148 +442,6 @@ void PXAdvertisementManager::LoadAfterHeaderBid(AdFormat format, const std::stri
                                               isAnswer ? "header_bid_ad_response" : "header_bid_ad_error", dataOrError);
             load();
         });
-}
-
-void PXAdvertisementManager::RequestBanner() {
-    TundrelLog::Log(Tag, "RequestBanner");
-    ++bannerAdCycleId;
-    SendRecord("OnBannerRequested", Record(_bannerAdUnit, PXAdFormat::Banner, bannerAdCycleId, nullptr));
-    ReportRequest(_bannerAdUnit);
-    if (_headerBiddingBannerSlotId.empty()) return CreateMediationBannerAd();
-    platform::AdHeaderBidding().RequestBid(
-        _headerBiddingBannerSlotId, BannerBidSize.x, BannerBidSize.y,
-        [this, alive = Lifetime(this)](bool isAnswer, std::string dataOrError) {
-            if (!alive.IsAlive()) return;
-            TundrelLog::Log(BidTag, fmt::format("Banner {}: {}", isAnswer ? "success" : "failed", dataOrError));
-            _mediation.SetLocalExtraParameter(AdFormat::Banner, _bannerAdUnit,
-                                              isAnswer ? "header_bid_ad_response" : "header_bid_ad_error", dataOrError);
-            CreateMediationBannerAd();
-        });
-}
-
-void PXAdvertisementManager::CreateMediationBannerAd() {
-    _mediation.Load(AdFormat::Banner, _bannerAdUnit);
-    _mediation.SetBannerPlacement(_bannerAdUnit, "MY_BANNER_PLACEMENT");
-    _mediation.SetAdUnitExtraParameter(AdFormat::Banner, _bannerAdUnit, "adaptive_banner",
-                                       _isAdaptiveBannerEnabled ? "True" : "False");
-}
-
-bool PXAdvertisementManager::isInterstitialReady() {
-    std::string unit = _interstitialAdUnit;
-    bool isReady = _isInterstitialReady;
-    if (PostBidChain(AdFormat::Interstitial)) {
-        unit = PostBidReadyUnit(AdFormat::Interstitial);
-        isReady = !unit.empty();
-    } else if (IsBidFloorActive(AdFormat::Interstitial)) {
-        unit.clear();
-        isReady = false;
-        for (const std::string& candidate : BidFloorUnits(AdFormat::Interstitial))
-            if (_interstitialAdUnitIdStatus[candidate]) {
-                unit = candidate;
-                isReady = _mediation.IsReady(AdFormat::Interstitial, unit);
-                break;
-            }
-    }
-    Ilrd record;
-    record.adUnitId = unit;
-    record.isReadyToShow = isReady;
-    record.cycleId = interstitialCycleId;
-    SendRecord("OnInterstitialUserShowCall", record.ToJson());
-    return isReady;
-}
-
-void PXAdvertisementManager::showInterstitial(const std::string& source) {
-    PentraxInterstitialAd::ShowCalled(_pentraxInterstitialAd, source);
-    _showPlacement = source;
-    std::string unit = _interstitialAdUnit;
-    if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial)) {
-        unit = PostBidReadyUnit(AdFormat::Interstitial);
-        if (unit.empty()) return;
-        TundrelLog::Log(Tag, fmt::format("showInterstitial, unit[{}]", chain->GetUnit(unit)->Index));
-    } else if (IsBidFloorActive(AdFormat::Interstitial)) {
-        unit = BidFloorBestUnit(AdFormat::Interstitial);
-    }
-    _mediation.Show(AdFormat::Interstitial, unit, source);
-}
-
-bool PXAdvertisementManager::isRewardedVideoAvailable() {
-    if (!_isMediationInitialized) {
-        NotInitialized();
-        return false;
-    }
-    if (PostBidChain(AdFormat::Rewarded)) return !PostBidReadyUnit(AdFormat::Rewarded).empty();
-    if (IsBidFloorActive(AdFormat::Rewarded)) {
-        const std::vector<std::string> units = BidFloorUnits(AdFormat::Rewarded);
-        const std::string& unit = _rewardedAdUnitIdStatus[units[0]]   ? units[0]
-                                  : _rewardedAdUnitIdStatus[units[1]] ? units[1]
-                                                                      : units[2];
-        return _mediation.IsReady(AdFormat::Rewarded, unit);
-    }
-    return _mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit);
-}
-
-void PXAdvertisementManager::showRewardedVideo(const std::string& category, const std::string& source,
-                                               const std::string& item) {
-    if (!_isMediationInitialized) {
-        NotInitialized();
-        return;
-    }
-    PentraxRewardedAd::ShowTapped(_pentraxRewardedAd, category, source, item);
-    _showPlacement = source;
-    if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
-        const std::string unit = PostBidReadyUnit(AdFormat::Rewarded);
-        if (unit.empty()) return;
-        TundrelLog::Log(Tag, fmt::format("showRewardedVideo, unit[{}]", chain->GetUnit(unit)->Index));
-        _mediation.Show(AdFormat::Rewarded, unit, source);
-    } else if (IsBidFloorActive(AdFormat::Rewarded)) {
-        _mediation.Show(AdFormat::Rewarded, BidFloorBestUnit(AdFormat::Rewarded), source);
-    } else if (_mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit)) {
-        _mediation.Show(AdFormat::Rewarded, _rewardedVideoAdUnit, source);
-    }
-}
-
-void PXAdvertisementManager::loadBanner(bool autoShow) {
-    if (!_isMediationInitialized) {
-        NotInitialized();
-        return;
-    }
-    BannerRoutine();
-    _isBannerAutoShowEnabled = autoShow;
-}
-
-Task<> PXAdvertisementManager::BannerRoutine() {
-    if (Time::UtcMilliseconds() - _mediationInitializeTime <= 2000) co_await RealSeconds(2);
-    RequestBanner();
-    if (const auto color = _bannerBackgroundColor.empty() ? std::nullopt : Color::Parse(_bannerBackgroundColor))
-        _mediation.SetBannerBackgroundColor(_bannerAdUnit, *color);
-}
-
-void PXAdvertisementManager::SetBannerBackground(const std::string& backgroundColor) {
-    _bannerBackgroundColor = backgroundColor;
-}
-
-void PXAdvertisementManager::SetAdaptiveBannerEnabled(bool isAdaptiveBannerEnabled) {
-    _isAdaptiveBannerEnabled = isAdaptiveBannerEnabled;
-}
-
-void PXAdvertisementManager::showBanner() {
-    _mediation.ShowBanner(_bannerAdUnit);
-}
-
-void PXAdvertisementManager::hideBanner() {
-    _mediation.HideBanner(_bannerAdUnit);
-}
-
-void PXAdvertisementManager::destroyBanner() {
-    _mediation.DestroyBanner(_bannerAdUnit);
-}
-
-float PXAdvertisementManager::GetBannerHeight() {
-    if (!_isMediationInitialized) {
-        NotInitialized();
-        return -1;
-    }
-    return _mediation.BannerHeight();
 }
 
 }  // namespace ads

@@ -181,6 +181,9 @@ private:
     void OnMediationInitialized();
     void PassOnConsent();
     void RegisterCallbacks();
+    void RegisterInterstitialCallbacks();
+    void RegisterRewardedCallbacks();
+    void RegisterBannerCallbacks();
     void SendRecord(const std::string& type, Json record) const;
     void OnRevenuePaid(std::string_view format, const platform::AdInfo& info);
     /// The step's record: from the ad's information (its eCPM in place of its revenue when `isUsedEcpm`), from a
