@@ -1,6 +1,7 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/collectables/collectable_controller.h"
 #include "gameplay/enemies/enemy_base.h"
+#include "gameplay/rails/player_physic_handler.h"
 #include "support/run_scene.h"
 
 namespace test {
@@ -112,6 +113,49 @@ TEST_F(PickupsAndEnemiesTest, ApproachFiresWithinItsDistanceAndWaitsOnASideRoad)
     scene.Ball().ReadyForBonus = true;
     Step(3);
     EXPECT_EQ(approaches, 1);
+}
+
+TEST_F(PickupsAndEnemiesTest, ABallThatSwapsItsCollidersOnTheSpotMeetsADetectorOnce) {
+    RunScene scene = Run({});
+    gameplay::PlayerManager& ball = scene.Ball();
+    ball.Locomotion()->StopMovement();
+    ball.Follower()->followSpeed = 0;
+    int enters = 0;
+    int exits = 0;
+    SplinePositioner* place = nullptr;
+    World::Get().Build([&] {
+        auto& object = GameObject::Create("marker");
+        place = &object.Add<SplinePositioner>();
+        place->spline = ball.Follower()->spline;
+        place->placement = SplinePlacement::Distance;
+        place->SetDistance(ball.Percent() * place->spline->Length());
+        auto& trigger = object.Add<SphereCollider>();
+        trigger.isTrigger = true;
+        trigger.radius = 2;
+        auto& detector = object.Add<gameplay::PlayerDetector>();
+        detector.positioner = *place;
+        detector.OnContactEnterEvent.Subscribe(this, [&](gameplay::PlayerManager&, bool) { ++enters; });
+        detector.OnContactExitEvent.Subscribe(this, [&](gameplay::PlayerManager&, bool) { ++exits; });
+    });
+    const auto expect = [&](int enter, int exit, const char* after) {
+        Step(3);
+        EXPECT_EQ(enters, enter) << after;
+        EXPECT_EQ(exits, exit) << after;
+    };
+    expect(1, 0, "placed around the ball");
+    // The rails swap the ball's trigger sphere for its solid one, and back.
+    ball.ChangePhysicModeStatus(true);
+    expect(1, 0, "on the rails");
+    ball.ChangePhysicModeStatus(false);
+    expect(1, 0, "back on the road");
+    // Switched off with nothing in its place, the ball has left.
+    auto& trigger = *gameplay::PlayerPhysicHandler::Instance()->triggerSphere;
+    trigger.SetEnabled(false);
+    expect(1, 1, "its sphere switched off");
+    trigger.SetEnabled(true);
+    expect(2, 1, "its sphere switched on again");
+    place->SetDistance(place->Distance() + 20);
+    expect(2, 2, "the marker moved away");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/helpers/live_objects.h"
 #include "gameplay/player/player_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gameplay {
@@ -25,7 +26,15 @@ double PlayerDetector::TrackedPercent() const {
     return positioner && !follower ? positioner->Percent() : follower ? follower->Percent() : 0;
 }
 
+void PlayerDetector::OnDisable() {
+    StopRoutines();
+    // A disabled detector hears no exits, so whatever touches it when it is enabled again enters anew.
+    _ballColliders.clear();
+    _isExitHeld = false;
+}
+
 void PlayerDetector::OnUpdate() {
+    if (_isExitHeld) RaiseContactExit();
     if (!_computer) return;
     PlayerManager* ball = PlayerManager::Instance();
     if (!ball) return;
@@ -59,11 +68,31 @@ PlayerManager* PlayerDetector::BallOf(const engine::Collider& other) {
 
 void PlayerDetector::OnTriggerEnter(engine::Collider& other) {
     if (!BallOf(other)) return;
+    std::erase_if(_ballColliders, [](const engine::Ref<engine::Collider>& collider) { return !collider; });
+    const bool wasTouching = !_ballColliders.empty() || _isExitHeld;
+    _isExitHeld = false;
+    if (std::ranges::find(_ballColliders, engine::Ref<engine::Collider>(other)) == _ballColliders.end())
+        _ballColliders.emplace_back(other);
+    if (wasTouching) return;
     if (PlayerManager* ball = PlayerManager::Instance()) OnContactEnterEvent.Raise(*ball, _atPlayerFront);
 }
 
 void PlayerDetector::OnTriggerExit(engine::Collider& other) {
-    if (!BallOf(other)) return;
+    // Known by the colliders that entered: a ball that is switched off may no longer be registered.
+    const auto erased = std::erase(_ballColliders, engine::Ref<engine::Collider>(other));
+    std::erase_if(_ballColliders, [](const engine::Ref<engine::Collider>& collider) { return !collider; });
+    if (erased == 0 || !_ballColliders.empty()) return;
+    // Contacts end before new ones begin in a physics step, so the collider the ball has just switched on in place
+    // of this one may enter right after this.
+    if (!other.IsActiveAndEnabled() && !other.IsAwaitingDestruction()) {
+        _isExitHeld = true;
+        return;
+    }
+    RaiseContactExit();
+}
+
+void PlayerDetector::RaiseContactExit() {
+    _isExitHeld = false;
     if (PlayerManager* ball = PlayerManager::Instance()) OnContactExitEvent.Raise(*ball, _atPlayerFront);
 }
 
