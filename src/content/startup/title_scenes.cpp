@@ -16,7 +16,7 @@ using engine::GameObject;
 using engine::Kit;
 using engine::KitStyle;
 
-constexpr float LogoSeconds = 0.8f;
+constexpr float LogoSeconds = 0.3f;
 constexpr Color StudioBack = Color::Hex(0x1B1740);
 constexpr Color GameBack = Color::Hex(0x4FB6F5);
 

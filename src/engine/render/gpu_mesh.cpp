@@ -50,6 +50,10 @@ void GpuMesh::Upload(const Mesh& mesh) {
     glBindVertexArray(0);
     _submeshes.clear();
     for (std::size_t i = 0; i < mesh.SubmeshCount(); ++i) _submeshes.push_back(mesh.SubmeshAt(i));
+    _indexCount = static_cast<std::uint32_t>(mesh.indices.size());
+    std::uint32_t next = 0;
+    for (const Submesh& run : _submeshes) next = run.firstIndex == next ? next + run.indexCount : UINT32_MAX;
+    _coversAllIndices = next == _indexCount;
     _bounds = mesh.ComputeBounds();
     CheckGl("uploading a mesh");
 }
@@ -69,6 +73,10 @@ void GpuMesh::Bind(GLuint instanceBuffer, std::size_t instanceOffset) const {
 }
 
 void GpuMesh::DrawSubmesh(std::size_t submesh, int instances) const {
+    if (submesh == WholeMesh) {
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(_indexCount), GL_UNSIGNED_INT, nullptr, instances);
+        return;
+    }
     if (submesh >= _submeshes.size() || _submeshes[submesh].indexCount == 0) return;
     const Submesh run = _submeshes[submesh];
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,

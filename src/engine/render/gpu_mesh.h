@@ -31,7 +31,12 @@ public:
 
     /// Binds the vertex array, with the instance matrices read from `instanceBuffer` at `instanceOffset` bytes.
     void Bind(GLuint instanceBuffer, std::size_t instanceOffset) const;
+    /// Passed as the submesh, draws every index at once; only for meshes whose submeshes `CoverAllIndices`.
+    static constexpr std::uint32_t WholeMesh = UINT32_MAX;
+
     void DrawSubmesh(std::size_t submesh, int instances) const;
+    /// Whether the submeshes follow one another over the whole index list, so that one draw can stand for them all.
+    bool CoverAllIndices() const { return _coversAllIndices; }
     const Bounds& LocalBounds() const { return _bounds; }
     std::uint32_t IndexCount(std::size_t submesh) const {
         return submesh < _submeshes.size() ? _submeshes[submesh].indexCount : 0;
@@ -44,6 +49,8 @@ private:
     BufferName _vertices;
     BufferName _indices;
     std::vector<Submesh> _submeshes;
+    std::uint32_t _indexCount = 0;
+    bool _coversAllIndices = false;
     Bounds _bounds;
 };
 

@@ -109,11 +109,21 @@ void Renderer::DrawShadows() {
         const Mat4& model = renderer->Object().WorldMatrix();
         if (!sunView.Overlaps(TransformBounds(mesh.LocalBounds(), model))) continue;
         const auto materials = renderer->SharedMaterials();
-        for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount() && !materials.empty(); ++submesh) {
+        const auto casts = [&materials](std::uint32_t submesh) {
             const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
-            if (material && material->renderQueue < TransparentQueue && material->shading != Shading::Sky)
-                _list.Add({&_shadowCaster, &mesh, submesh, 0, model});
+            return material && material->renderQueue < TransparentQueue && material->shading != Shading::Sky;
+        };
+        if (materials.empty()) continue;
+        const auto submeshes = static_cast<std::uint32_t>(renderer->mesh->SubmeshCount());
+        // The depth pass ignores materials, so a mesh whose every submesh casts goes down in one draw.
+        std::uint32_t casting = 0;
+        for (std::uint32_t submesh = 0; submesh < submeshes; ++submesh) casting += casts(submesh) ? 1 : 0;
+        if (submeshes > 1 && casting == submeshes && mesh.CoverAllIndices()) {
+            _list.Add({&_shadowCaster, &mesh, GpuMesh::WholeMesh, 0, model});
+            continue;
         }
+        for (std::uint32_t submesh = 0; submesh < submeshes; ++submesh)
+            if (casts(submesh)) _list.Add({&_shadowCaster, &mesh, submesh, 0, model});
     }
     _list.Sort();
     _shadowProgram.program->Use();
