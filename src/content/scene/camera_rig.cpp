@@ -1,9 +1,11 @@
 #include "content/scene/camera_rig.h"
 
+#include "content/scene/road_framing.h"
 #include "engine/camera/camera_brain.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "framework/camera/camera_manager.h"
 #include "framework/registry/singleton.h"
+#include "gameplay/ball/ball_scale_handler.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/rails/player_physic_handler.h"
 
@@ -22,23 +24,28 @@ struct Framing {
     Vec3 damping;
     Vec3 lookAhead;  ///< Metres in the target's axes that the camera looks at.
     float fieldOfView;
+    bool followsRoad;  ///< It rides behind the ball down the road, and backs off to keep it in view.
 };
 
 // Short damping along the road keeps the ball at one place on screen however fast it runs; the looser sideways
 // damping lets the road swing a little under it on a swerve, which reads as speed.
 constexpr std::array<Framing, framework::CameraStateCount> Framings = {{
-    {{0, 9, -12}, {0.6f, 0.6f, 0.6f}, {0, 0, 6}, 56},          // Preparing: a calm look down the road.
-    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 5}, 54},     // Start: close behind the ball, waiting for the tap.
-    {{0, 7.5f, -10.5f}, {0.45f, 0.3f, 0.12f}, {0, 0, 7}, 58},  // Game: the run.
-    {{0, 9, -12.5f}, {0.5f, 0.4f, 0.2f}, {0, 0, 9}, 60},       // BeforeBonus: backs off to show what comes.
-    {{0, 11, -15}, {0.6f, 0.4f, 0.2f}, {0, 0, 12}, 62},        // Bonus: high and wide over the walls.
-    {{5, 4.5f, -7}, {0.8f, 0.8f, 0.8f}, {0, 1, 0}, 52},        // Finish: round to the side of the ball.
-    {{0, 2.5f, 6.5f}, {0.4f, 0.4f, 0.4f}, {0, 1, 0}, 45},      // Special1: the ball face on, for the store.
-    {{0, 10, -14}, {0.5f, 0.4f, 0.15f}, {0, 0, 10}, 62},       // Special2: the bonus stage's own track.
-    {{0, 16, -5}, {0.8f, 0.8f, 0.8f}, {0, 0, 3}, 58},          // Special3: from above.
+    {{0, 9, -12}, {0.6f, 0.6f, 0.6f}, {0, 0, 6}, 56, false},       // Preparing: a calm look down the road.
+    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 5}, 54, false},  // Start: close behind the ball, waiting for the tap.
+    {{0, 7.5f, -10.5f}, {0.45f, 0.3f, 0.12f}, {0, 0, 7}, 58, true},  // Game: the run.
+    {{0, 9, -12.5f}, {0.5f, 0.4f, 0.2f}, {0, 0, 9}, 60, true},       // BeforeBonus: backs off to show what comes.
+    {{0, 11, -15}, {0.6f, 0.4f, 0.2f}, {0, 0, 12}, 62, true},        // Bonus: high and wide over the walls.
+    {{5, 4.5f, -7}, {0.8f, 0.8f, 0.8f}, {0, 1, 0}, 52, false},       // Finish: round to the side of the ball.
+    {{0, 2.5f, 6.5f}, {0.4f, 0.4f, 0.4f}, {0, 1, 0}, 45, false},     // Special1: the ball face on, for the store.
+    {{0, 10, -14}, {0.5f, 0.4f, 0.15f}, {0, 0, 10}, 62, true},       // Special2: the bonus stage's own track.
+    {{0, 16, -5}, {0.8f, 0.8f, 0.8f}, {0, 0, 3}, 58, false},         // Special3: from above.
 }};
 
 constexpr float FarClip = 400;  ///< Metres.
+/// The farthest a camera backs off, as a multiple of its follow offset.
+constexpr float FarthestDistance = 2.2f;
+/// Seconds: a ball that grows at a bite, or a road that widens, eases the camera back instead of jerking it.
+constexpr float DistanceDamping = 0.5f;
 
 }  // namespace
 
@@ -87,6 +94,11 @@ GameObject* LookAtOf(const gameplay::PlayerManager& ball, GameObject* target) {
 }  // namespace
 
 void CameraDirector::OnLateUpdate() {
+    Aim();
+    FitToRoad();
+}
+
+void CameraDirector::Aim() {
     const gameplay::PlayerManager* ball = gameplay::PlayerManager::Instance();
     GameObject* target = ball ? ball->CameraTarget() : nullptr;
     GameObject* lookAt = ball ? LookAtOf(*ball, target) : nullptr;
@@ -105,6 +117,46 @@ void CameraDirector::OnLateUpdate() {
     cameras->SetAimForSingleCamera(CameraStateHelper::Finish, own);
     if (target && cameras->CurrentCameraState == CameraStateHelper::Preparing)
         cameras->ChangeCameraState(CameraStateHelper::Start);
+}
+
+namespace {
+
+/// The ball and its number at the edges of the road it rides now.
+FramedBall FramedBallOf(const gameplay::PlayerManager& ball) {
+    FramedBall framed;
+    framed.roadBound = ball.playerController ? ball.playerController->XBound() : 0;
+    framed.targetBound = ball.cameraTargetController ? ball.cameraTargetController->XBound() : 0;
+    framed.targetBound = std::min(framed.targetBound, framed.roadBound);
+    if (const gameplay::BallScaleHandler* scale = ball.ScaleHandler()) framed.radius = scale->CurrentScale();
+    if (const engine::WorldText* label = ball.numberLevelTextHolder.Get()) {
+        const GameObject& object = label->Object();
+        framed.labelHalfWidth = label->Layout().size.x / 2 * object.WorldScale().x;
+        framed.labelHeight = object.Position().y - ball.Object().Position().y;
+    }
+    return framed;
+}
+
+}  // namespace
+
+void CameraDirector::FitToRoad() {
+    const gameplay::PlayerManager* ball = gameplay::PlayerManager::Instance();
+    auto* cameras = framework::Singleton::Get<framework::CameraManager>();
+    const engine::Camera* screen = engine::Camera::Main();
+    if (!ball || !cameras || !screen) return;
+    const FramedBall framed = FramedBallOf(*ball);
+    for (int i = 0; i < framework::CameraStateCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const Framing& framing = Framings[index];
+        engine::VirtualCamera* camera = cameras->GetCameraByState(static_cast<CameraStateHelper>(i));
+        if (!framing.followsRoad || !camera) continue;
+        const float wanted = FittingDistance({framing.offset, framing.lookAhead, framing.fieldOfView}, screen->Aspect(),
+                                             framed, FarthestDistance);
+        float& distance = _distances[index];
+        distance =
+            distance == 0 ? wanted : wanted - engine::Damped(wanted - distance, DistanceDamping, engine::Time::Delta());
+        camera->followOffset = framing.offset * distance;
+        camera->lookAtOffset = framing.lookAhead * distance;
+    }
 }
 
 void CameraDirector::FollowGameState(framework::GameState state) {
