@@ -50,6 +50,20 @@ void Finish(BasePopup& popup, PopupType type) {
     popup.Arrange(TundrelPopupManager::ReferenceResolution.y * TundrelPopupManager::maxScreenHeightRatio);
 }
 
+/// Closes the popup, then runs the opener's action, which may show the next popup or this one again.
+void CloseThenRun(BasePopup& popup, const std::function<void()>& action) {
+    const auto run = action;  // kept: closing takes the popup's members with it
+    popup.Close();
+    if (run) run();
+}
+
+/// Runs the opener's action, then closes the popup unless the action has shown another.
+void RunThenClose(BasePopup& popup, const std::function<void()>& action) {
+    const auto run = action;
+    if (run) run();
+    if (popup.CurrentIsThis()) popup.Close();
+}
+
 void SendVersionEvent(std::string type) {
     Params params = Params::New().Set("version_seen", std::string(platform::AppVersion()));
     Tundrel::CustomEvent(std::move(type), -1, "", 0, &params);
@@ -129,9 +143,7 @@ void TOSPopup::Initialize(const std::string& content, const std::string& tosText
 
 void TOSPopup::OnAcceptClicked() {
     Log("Accept clicked");
-    const auto accept = onAcceptCallback;
-    Close();
-    if (accept) accept();
+    CloseThenRun(*this, onAcceptCallback);
 }
 
 void VPPAPopup::Initialize(const std::string& content, const std::string& acceptButtonLabel,
@@ -152,10 +164,8 @@ void VPPAPopup::Initialize(const std::string& content, const std::string& accept
 
 void VPPAPopup::OnAcceptClicked() {
     Log("Accept clicked");
-    const auto accept = onAcceptCallback;
-    Close();
     // The accept opens the next popups of the chain, which stay open.
-    if (accept) accept();
+    CloseThenRun(*this, onAcceptCallback);
 }
 
 void CcpaPopup::Initialize(const std::string& title, const std::string& content, const std::string& privacyPolicyText,
@@ -273,9 +283,7 @@ void PINPopup::Initialize(const Pin& pinData, const std::string& backButtonLabel
 
 void PINPopup::OnBackClicked() {
     Log("Back button clicked");
-    const auto back = onBackCallback;
-    if (back) back();
-    if (CurrentIsThis()) Close();
+    RunThenClose(*this, onBackCallback);
 }
 
 void BlockedPopup::Initialize(const std::string& content, const std::string& warning, const std::string& buttonLabel,
@@ -298,10 +306,8 @@ void BlockedPopup::Initialize(const std::string& content, const std::string& war
 
 void BlockedPopup::OnActionClicked() {
     Log("Action button clicked");
-    const auto action = onActionCallback;
     // Closed first: the action shows the next step, or this notice again.
-    Close();
-    if (action) action();
+    CloseThenRun(*this, onActionCallback);
 }
 
 void ForceUpdatePopup::Initialize(const std::string& content, const std::string& buttonLabel,
@@ -401,9 +407,7 @@ void ErrorPopup::Initialize(const std::string& errorMessage, const std::string& 
 
 void ErrorPopup::OnOkClicked() {
     Log("OK button clicked");
-    const auto ok = onOkCallback;
-    if (ok) ok();
-    if (CurrentIsThis()) Close();
+    RunThenClose(*this, onOkCallback);
 }
 
 void AlertPopup::Initialize(const std::string& title, const std::string& message) {
