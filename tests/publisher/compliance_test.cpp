@@ -254,6 +254,18 @@ TEST_F(ComplianceTest, TheGdprCancelSendsNothingAndItsAnswersAreSent) {
     EXPECT_EQ(backend.Signed("/v3/gdpr/status")[0].body["accepted"], false);
 }
 
+TEST_F(ComplianceTest, TheGdprRequestCarriesTheCommonFieldsAndTheGivenIdentifiers) {
+    StartWith({});
+    const Json json = ToJson(GDPRRequest::CreateGdprRequest("ad-id", "vendor-id"));
+    EXPECT_EQ(json["idfa"], "ad-id");
+    EXPECT_EQ(json["idfv"], "vendor-id");
+    EXPECT_EQ(json["user_id"], "user-1");
+    EXPECT_EQ(json["session_id"], Core().GetCurrentSession().GetSessionID());
+    EXPECT_EQ(json["platform"], "android");
+    for (const char* answer : {"gdpr_ad_consent", "gdpr_analytics_consent", "gdpr_privacy_consent"})
+        EXPECT_EQ(json[answer], false) << answer;
+}
+
 TEST_F(ComplianceTest, ALoadingPopupsTimerNeverClosesTheOneThatReplacedIt) {
     StartWith({});
     TundrelPopupManager& host = TundrelPopupManager::Instance();

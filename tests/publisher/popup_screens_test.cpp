@@ -1,4 +1,5 @@
 #include "publisher/bridge/tundrel_android.h"
+#include "publisher/popups/age_blocked_popup.h"
 #include "publisher/popups/compliance_popups.h"
 #include "publisher/popups/popup_manager.h"
 
@@ -95,6 +96,12 @@ const Screen Screens[] = {
              ->Initialize(settings, "3f9c2a71-5be0-4d2e-9a43-1c7e8b6d0f52", true, nullptr);
      }},
     {"in_game_settings", [] { Tundrel::ShowInGameSettingsPopup(nullptr, nullptr, nullptr); }},
+    {"age_blocked",
+     [] {
+         TundrelPopupManager::Instance()
+             .ShowPopup<AgeBlockedPopup>(popup_paths::AgeBlocked)
+             ->Initialize("https://e.com/t", "https://e.com/p");
+     }},
 };
 
 class PopupScreensTest : public PublisherTest, public testing::WithParamInterface<Screen> {};

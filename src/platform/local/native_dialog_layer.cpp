@@ -1,15 +1,19 @@
 #include "platform/local/native_dialog_layer.h"
+#include "platform/local/native_settings_view.h"
 
 #include "engine/core/immortal.h"
 #include "engine/core/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -21,9 +25,15 @@ constexpr Vec2 Reference{1080, 1920};
 constexpr float Width = 900;
 constexpr float ButtonHeight = 130;
 constexpr float Gap = 24;
+constexpr float Top = 50, Bottom = 40;  ///< Canvas units inside the sheet, above the first row and below the last.
+constexpr float TitleHeight = 110;
+constexpr float NoteHeight = 60;
 constexpr float MaxTextHeight = 1100;  ///< Canvas units; longer texts shrink to fit.
+constexpr float ScreenMargin = 40;     ///< Canvas units kept clear around the sheet.
 constexpr Color Sheet = Color::Hex(0xFAFAFC);
 constexpr Color Ink = Color::Hex(0x222233);
+constexpr Color Faint = Color::Hex(0x8A8A99);
+constexpr Color Entry = Color::Hex(0xEDEFF4);
 constexpr Color Accent = Color::Hex(0x3478F6);
 
 Ref<NativeDialogLayer>& TheInstance() {
@@ -38,27 +48,17 @@ std::string Or(std::string text, std::string_view fallback) {
     return text.empty() ? std::string(fallback) : text;
 }
 
-GameObject& Box(GameObject& parent, std::string name, Color color, float radius) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.Add<RectNode>();
-    auto& image = object.Add<UiImage>();
-    image.color = color;
-    image.cornerRadius = radius;
-    return object;
-}
-
 Text& Words(GameObject& parent, std::string text, float size, Color color) {
-    GameObject& object = parent.AddChild("text");
-    object.Add<RectNode>().Stretch(30, 0, 30, 0);
-    auto& words = object.Add<Text>();
-    words.text = std::move(text);
+    GameObject& holder = parent.AddChild("text");
+    holder.Add<RectNode>().Stretch(30, 0, 30, 0);
+    Text& words = Kit::Label(holder, std::move(text), size, color, 0, true);
     words.richText = false;  // the phone shows its texts as they are
-    words.font = &Font::Plain();
-    words.fontSize = size;
-    words.color = color;
-    words.shrinkToFit = true;
     words.minFontSize = 24;
     return words;
+}
+
+bool IsQuiet(const DialogChoice& choice) {
+    return choice.answer.empty() && choice.closes && !choice.effect;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void NativeDialogLayer::OnCreate() {
     TheInstance() = Ref<NativeDialogLayer>(this);
 }
 
-std::vector<NativeDialogLayer::Choice> NativeDialogLayer::ChoicesFor(const ShownDialog& dialog) {
+std::vector<DialogChoice> NativeDialogLayer::ChoicesFor(const ShownDialog& dialog) {
     const std::string& kind = dialog.kind;
     if (kind == "consent") {
         const std::string subview = At(dialog, 0);
@@ -102,10 +102,30 @@ std::vector<NativeDialogLayer::Choice> NativeDialogLayer::ChoicesFor(const Shown
     return {{"dialog_close", "OK", ""}};
 }
 
+DialogContent NativeDialogLayer::ContentOf(const ShownDialog& dialog) {
+    if (dialog.kind == "settings") return SettingsViewContent(dialog);
+    DialogContent content;
+    if (dialog.kind == "consent") {
+        content.text = At(dialog, 1);
+    } else if (dialog.kind == "ccpa" || dialog.kind == "blocked") {
+        content.title = At(dialog, dialog.kind == "ccpa" ? 1 : 0);
+        content.text = At(dialog, dialog.kind == "ccpa" ? 2 : 1);
+        if (dialog.kind == "blocked" && !At(dialog, 2).empty()) content.text += "\n\n" + At(dialog, 2);
+    } else if (dialog.kind == "alert" || dialog.kind == "forceUpdate") {
+        content.title = At(dialog, 0);
+        content.text = At(dialog, 1);
+    } else {
+        content.text = At(dialog, 0);
+    }
+    content.choices = ChoicesFor(dialog);
+    return content;
+}
+
 void NativeDialogLayer::Show(const ShownDialog& dialog,
                              std::function<void(std::string_view, const std::string&)> answer) {
-    if (dialog.kind == "url" || dialog.kind == "settings") return;
+    if (dialog.kind == "url") return;
     NativeDialogLayer* layer = Existing();
+    if (IsSettingsUpdate(dialog) && (!layer || layer->ShownKind() != "settings")) return;
     if (!layer) {
         GameObject& object = GameObject::Create("NativeDialogs");
         object.KeepAcrossLoads();
@@ -116,67 +136,97 @@ void NativeDialogLayer::Show(const ShownDialog& dialog,
         layer = &object.Add<NativeDialogLayer>();
     }
     layer->_answer = std::move(answer);
-    std::string title, text;
-    if (dialog.kind == "consent") {
-        text = At(dialog, 1);
-    } else if (dialog.kind == "ccpa" || dialog.kind == "blocked") {
-        title = At(dialog, dialog.kind == "ccpa" ? 1 : 0);
-        text = At(dialog, dialog.kind == "ccpa" ? 2 : 1);
-        if (dialog.kind == "blocked" && !At(dialog, 2).empty()) text += "\n\n" + At(dialog, 2);
-    } else if (dialog.kind == "alert" || dialog.kind == "forceUpdate") {
-        title = At(dialog, 0);
-        text = At(dialog, 1);
-    } else {
-        text = At(dialog, 0);
-    }
-    layer->Build(title, text, ChoicesFor(dialog));
+    layer->Build(dialog.kind, ContentOf(dialog));
 }
 
 void NativeDialogLayer::Hide() {
     if (_panel) _panel->Destroy();
     _panel = nullptr;
+    _shownKind.clear();
 }
 
-void NativeDialogLayer::Build(const std::string& title, const std::string& text, const std::vector<Choice>& choices) {
+GameObject& NativeDialogLayer::ChoiceButton(GameObject& parent, const DialogChoice& choice, bool isEntry) {
+    const bool isQuiet = IsQuiet(choice) && !isEntry;
+    GameObject& object = Kit::Shape(parent, choice.name, isEntry ? Entry : isQuiet ? Transparent : Accent, 28);
+    object.Get<RectNode>()->size = {Width - 80, ButtonHeight};
+    Words(object, isEntry ? choice.label : ToUpper(choice.label), isEntry ? 44 : 46,
+          isEntry   ? Ink
+          : isQuiet ? Accent
+                    : White);
+    auto& button = object.Add<Button>();
+    Ref<NativeDialogLayer> self(this);
+    button.OnClick.Subscribe(this, [self, choice] {
+        if (!self) return;
+        const auto answer = self->_answer;
+        if (choice.closes) self->Hide();
+        if (choice.effect) choice.effect();
+        if (!choice.answer.empty() && answer) answer(choice.method, choice.answer);
+    });
+    return object;
+}
+
+void NativeDialogLayer::Build(std::string kind, const DialogContent& content) {
     Hide();
+    _shownKind = std::move(kind);
     GameObject& root = Object().AddChild("dialog");
     root.Add<RectNode>().Stretch();
     root.Add<UiImage>().color = Color{0, 0, 0, 0.5f};  // the dim behind a system dialog takes every touch
     _panel = root;
-    const float titleHeight = title.empty() ? 0 : 110;
-    GameObject& sheet = Box(root, "sheet", Sheet, 36);
+    GameObject& sheet = Kit::Shape(root, "sheet", Sheet, 36);
     sheet.Get<RectNode>()->Anchor({0.5f, 0.5f}, {Width, 0});
-    float y = -50;
+    const Vec2 room = Object().Get<Canvas>()->Size() - 2 * ScreenMargin;
+
+    // The body is measured before the rows are placed, as its height decides the room left for the entries.
+    GameObject* body = nullptr;
+    float textHeight = 0;
+    if (!content.text.empty() || content.entries.empty()) {
+        body = &sheet.AddChild("body");
+        body->Add<RectNode>();
+        Text& words = Words(*body, content.text, 42, Ink);
+        words.vertical = VerticalAlign::Top;
+        textHeight = std::clamp(words.PreferredSize(Width - 140).y + 10, 60.0f, MaxTextHeight);
+    }
+    const auto rowsHeight = [](std::size_t count) { return count * (ButtonHeight + Gap); };
+    const float fixedHeight = Top + (content.title.empty() ? 0 : TitleHeight + Gap) + (body ? textHeight + Gap : 0) +
+                              (content.note.empty() ? 0 : NoteHeight + Gap) + rowsHeight(content.choices.size()) +
+                              Bottom - Gap;
+    // The entries scroll when they do not all fit on the screen. The list then ends in the middle of an entry, so that
+    // it shows there is more, and keeps at least one and a half in sight.
+    float entriesHeight = rowsHeight(content.entries.size()) - Gap;
+    if (const float available = room.y - fixedHeight - Gap; entriesHeight > available) {
+        const float whole = std::floor((available - ButtonHeight / 2) / (ButtonHeight + Gap));
+        entriesHeight = std::max(1.0f, whole) * (ButtonHeight + Gap) + ButtonHeight / 2;
+    }
+
+    float y = -Top;
     const auto place = [&](GameObject& object, float rowHeight) {
-        auto& node = *object.Get<RectNode>();
-        node.Anchor({0.5f, 1}, {Width - 80, rowHeight}, {0, y});
+        object.Get<RectNode>()->Anchor({0.5f, 1}, {Width - 80, rowHeight}, {0, y});
         y -= rowHeight + Gap;
     };
-    if (!title.empty()) {
+    if (!content.title.empty()) {
         GameObject& row = sheet.AddChild("title");
         row.Add<RectNode>();
-        Words(row, title, 56, Ink).font = &Font::Heavy();
-        place(row, titleHeight);
+        Words(row, content.title, 56, Ink).font = &Font::Heavy();
+        place(row, TitleHeight);
     }
-    GameObject& body = sheet.AddChild("body");
-    body.Add<RectNode>();
-    Text& words = Words(body, text, 42, Ink);
-    words.vertical = VerticalAlign::Top;
-    place(body, std::clamp(words.PreferredSize(Width - 140).y + 10, 60.0f, MaxTextHeight));
-    for (const Choice& choice : choices) {
-        GameObject& object = Box(sheet, choice.name, choice.answer.empty() && choice.closes ? Transparent : Accent, 28);
-        Words(object, ToUpper(choice.label), 46, choice.answer.empty() && choice.closes ? Accent : White);
-        place(object, ButtonHeight);
-        auto& button = object.Add<Button>();
-        Ref<NativeDialogLayer> self(this);
-        button.OnClick.Subscribe(this, [self, choice] {
-            if (!self) return;
-            const auto answer = self->_answer;
-            if (choice.closes) self->Hide();
-            if (!choice.answer.empty() && answer) answer(choice.method, choice.answer);
-        });
+    if (body) place(*body, textHeight);
+    if (!content.entries.empty()) {
+        GameObject& area = Kit::Area(sheet, "entries", {0.5f, 1}, {Width - 80, entriesHeight});
+        place(area, entriesHeight);
+        ScrollView& list = Kit::ScrollList(area, "list", true, Gap);
+        for (const DialogChoice& entry : content.entries) ChoiceButton(list.content->Object(), entry, true);
     }
-    sheet.Get<RectNode>()->size.y = -y + 40 - Gap;
+    if (!content.note.empty()) {
+        GameObject& row = sheet.AddChild("note");
+        row.Add<RectNode>();
+        Words(row, content.note, 34, Faint);
+        place(row, NoteHeight);
+    }
+    for (const DialogChoice& choice : content.choices) place(ChoiceButton(sheet, choice, false), ButtonHeight);
+    const float height = -y + Bottom - Gap;
+    sheet.Get<RectNode>()->size.y = height;
+    // A sheet taller or wider than the screen shrinks whole, so that every button stays on it.
+    sheet.SetLocalScale(std::min({1.0f, room.x / Width, room.y / height}));
 }
 
 }  // namespace platform

@@ -49,6 +49,14 @@ CcpaGdprStatusRequestData CcpaGdprStatusRequestData::Create(bool accepted) {
     return body;
 }
 
+GDPRRequest GDPRRequest::CreateGdprRequest(std::string idfa, std::string idfv) {
+    GDPRRequest body;
+    body.FillBaseData(TundrelCore::Instance()->GetCurrentSession().GetSessionID());
+    body.idfa = std::move(idfa);
+    body.idfv = std::move(idfv);
+    return body;
+}
+
 TundrelComplianceManager& TundrelComplianceManager::GetInstance(const OpenResponse& openResponse) {
     auto& instance = TheInstance();
     if (!instance) instance.reset(new TundrelComplianceManager(openResponse));

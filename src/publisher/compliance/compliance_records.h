@@ -78,6 +78,19 @@ struct CcpaGdprStatusRequestData : BaseData {
     }
 };
 
+/// The player's GDPR answers, with the device's two advertising identifiers.
+struct GDPRRequest : BaseData {
+    bool gdpr_ad_consent = false, gdpr_analytics_consent = false, gdpr_privacy_consent = false;
+
+    /// The common fields for the current session, then the identifiers given.
+    static GDPRRequest CreateGdprRequest(std::string idfa, std::string idfv);
+    void Fields(JsonFields& field) {
+        BaseData::Fields(field);
+        field("gdpr_ad_consent", gdpr_ad_consent)("gdpr_analytics_consent", gdpr_analytics_consent);
+        field("gdpr_privacy_consent", gdpr_privacy_consent);
+    }
+};
+
 /// Texts of the forced-update popup; also the keys of the remote "force_update_config".
 struct ForceUpdateConfig {
     std::string content =
@@ -88,8 +101,8 @@ struct ForceUpdateConfig {
     void Fields(JsonFields& field) { field("content", content)("buttonText", buttonText)("supportText", supportText); }
 };
 
-/// A member of the compliance section as its record. Missing, null or not an object, it is the empty record: not
-/// required, not blocked.
+/// A member of the compliance section as its record. Missing, null or not an object, it is the empty record, which
+/// means "not required" (or not blocked).
 template <class Record>
 Record ComplianceMember(const Json& member) {
     if (!member.is_object()) return Record{};

@@ -123,6 +123,8 @@ public:
     void ReceiveNotificationMessage(const std::string& message);
     void SendPushNotificationOpenEvent(const std::string& combinedIds);
     void ShowSecondLayer(const std::string& message);
+    /// The phone asks for tracking consent by itself, and answers through the consent-status receivers.
+    void OpenIdfaConsent() {}
     /// Posts the settings request; the reply comes to `onResponse`, a failure of the sender to `onError`.
     void GetSettingsContent(std::function<void(std::int64_t status, const std::optional<Json>& settings)> onResponse,
                             std::function<void(const std::string&)> onError);

@@ -50,6 +50,20 @@ void Finish(BasePopup& popup, PopupType type) {
     popup.Arrange(TundrelPopupManager::ReferenceResolution.y * TundrelPopupManager::maxScreenHeightRatio);
 }
 
+/// Closes the popup, then runs the opener's action, which may show the next popup or this one again.
+void CloseThenRun(BasePopup& popup, const std::function<void()>& action) {
+    const auto run = action;  // kept: closing takes the popup's members with it
+    popup.Close();
+    if (run) run();
+}
+
+/// Runs the opener's action, then closes the popup unless the action has shown another.
+void RunThenClose(BasePopup& popup, const std::function<void()>& action) {
+    const auto run = action;
+    if (run) run();
+    if (popup.CurrentIsThis()) popup.Close();
+}
+
 void SendVersionEvent(std::string type) {
     Params params = Params::New().Set("version_seen", std::string(platform::AppVersion()));
     Tundrel::CustomEvent(std::move(type), -1, "", 0, &params);
@@ -115,7 +129,7 @@ void TOSPopup::Initialize(const std::string& content, const std::string& tosText
     Log("Initializing...");
     tosUrl = tosUrl_;
     privacyUrl = privacyUrl_;
-    _onAccept = std::move(onAccept);
+    onAcceptCallback = std::move(onAccept);
     SetTitle("");
     SetContent(Cleaned(content, {{std::string(HyperlinkUtils::PRIVACY_MASK), privacyText, privacyUrl},
                                  {std::string(HyperlinkUtils::TERMS_MASK), tosText, tosUrl}}));
@@ -124,12 +138,12 @@ void TOSPopup::Initialize(const std::string& content, const std::string& tosText
     if (!acceptButton) LogError("acceptButton is null!");
     SetLabel(acceptButton.Get(), acceptButtonLabel);
     Finish(*this, PopupType::Tos);
-    Bind(acceptButton.Get(), this, Guarded([this] {
-             Log("Accept clicked");
-             const auto accept = _onAccept;
-             Close();
-             if (accept) accept();
-         }));
+    Bind(acceptButton.Get(), this, Guarded([this] { OnAcceptClicked(); }));
+}
+
+void TOSPopup::OnAcceptClicked() {
+    Log("Accept clicked");
+    CloseThenRun(*this, onAcceptCallback);
 }
 
 void VPPAPopup::Initialize(const std::string& content, const std::string& acceptButtonLabel,
@@ -143,23 +157,23 @@ void VPPAPopup::Initialize(const std::string& content, const std::string& accept
     SetContent(Cleaned(text));
     Log("Content set: " + Opening(text));
     SetLabel(acceptButton.Get(), ToUpper(acceptButtonLabel));
-    _onAccept = std::move(onAccept);
+    onAcceptCallback = std::move(onAccept);
     Finish(*this, PopupType::Vppa);
-    Bind(acceptButton.Get(), this, Guarded([this] {
-             Log("Accept clicked");
-             const auto accept = _onAccept;
-             Close();
-             // The accept opens the next popups of the chain, which stay open.
-             if (accept) accept();
-         }));
+    Bind(acceptButton.Get(), this, Guarded([this] { OnAcceptClicked(); }));
+}
+
+void VPPAPopup::OnAcceptClicked() {
+    Log("Accept clicked");
+    // The accept opens the next popups of the chain, which stay open.
+    CloseThenRun(*this, onAcceptCallback);
 }
 
 void CcpaPopup::Initialize(const std::string& title, const std::string& content, const std::string& privacyPolicyText,
                            const std::string& privacyPolicyUrl, const std::string&, const std::string&,
                            const std::string&, std::function<void()> onAgree, std::function<void()> onDecline) {
     Log("Initializing personalized ads popup");
-    _onAgree = std::move(onAgree);
-    _onDecline = std::move(onDecline);
+    onAgreeCallback = std::move(onAgree);
+    onDeclineCallback = std::move(onDecline);
     privacyPolicyUrlValue = privacyPolicyUrl;
     SetTitle(title);
     SetContent(Cleaned(content, {{std::string(HyperlinkUtils::PRIVACY_MASK), privacyPolicyText, privacyPolicyUrl}}));
@@ -169,7 +183,7 @@ void CcpaPopup::Initialize(const std::string& title, const std::string& content,
         contentText->Object().Add<LinkClickHandler>().Initialize(contentText, [self](const std::string& url) {
             if (!self) return;
             self->Log("Privacy policy link clicked: " + url);
-            HyperlinkUtils::OpenURL(url);
+            self->OnPrivacyPolicyClicked();
         });
     }
     Log("Link interaction setup complete");
@@ -189,7 +203,7 @@ void CcpaPopup::Initialize(const std::string& title, const std::string& content,
 
 void CcpaPopup::OnSubmitClicked() {
     const bool agreed = consentCheckbox && consentCheckbox->IsOn();
-    const auto action = agreed ? _onAgree : _onDecline;
+    const auto action = agreed ? onAgreeCallback : onDeclineCallback;
     Log(agreed ? "User AGREED to personalized ads" : "User DECLINED personalized ads");
     // The popup closes first: the action may open the next one.
     TundrelPopupManager::Instance().CloseCurrentPopup();
@@ -198,6 +212,11 @@ void CcpaPopup::OnSubmitClicked() {
     } catch (const std::exception& error) {
         LogError(error.what());
     }
+}
+
+void CcpaPopup::OnPrivacyPolicyClicked() {
+    if (privacyPolicyUrlValue.empty()) return Log("Privacy policy URL is empty");
+    HyperlinkUtils::OpenURL(privacyPolicyUrlValue);
 }
 
 void GdprPopup::Initialize(const std::string& title, const std::string& content, const std::string& privacyPolicyText,
@@ -215,8 +234,8 @@ void GdprPopup::Initialize(const std::string& title, const std::string& content,
         if (!label.empty()) SetLabel(button.Get(), ToUpper(label));
         Bind(button.Get(), this, Guarded(std::move(handler)));
     };
-    bind(agreeButton, agreeButtonText, [this] { Answer(_onAgree); });
-    bind(declineButton, declineButtonText, [this] { Answer(_onDecline); });
+    bind(agreeButton, agreeButtonText, [this] { OnAgreeClicked(); });
+    bind(declineButton, declineButtonText, [this] { OnDeclineClicked(); });
     bind(cancelButton, cancelButtonText.empty() ? "Back" : cancelButtonText, [this] { Close(); });
     Finish(*this, PopupType::Gdpr);
     const PopupStyleData* style = PopupUIStyleConfig::GetStyle(PopupType::Gdpr);
@@ -224,6 +243,14 @@ void GdprPopup::Initialize(const std::string& title, const std::string& content,
         if (const auto color = PopupStyleApplier::ParseHexColor(style->layout->buttonSecondary, true))
             if (auto* face = declineButton->face ? declineButton->face->Object().Get<UiImage>() : nullptr)
                 face->color = *color;
+}
+
+void GdprPopup::OnAgreeClicked() {
+    Answer(_onAgree);
+}
+
+void GdprPopup::OnDeclineClicked() {
+    Answer(_onDecline);
 }
 
 void GdprPopup::Answer(const std::function<void()>& action) {
@@ -238,7 +265,7 @@ void GdprPopup::Answer(const std::function<void()>& action) {
 
 void PINPopup::Initialize(const Pin& pinData, const std::string& backButtonLabel, std::function<void()> onBack) {
     Log("Initializing PIN request");
-    _onBack = std::move(onBack);
+    onBackCallback = std::move(onBack);
     SetTitle("");
     SetContent(Cleaned(
         pinData.content,
@@ -251,12 +278,12 @@ void PINPopup::Initialize(const Pin& pinData, const std::string& backButtonLabel
     Finish(*this, PopupType::Pin);
     if (!backButton) LogError("backButton is null!");
     SetLabel(backButton.Get(), ToUpper(backButtonLabel));
-    Bind(backButton.Get(), this, Guarded([this] {
-             Log("Back button clicked");
-             const auto back = _onBack;
-             if (back) back();
-             if (CurrentIsThis()) Close();
-         }));
+    Bind(backButton.Get(), this, Guarded([this] { OnBackClicked(); }));
+}
+
+void PINPopup::OnBackClicked() {
+    Log("Back button clicked");
+    RunThenClose(*this, onBackCallback);
 }
 
 void BlockedPopup::Initialize(const std::string& content, const std::string& warning, const std::string& buttonLabel,
@@ -272,15 +299,15 @@ void BlockedPopup::Initialize(const std::string& content, const std::string& war
         LogError("warningText is null!");
     }
     SetLabel(actionButton.Get(), ToUpper(buttonLabel));
-    _onAction = std::move(onAction);
+    onActionCallback = std::move(onAction);
     Finish(*this, PopupType::Blocked);
-    Bind(actionButton.Get(), this, Guarded([this] {
-             Log("Action button clicked");
-             const auto action = _onAction;
-             // Closed first: the action shows the next step, or this notice again.
-             Close();
-             if (action) action();
-         }));
+    Bind(actionButton.Get(), this, Guarded([this] { OnActionClicked(); }));
+}
+
+void BlockedPopup::OnActionClicked() {
+    Log("Action button clicked");
+    // Closed first: the action shows the next step, or this notice again.
+    CloseThenRun(*this, onActionCallback);
 }
 
 void ForceUpdatePopup::Initialize(const std::string& content, const std::string& buttonLabel,
@@ -299,19 +326,24 @@ void ForceUpdatePopup::Initialize(const std::string& content, const std::string&
     const TundrelCore* core = TundrelCore::Instance();
     if (userIDText) userIDText->text = "UserID: " + (core ? core->userId : std::string());
     Finish(*this, PopupType::ForceUpdate);
-    Tundrel::OnApplicationFocusTrue().Subscribe(this, [this] {
-        const auto* manager = TundrelComplianceManager::Existing();
-        if (manager && manager->IsForceUpdateNeeded()) Log("Update not completed. Keeping popup open");
-    });
+    Tundrel::OnApplicationFocusTrue().Subscribe(this, [this] { CheckUpdateOnFocus(); });
+}
+
+void ForceUpdatePopup::CheckUpdateOnFocus() {
+    const auto* manager = TundrelComplianceManager::Existing();
+    if (TundrelCore::Instance() && manager && manager->IsForceUpdateNeeded())
+        Log("Update not completed. Keeping popup open");
 }
 
 void ForceUpdatePopup::OnUpdateClicked() {
     Log("Update button clicked - Opening app store...");
     SendVersionEvent("force_update_button_click");
     const std::string id = platform::Settings::Current().bundle;
-    // The store's own scheme is not an address that may be opened here, so its web page serves.
+    const std::string market = "market://details?id=" + HyperlinkUtils::EscapeUrl(id);
+    // Only web and mail addresses are opened on this machine, so the store's own scheme falls back to its web page.
+    if (HyperlinkUtils::OpenURL(market)) return Log("Opened app store with market URL: " + market);
+    Log("Market URL failed: only http, https and mailto addresses are opened");
     const std::string page = "https://play.google.com/store/apps/details?id=" + HyperlinkUtils::EscapeUrl(id);
-    Log("Market URL failed: only web addresses are opened");
     HyperlinkUtils::OpenURL(page);
     Log("Opened app store in browser: " + page);
 }
@@ -330,15 +362,17 @@ void NetworkOfflinePopup::Initialize(const std::string& content, const std::stri
     Log("Content set: " + content);
     if (!retryButton) LogError("retryButton is null!");
     SetLabel(retryButton.Get(), ToUpper(buttonLabel));
-    _onRetry = std::move(onRetry);
+    onRetryCallback = std::move(onRetry);
     Finish(*this, PopupType::NetworkOffline);
-    Bind(retryButton.Get(), this, Guarded([this] {
-             Log("Retry button clicked");
-             const bool isReachable = TundrelAndroid::IsNetworkReachable();
-             const auto retry = _onRetry;
-             if (isReachable) Close();
-             if (retry) retry();
-         }));
+    Bind(retryButton.Get(), this, Guarded([this] { OnRetryClicked(); }));
+}
+
+void NetworkOfflinePopup::OnRetryClicked() {
+    Log("Retry button clicked");
+    const bool isReachable = TundrelAndroid::IsNetworkReachable();
+    const auto retry = onRetryCallback;
+    if (isReachable) Close();
+    if (retry) retry();
 }
 
 void CollectiblesPopup::Initialize(const std::string& message, const std::string& buttonLabel) {
@@ -347,13 +381,15 @@ void CollectiblesPopup::Initialize(const std::string& message, const std::string
     if (!confirmButton) LogError("confirmButton is null!");
     SetLabel(confirmButton.Get(), buttonLabel);
     Finish(*this, PopupType::Collectibles);
-    Bind(confirmButton.Get(), this, Guarded([this] {
-             confirmButton->OnClick.Clear();
-             Ref<CollectiblesPopup> self(this);
-             if (TundrelCore* core = TundrelCore::Instance()) core->ReceiveCollectibleResponse("OK");
-             // The next collectible, when there is one, has replaced this popup already.
-             if (self && CurrentIsThis() && !TundrelStorageManager::GetInstance().HasPendingCollectibles()) Close();
-         }));
+    Bind(confirmButton.Get(), this, Guarded([this] { OnConfirmClicked(); }));
+}
+
+void CollectiblesPopup::OnConfirmClicked() {
+    if (confirmButton) confirmButton->OnClick.Clear();
+    Ref<CollectiblesPopup> self(this);
+    if (TundrelCore* core = TundrelCore::Instance()) core->ReceiveCollectibleResponse("OK");
+    // The next collectible, when there is one, has replaced this popup already.
+    if (self && CurrentIsThis() && !TundrelStorageManager::GetInstance().HasPendingCollectibles()) Close();
 }
 
 void ErrorPopup::Initialize(const std::string& errorMessage, const std::string& buttonLabel,
@@ -364,14 +400,14 @@ void ErrorPopup::Initialize(const std::string& errorMessage, const std::string& 
     Log("Error message set: " + errorMessage);
     if (!okButton) LogError("okButton is null!");
     SetLabel(okButton.Get(), ToUpper(buttonLabel));
-    _onOk = std::move(onOk);
+    onOkCallback = std::move(onOk);
     Finish(*this, PopupType::Error);
-    Bind(okButton.Get(), this, Guarded([this] {
-             Log("OK button clicked");
-             const auto ok = _onOk;
-             if (ok) ok();
-             if (CurrentIsThis()) Close();
-         }));
+    Bind(okButton.Get(), this, Guarded([this] { OnOkClicked(); }));
+}
+
+void ErrorPopup::OnOkClicked() {
+    Log("OK button clicked");
+    RunThenClose(*this, onOkCallback);
 }
 
 void AlertPopup::Initialize(const std::string& title, const std::string& message) {
@@ -380,7 +416,12 @@ void AlertPopup::Initialize(const std::string& title, const std::string& message
     if (!okButton) LogError("okButton is null!");
     SetLabel(okButton.Get(), "OK");
     Finish(*this, PopupType::Alert);
-    Bind(okButton.Get(), this, Guarded([] { TundrelPopupManager::Instance().CloseCurrentPopup(); }));
+    Bind(okButton.Get(), this, Guarded([this] { OnOkClicked(); }));
+}
+
+void AlertPopup::OnOkClicked() {
+    if (okButton) okButton->OnClick.Clear();
+    TundrelPopupManager::Instance().CloseCurrentPopup();
 }
 
 void LoadingPopup::Initialize(const std::string& message, float timeoutSeconds) {

@@ -36,9 +36,10 @@ public:
                     const std::string& privacyText, const std::string& privacyUrl, const std::string& acceptButtonLabel,
                     std::function<void()> onAccept);
     std::string_view LogTag() const override { return "TOSPopup"; }
+    void OnAcceptClicked();
 
 private:
-    std::function<void()> _onAccept;
+    std::function<void()> onAcceptCallback;
 };
 
 class VPPAPopup final : public BasePopup {
@@ -47,9 +48,10 @@ public:
 
     void Initialize(const std::string& content, const std::string& acceptButtonLabel, std::function<void()> onAccept);
     std::string_view LogTag() const override { return "VPPAPopup"; }
+    void OnAcceptClicked();
 
 private:
-    std::function<void()> _onAccept;
+    std::function<void()> onAcceptCallback;
 };
 
 /// The CCPA choice: one tick box, ticked at first, and a save button.
@@ -64,10 +66,12 @@ public:
                     const std::string& agreeButtonText, const std::string& backButtonText,
                     std::function<void()> onAgree, std::function<void()> onDecline);
     std::string_view LogTag() const override { return "CcpaPopup"; }
+    void OnSubmitClicked();
+    /// Opens the kept privacy policy.
+    void OnPrivacyPolicyClicked();
 
 private:
-    void OnSubmitClicked();
-    std::function<void()> _onAgree, _onDecline;
+    std::function<void()> onAgreeCallback, onDeclineCallback;
 };
 
 class GdprPopup final : public BasePopup {
@@ -79,6 +83,8 @@ public:
                     const std::string& agreeButtonText, const std::string& cancelButtonText,
                     std::function<void()> onAgree, std::function<void()> onDecline);
     std::string_view LogTag() const override { return "GdprPopup"; }
+    void OnAgreeClicked();
+    void OnDeclineClicked();
 
 private:
     void Answer(const std::function<void()>& action);
@@ -91,9 +97,10 @@ public:
 
     void Initialize(const Pin& pinData, const std::string& backButtonLabel, std::function<void()> onBack);
     std::string_view LogTag() const override { return "PINPopup"; }
+    void OnBackClicked();
 
 private:
-    std::function<void()> _onBack;
+    std::function<void()> onBackCallback;
 };
 
 class BlockedPopup final : public BasePopup {
@@ -104,9 +111,10 @@ public:
     void Initialize(const std::string& content, const std::string& warning, const std::string& buttonLabel,
                     std::function<void()> onAction);
     std::string_view LogTag() const override { return "BLOCKEDPopup"; }
+    void OnActionClicked();
 
 private:
-    std::function<void()> _onAction;
+    std::function<void()> onActionCallback;
 };
 
 /// Has no close button: only an update ends it.
@@ -119,9 +127,10 @@ public:
                     bool supportEnabled);
     std::string_view LogTag() const override { return "UpdatePopup"; }
 
-private:
     void OnUpdateClicked();
     void OnSupportClicked();
+    /// Back from the store: the popup stays, whether or not the update was made.
+    void CheckUpdateOnFocus();
 };
 
 class NetworkOfflinePopup final : public BasePopup {
@@ -130,9 +139,10 @@ public:
 
     void Initialize(const std::string& content, const std::string& buttonLabel, std::function<void()> onRetry);
     std::string_view LogTag() const override { return "NetworkOfflinePopup"; }
+    void OnRetryClicked();
 
 private:
-    std::function<void()> _onRetry;
+    std::function<void()> onRetryCallback;
 };
 
 class ErrorPopup final : public BasePopup {
@@ -141,9 +151,10 @@ public:
 
     void Initialize(const std::string& errorMessage, const std::string& buttonLabel, std::function<void()> onOk);
     std::string_view LogTag() const override { return "ErrorPopup"; }
+    void OnOkClicked();
 
 private:
-    std::function<void()> _onOk;
+    std::function<void()> onOkCallback;
 };
 
 /// A server-granted gift, shown before it is applied.
@@ -153,6 +164,7 @@ public:
 
     void Initialize(const std::string& message, const std::string& buttonLabel);
     std::string_view LogTag() const override { return "CollectiblesPopup"; }
+    void OnConfirmClicked();
 };
 
 class AlertPopup final : public BasePopup {
@@ -161,6 +173,7 @@ public:
 
     void Initialize(const std::string& title, const std::string& message);
     std::string_view LogTag() const override { return "AlertPopup"; }
+    void OnOkClicked();
 };
 
 /// A message that closes itself after a while unless something replaces it first.

@@ -68,17 +68,18 @@ std::string HyperlinkUtils::CleanText(std::string_view rawText) {
     return cleaned;
 }
 
-void HyperlinkUtils::OpenURL(const std::string& url) {
+bool HyperlinkUtils::OpenURL(const std::string& url) {
     if (url.empty()) {
         TundrelLog::Log(Tag, "[HyperlinkUtils] Attempted to open empty URL");
-        return;
+        return false;
     }
     if (!platform::IsOpenableUrl(url)) {
         TundrelLog::Log(Tag, "[HyperlinkUtils] Refused an address that is not http, https or mailto");
-        return;
+        return false;
     }
     TundrelLog::Log(Tag, "[HyperlinkUtils] Opening URL: " + url);
     TundrelAndroid::openURLInCustomTab(url);
+    return true;
 }
 
 }  // namespace publisher

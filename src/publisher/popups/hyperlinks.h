@@ -26,8 +26,8 @@ public:
     static std::string ProcessHyperlinks(const std::string& content, const std::vector<HyperlinkData>& hyperlinks);
     /// Drops tabs and trims every line.
     static std::string CleanText(std::string_view rawText);
-    /// Opens http, https and mailto addresses only.
-    static void OpenURL(const std::string& url);
+    /// Opens http, https and mailto addresses only; false for any other, which is left unopened.
+    static bool OpenURL(const std::string& url);
 
     /// Percent-encodes what would end the link's value or open a tag.
     static std::string EscapeUrl(std::string_view url);

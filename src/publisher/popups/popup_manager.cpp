@@ -9,6 +9,7 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_image.h"
 #include "publisher/core/tundrel_log.h"
+#include "publisher/popups/age_blocked_popup.h"
 #include "publisher/popups/base_popup.h"
 #include "publisher/popups/compliance_popups.h"
 
@@ -47,8 +48,8 @@ TundrelPopupManager& TundrelPopupManager::Instance() {
 
 void TundrelPopupManager::OnCreate() {
     TheInstance() = Ref<TundrelPopupManager>(this);
-    static const bool isRegistered = (RegisterCompliancePopups(), SocialPopup::Register(), SettingsPopup::Register(),
-                                      InGameSettingsPopup::Register(), true);
+    static const bool isRegistered = (RegisterCompliancePopups(), RegisterAgeBlockedPopup(), SocialPopup::Register(),
+                                      SettingsPopup::Register(), InGameSettingsPopup::Register(), true);
     (void)isRegistered;
 }
 
