@@ -23,7 +23,7 @@ protected:
     StudioTest() {
         platform::Settings settings;
         settings.hosts.studio = server.Url();
-        settings.studio = {"studio-app", "c3R1ZGlvOmtleQ=="};
+        settings.studio = platform::StudioSettings{"studio-app", "c3R1ZGlvOmtleQ=="};
         platform::Settings::Use(settings);
         server.On("POST", std::string(HalvexInGameEventManager::EventPath), Reply{.body = "{}"});
         server.On("POST", std::string(ComManager::PlayTimePath), Reply{.body = "{}"});
@@ -105,6 +105,19 @@ TEST_F(StudioTest, PlayTimeCountsRealFocusedTimeWhateverTheWallClockDoes) {
     FrameLoop::SetFocus(false);
     Step(30);
     EXPECT_EQ(Posted(ComManager::PlayTimePath).size(), 1u);
+}
+
+TEST_F(StudioTest, WithoutStudioSettingsNeitherReporterStarts) {
+    platform::Settings settings = platform::Settings::Current();
+    settings.studio.reset();
+    platform::Settings::Use(settings);
+    Boot();
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Platform settings is null")));
+    EXPECT_EQ(ComManager::Instance(), nullptr);
+    EXPECT_TRUE(StoredSettings::GetString("ID").empty());
+    FrameLoop::SetFocus(false);
+    Step(30);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 }  // namespace

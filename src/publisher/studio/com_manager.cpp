@@ -40,7 +40,7 @@ void ComManager::Init(std::string appID, std::string authorizationKey) {
     _appID = std::move(appID);
     _authorizationKey = std::move(authorizationKey);
     _sendData = SendData{};
-    _startedReal = Time::Real();
+    StartedDatetime = Time::Real();
     _sendData.app_id = _appID;
     _sendData.os_type = OsTypeAndroid;
     _sendData.version = std::string(platform::AppVersion());
@@ -56,10 +56,10 @@ void ComManager::Init(std::string appID, std::string authorizationKey) {
 void ComManager::OnFocusChanged(bool hasFocus) {
     if (Instance() != this || !RemoteConfig::GetInstance().GetBool("mt_enable_com_manager", true)) return;
     if (hasFocus) {
-        _startedReal = Time::Real();
+        StartedDatetime = Time::Real();
         return;
     }
-    _sendData.milli_seconds = std::to_string(static_cast<std::int64_t>((Time::Real() - _startedReal) * 1000));
+    _sendData.milli_seconds = std::to_string(static_cast<std::int64_t>((Time::Real() - StartedDatetime) * 1000));
     Send();
 }
 
@@ -73,15 +73,25 @@ void ComManager::Send() {
                 .timeoutSeconds = 30});
 }
 
+std::optional<HalvexPlatformSettings> HalvexPlatformSettings::Load() {
+    const auto& studio = platform::Settings::Current().studio;
+    if (!studio) return std::nullopt;
+    return HalvexPlatformSettings{studio->app_id, studio->auth_key};
+}
+
 void HalvexPlatformManager::OnCreate() {
-    const platform::StudioSettings& studio = platform::Settings::Current().studio;
+    const std::optional<HalvexPlatformSettings> settings = HalvexPlatformSettings::Load();
+    if (!settings) {
+        Log::Error("Platform settings is null");
+        return;
+    }
     // Offline there are no studio keys to miss.
     const bool isOffline = platform::Settings::Current().IsOffline();
-    if (IsBlank(studio.app_id) && !isOffline) Log::Warning("Platform settings AppID is null or whitespace");
-    if (IsBlank(studio.auth_key) && !isOffline)
+    if (IsBlank(settings->appId) && !isOffline) Log::Warning("Platform settings AppID is null or whitespace");
+    if (IsBlank(settings->authorizationKey) && !isOffline)
         Log::Warning("Platform settings AuthorizationKey is null or whitespace");
-    AppID = studio.app_id;
-    AuthorizationKey = studio.auth_key;
+    AppID = settings->appId;
+    AuthorizationKey = settings->authorizationKey;
     if (canAddComManager) Object().Add<ComManager>().Init(AppID, AuthorizationKey);
     if (canAddAnalytics) Object().Add<HalvexAnalyticsManager>().Init(AppID, AuthorizationKey);
 }
