@@ -1,4 +1,3 @@
-#include "publisher/core/remote_config.h"
 #include "publisher/studio/com_manager.h"
 #include "publisher/studio/halvex_event_tracker.h"
 
@@ -101,7 +100,8 @@ TEST_F(StudioTest, PlayTimeCountsRealFocusedTimeWhateverTheWallClockDoes) {
     EXPECT_EQ(report["player_id"], StoredSettings::GetString("ID"));
 
     FrameLoop::SetFocus(true);
-    RemoteConfig::GetInstance().Init(R"({"tag":"t","data":{"keys":["mt_enable_com_manager"],"values":["false"]}})");
+    bool isEnabled = false;
+    ComManager::SetEnabledSwitch([&isEnabled] { return isEnabled; });
     FrameLoop::SetFocus(false);
     Step(30);
     EXPECT_EQ(Posted(ComManager::PlayTimePath).size(), 1u);

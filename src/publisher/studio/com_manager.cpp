@@ -6,7 +6,6 @@
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "platform/settings.h"
-#include "publisher/core/remote_config.h"
 #include "publisher/studio/halvex_event_tracker.h"
 
 namespace publisher {
@@ -14,6 +13,10 @@ namespace {
 
 Ref<ComManager>& TheInstance() {
     return Immortal<Ref<ComManager>>();
+}
+
+std::function<bool()>& EnabledSwitch() {
+    return Immortal<std::function<bool()>>();
 }
 
 }  // namespace
@@ -25,6 +28,10 @@ void SendData::Fields(JsonFields& field) {
 
 ComManager::~ComManager() {
     EndLifetime();
+}
+
+void ComManager::SetEnabledSwitch(std::function<bool()> isEnabled) {
+    EnabledSwitch() = std::move(isEnabled);
 }
 
 ComManager* ComManager::Instance() {
@@ -54,7 +61,7 @@ void ComManager::Init(std::string appID, std::string authorizationKey) {
 }
 
 void ComManager::OnFocusChanged(bool hasFocus) {
-    if (Instance() != this || !RemoteConfig::GetInstance().GetBool("mt_enable_com_manager", true)) return;
+    if (Instance() != this || (EnabledSwitch() && !EnabledSwitch()())) return;
     if (hasFocus) {
         StartedDatetime = Time::Real();
         return;

@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/engine.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,10 @@ public:
 
     ~ComManager() override;
     static ComManager* Instance();
+
+    /// Whether focus changes are timed and reported: the game binds its cached "mt_enable_com_manager". Unbound, the
+    /// reporter is on.
+    static void SetEnabledSwitch(std::function<bool()> isEnabled);
 
     void Init(std::string appID, std::string authorizationKey);
     void Send();
