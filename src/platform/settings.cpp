@@ -89,6 +89,7 @@ Settings Settings::Offline() {
     Settings settings;
     settings.game_id = OfflineGameId();
     settings.game_secret = OfflineGameSecret();
+    settings.studio = StudioSettings{};
     return settings;
 }
 

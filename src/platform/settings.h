@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,7 +60,7 @@ struct Settings {
     std::string game_id;
     std::string game_secret;  ///< The key of every request signature.
     Hosts hosts;
-    StudioSettings studio;
+    std::optional<StudioSettings> studio;  ///< None when the file has no "studio" section; offline, empty values.
     LocalAdsSettings local_ads;
     ThirdPartyIds third_party;
     std::string terms_of_service_url;

@@ -13,7 +13,8 @@ TEST_F(SettingsTest, ReadsTheExampleAndAcceptsPlainHttpOnLoopbackOnly) {
     const auto example =
         Settings::Read(Path(__FILE__).parent_path().parent_path().parent_path() / "settings.example.json");
     EXPECT_EQ(example.hosts.api, "https://api.example.com");
-    EXPECT_EQ(example.studio.app_id, "your-studio-app-id");
+    ASSERT_TRUE(example.studio);
+    EXPECT_EQ(example.studio->app_id, "your-studio-app-id");
     EXPECT_FALSE(example.IsOffline());
 
     const Path path = dataFolder.path / "settings.json";
@@ -23,6 +24,8 @@ TEST_F(SettingsTest, ReadsTheExampleAndAcceptsPlainHttpOnLoopbackOnly) {
     EXPECT_EQ(Settings::Url(local.hosts.api, "/v3/open"), "http://127.0.0.1:8080/v3/open");
     EXPECT_FALSE(local.local_ads.fill);
     EXPECT_TRUE(local.local_ads.display);
+    EXPECT_FALSE(local.studio) << "a file without a studio section has none";
+    EXPECT_TRUE(Settings::Offline().studio) << "offline the build's empty studio values stand";
 }
 
 TEST_F(SettingsTest, ABadFileNamesTheField) {

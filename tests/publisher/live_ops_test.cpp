@@ -10,10 +10,12 @@
 #include "platform/settings.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
+#include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
 #include "publisher/events/tundrel.h"
 #include "support/loopback_server.h"
 #include "support/publisher_test.h"
+#include "support/render_test.h"
 #include "support/tiny_image.h"
 
 #include <filesystem>
@@ -112,6 +114,41 @@ TEST_F(LiveOpsTest, NothingIsAskedWhileTheToolIsOff) {
     Step(30);
     EXPECT_TRUE(backend.Signed("/api/v2/offers/assets").empty());
     EXPECT_FALSE(adapter.isOfferAssetsReady);
+}
+
+class ColorConverterTest : public EngineTest {
+protected:
+    ColorConverterTest() { TundrelLog::UpdateLogLevel(TundrelLogLevel::Debug); }
+};
+
+TEST_F(ColorConverterTest, ReadsTheFourHexFormsAndGivesNothingForTheRest) {
+    constexpr Color None{0, 0, 0, 0};
+    struct Case {
+        Json value;
+        Color expected;
+        bool isReported;
+    } cases[] = {
+        {"F00", Color{1, 0, 0, 1}, false},
+        {"F008", Color{1, 0, 0, 0x88 / 255.0f}, false},
+        {"00FF00", Color{0, 1, 0, 1}, false},
+        {"0000FF80", Color{0, 0, 1, 128 / 255.0f}, false},
+        {"#00FF00", None, false},
+        {"GG0000", None, false},
+        {nullptr, None, false},
+        {Json::object(), None, true},
+        {112233, None, true},
+    };
+    for (const Case& test : cases) {
+        logLines.clear();
+        EXPECT_TRUE(ColorsNear(ColorConverter::Read(test.value), test.expected, 0.002f)) << test.value.dump();
+        EXPECT_NEAR(ColorConverter::Read(test.value).a, test.expected.a, 0.002f) << test.value.dump();
+        EXPECT_EQ(std::ranges::any_of(logLines,
+                                      [](const std::string& line) {
+                                          return line.find("Failed to parse color: ") != std::string::npos;
+                                      }),
+                  test.isReported)
+            << test.value.dump();
+    }
 }
 
 TEST(PurchaseOptionTest, TheTypeIgnoresCaseAndTheAmountIsAWholeNumberOfAKnownType) {

@@ -61,13 +61,13 @@ TEST_F(PopupHelpersTest, APartialPopupConfigurationSendsEveryOtherPopupToTheNati
     EXPECT_TRUE(PopupUIConfig::UseNewPopupSystem(PopupType::Tos));
     for (const PopupType type : {PopupType::Ccpa, PopupType::Blocked, PopupType::ForceUpdate, PopupType::Social,
                                  PopupType::InGameSettings, PopupType::AgeBlocked})
-        EXPECT_FALSE(PopupUIConfig::UseNewPopupSystem(type)) << PopupTypeName(type);
+        EXPECT_FALSE(PopupUIConfig::UseNewPopupSystem(type)) << PopupTypeToKey(type);
 }
 
 TEST_F(PopupHelpersTest, WithoutAPopupConfigurationEveryMappedPopupIsInEngine) {
     for (const PopupType type : {PopupType::Tos, PopupType::Ccpa, PopupType::Gdpr, PopupType::Blocked,
                                  PopupType::ForceUpdate, PopupType::NetworkOffline, PopupType::Alert})
-        EXPECT_TRUE(PopupUIConfig::UseNewPopupSystem(type)) << PopupTypeName(type);
+        EXPECT_TRUE(PopupUIConfig::UseNewPopupSystem(type)) << PopupTypeToKey(type);
     EXPECT_FALSE(PopupUIConfig::UseNewPopupSystem(PopupType::Social));
 }
 

@@ -1,17 +1,21 @@
 #include "publisher/bridge/tundrel_android.h"
 #include "publisher/popups/age_blocked_popup.h"
 #include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/popup_game_image_loader.h"
 #include "publisher/popups/popup_manager.h"
 
 #include "publisher/consent/consent_manager.h"
 #include "publisher/core/remote_config.h"
+#include "publisher/core/tundrel_log.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/follow/social_integration.h"
 #include "publisher/settings/settings_popups.h"
 
 #include "engine/core/screen.h"
 #include "engine/render/display.h"
+#include "engine/render/texture.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_renderer.h"
 #include "support/publisher_test.h"
@@ -183,6 +187,79 @@ TEST_F(PublisherTest, AHiddenButtonLeavesNoGapInItsPopup) {
     };
     const float withSupport = heightWithSupport(true), without = heightWithSupport(false);
     EXPECT_LT(without, withSupport - 20) << "the hidden support button's row takes no room";
+}
+
+TEST_F(PublisherTest, APopupOfAKindWithAGameImageShowsTheGamesPictureAndOneWithoutLeavesNoRoom) {
+    engine::Screen::Resize(540, 960);
+    Display display({.width = 540, .height = 960});
+    UiRenderer renderer;
+    ASSERT_TRUE(Start());
+    const auto openUpdate = [] {
+        TundrelPopupManager::Instance()
+            .ShowPopup<ForceUpdatePopup>(popup_paths::ForceUpdate)
+            ->Initialize(ForceUpdateConfig().content, "Update", "Contact Support", true);
+    };
+    openUpdate();
+    Step(30);
+    DrawInterfaceOver(display, renderer, Sky);
+    BasePopup* popup = TundrelPopupManager::Instance().CurrentPopup();
+    ASSERT_TRUE(popup && popup->gameImage);
+    ASSERT_TRUE(popup->gameImage->Object().IsActiveInHierarchy());
+    EXPECT_THAT(popup->gameImage->icon, testing::HasSubstr("TundrelUI/GameImages/forceupdategameimage"));
+    const Rect picture = popup->gameImage->Object().Get<RectNode>()->ScreenRect();
+    EXPECT_TRUE(popup->panel->ScreenRect().Contains(picture.Center()));
+    // Its sky, drawn in the upper part of the picture, differs from the panel around it.
+    const Image frame = display.ReadFrame();
+    SavePng(frame, "/tmp/sdk_popup_game_image.png");
+    const Color sky = frame.At(static_cast<int>(picture.Center().x), static_cast<int>(picture.max.y - 12));
+    EXPECT_FALSE(ColorsNear(sky, KitStyle::Current().panel, 0.1f)) << sky.r << " " << sky.g << " " << sky.b;
+    const float withPicture = popup->panel->ScreenRect().Size().y;
+
+    // The error notice has no picture: its image is hidden and cleared, and its row closes up.
+    TundrelPopupManager::Instance()
+        .ShowPopup<ErrorPopup>(popup_paths::Error)
+        ->Initialize("Something went wrong.", "OK", nullptr);
+    Step(30);
+    popup = TundrelPopupManager::Instance().CurrentPopup();
+    ASSERT_TRUE(popup && popup->gameImage);
+    EXPECT_FALSE(popup->gameImage->Object().IsActiveSelf());
+    EXPECT_TRUE(popup->gameImage->icon.empty());
+    EXPECT_LT(popup->panel->ScreenRect().Size().y, withPicture - 100);
+}
+
+TEST_F(PublisherTest, ThePopupHostLogsTheHeightItConstrains) {
+    engine::Screen::Resize(540, 960);
+    ASSERT_TRUE(Start());
+    TundrelLog::UpdateLogLevel(TundrelLogLevel::Debug);
+    Screens[0].open();
+    Step(2);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Popup exceeds max height - constraining")));
+    logLines.clear();
+    Screens[5].open();
+    Step(2);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Popup height: ")));
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("exceeds max height"))));
+}
+
+TEST(PopupGameImageLoaderTest, AnSvgOfThePopupsKindComesFirstThenAPicture) {
+    Display display({.width = 32, .height = 32});
+    TemporaryFolder folder;
+    SavePng(Image(6, 4, White), folder.path / "aaa_tosgameimage.png");  // does not start with the key
+    SavePng(Image(6, 4, White), folder.path / "tosgameimage_a.png");
+    SavePng(Image(5, 3, White), folder.path / "networkofflinegameimage.png");
+    SavePng(Image(7, 2, White), folder.path / "networkofflinegameimage_z.png");
+    ReplaceFile(folder.path / "TosGameImage_b.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 2"/>)");
+    ReplaceFile(folder.path / "gdprgameimage.txt", "not an image");
+
+    const auto terms = PopupGameImageLoader::LoadGameImageSprite("Tos", folder.path);
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(Path(terms->icon).filename(), "TosGameImage_b.svg");
+    const auto offline = PopupGameImageLoader::LoadGameImageSprite(" NetworkOffline ", folder.path);
+    ASSERT_TRUE(offline && offline->sprite.texture);
+    EXPECT_TRUE(offline->icon.empty());
+    EXPECT_EQ(offline->sprite.size, Vec2(5, 3)) << "the first picture by name, whole";
+    EXPECT_FALSE(PopupGameImageLoader::LoadGameImageSprite("Gdpr", folder.path));
+    EXPECT_FALSE(PopupGameImageLoader::LoadGameImageSprite(" ", folder.path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupScreensTest, testing::ValuesIn(Screens),

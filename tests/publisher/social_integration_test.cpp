@@ -1,6 +1,7 @@
 #include "publisher/follow/social_integration.h"
 #include "publisher/follow/social_popup.h"
 #include "publisher/popups/popup_manager.h"
+#include "publisher/popups/popup_ui_config.h"
 
 #include "engine/core/screen.h"
 #include "engine/core/stored_settings.h"
@@ -38,7 +39,8 @@ class SocialPopupTest : public PublisherTest {
 protected:
     SocialPopupTest() { Screen::Resize(540, 960); }
 
-    void Configure() {
+    /// With a remote popup style when one is given.
+    void Configure(const std::string& style = "") {
         const Json buttons = {
             {{"name", "Instagram"}, {"url", "https://e.com/i"}, {"active", true}, {"reward", 50}},
             {{"name", "facebook"}, {"url", "https://e.com/f"}, {"active", true}, {"reward", 30}},
@@ -48,9 +50,13 @@ protected:
             {{"name", "myspace"}, {"url", "https://e.com/m"}, {"active", true}, {"reward", 10}},
             {{"name", "tiktok"}, {"url", "https://e.com/t2"}, {"active", false}, {"reward", 10}},
         };
-        RemoteConfig::GetInstance().Init(ToJsonText(Json{{"data",
-                                                          {{"keys", {std::string(TundrelSocialIntegration::ConfigKey)}},
-                                                           {"values", {DumpJson({{"buttons", buttons}})}}}}}));
+        Json keys = {std::string(TundrelSocialIntegration::ConfigKey)};
+        Json values = {DumpJson({{"buttons", buttons}})};
+        if (!style.empty()) {
+            keys.push_back(std::string(PopupUIStyleConfig::RemoteConfigKey));
+            values.push_back(style);
+        }
+        RemoteConfig::GetInstance().Init(ToJsonText(Json{{"data", {{"keys", keys}, {"values", values}}}}));
     }
 
     void ReturnToTheGame() {
@@ -96,6 +102,22 @@ TEST_F(SocialPopupTest, ShowsTheUsablePlatformsTwoOnTopAndTheRestBelow) {
     }
     EXPECT_FALSE(TundrelSocialIntegration::IsSocialEnabled(SocialMediaType::Unknown));
     EXPECT_EQ(TundrelSocialIntegration::GetReward(SocialMediaType::TikTok), 0) << "the first active entry counts";
+}
+
+TEST_F(SocialPopupTest, TheStylesPrimaryColourPaintsEveryPlatformButton) {
+    Configure(R"({"Social":{"buttonPrimary":"#FF8800"}})");
+    ASSERT_TRUE(Start());
+    TundrelSocialIntegration::ShowSocialPopup();
+    Step(20);
+    auto* popup = dynamic_cast<SocialPopup*>(TundrelPopupManager::Instance().CurrentPopup());
+    ASSERT_NE(popup, nullptr);
+    Color primary;
+    ASSERT_TRUE(popup->TryGetPrimaryButtonColor(primary));
+    for (const char* name : {"social_instagram", "social_facebook", "social_tiktok", "social_reddit"}) {
+        const GameObject* button = popup->Object().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->Get<SocialButtonItem>()->_buttonBackground->color, Color::Hex(0xFF8800)) << name;
+    }
 }
 
 TEST_F(SocialPopupTest, AVisitIsRewardedOnceWhenTheGameComesBack) {

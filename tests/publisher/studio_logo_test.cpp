@@ -7,13 +7,17 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_image.h"
 #include "publisher/core/remote_config.h"
+#include "publisher/core/tundrel_log.h"
 #include "support/engine_test.h"
 
 namespace test {
 namespace {
 
 using namespace publisher;
-using StudioLogoTest = EngineTest;
+class StudioLogoTest : public EngineTest {
+protected:
+    StudioLogoTest() { TundrelLog::UpdateLogLevel(TundrelLogLevel::Debug); }
+};
 
 TEST_F(StudioLogoTest, WithoutAStudioLogoTheSplashIsHiddenButTheBrandingStillApplies) {
     Camera& camera = GameObject::Create("camera").Add<Camera>();
@@ -44,6 +48,14 @@ TEST_F(StudioLogoTest, WithoutAStudioLogoTheSplashIsHiddenButTheBrandingStillApp
     EXPECT_FALSE(publisherLogo.IsActiveSelf());
     EXPECT_EQ(logo.Get<RectNode>()->position.y, TundrelStudioLogoHelper::AnchoredYCustomLogo);
     EXPECT_TRUE(TundrelStudioLogoHelper::ParseLogoEditorSettings("{not json").isPentraxLogoEnabled);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Failed to parse LogoEditorSettings: ")));
+}
+
+TEST_F(StudioLogoTest, ABrandingFileOfNullGivesTheDefaultsWithoutAnError) {
+    const LogoEditorSettingsModel settings = TundrelStudioLogoHelper::ParseLogoEditorSettings(" null ");
+    EXPECT_TRUE(settings.isPentraxLogoEnabled);
+    EXPECT_EQ(settings.backgroundColor.b, TundrelBrandingDefaults::PentraxBackgroundColor.b);
+    EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("Failed to parse"))));
 }
 
 TEST_F(StudioLogoTest, TheAnimationSoundNeedsTheRemoteSwitchAndThePlayersSound) {

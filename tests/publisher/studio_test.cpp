@@ -1,4 +1,3 @@
-#include "publisher/core/remote_config.h"
 #include "publisher/studio/com_manager.h"
 #include "publisher/studio/halvex_event_tracker.h"
 
@@ -23,7 +22,7 @@ protected:
     StudioTest() {
         platform::Settings settings;
         settings.hosts.studio = server.Url();
-        settings.studio = {"studio-app", "c3R1ZGlvOmtleQ=="};
+        settings.studio = platform::StudioSettings{"studio-app", "c3R1ZGlvOmtleQ=="};
         platform::Settings::Use(settings);
         server.On("POST", std::string(HalvexInGameEventManager::EventPath), Reply{.body = "{}"});
         server.On("POST", std::string(ComManager::PlayTimePath), Reply{.body = "{}"});
@@ -101,10 +100,24 @@ TEST_F(StudioTest, PlayTimeCountsRealFocusedTimeWhateverTheWallClockDoes) {
     EXPECT_EQ(report["player_id"], StoredSettings::GetString("ID"));
 
     FrameLoop::SetFocus(true);
-    RemoteConfig::GetInstance().Init(R"({"tag":"t","data":{"keys":["mt_enable_com_manager"],"values":["false"]}})");
+    bool isEnabled = false;
+    ComManager::SetEnabledSwitch([&isEnabled] { return isEnabled; });
     FrameLoop::SetFocus(false);
     Step(30);
     EXPECT_EQ(Posted(ComManager::PlayTimePath).size(), 1u);
+}
+
+TEST_F(StudioTest, WithoutStudioSettingsNeitherReporterStarts) {
+    platform::Settings settings = platform::Settings::Current();
+    settings.studio.reset();
+    platform::Settings::Use(settings);
+    Boot();
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Platform settings is null")));
+    EXPECT_EQ(ComManager::Instance(), nullptr);
+    EXPECT_TRUE(StoredSettings::GetString("ID").empty());
+    FrameLoop::SetFocus(false);
+    Step(30);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/remote/publisher_extension.h"
+#include "framework/remote/remote_keys.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/startup/tundrel_ui.h"
 #include "publisher/studio/com_manager.h"
@@ -68,6 +70,11 @@ void BuildStartupScene() {
 }
 
 void BuildStudioPlatform() {
+    // Like every switch of the game, read once through its cache of remote values.
+    publisher::ComManager::SetEnabledSwitch([] {
+        return framework::PublisherExtension::GetRemoteBool(framework::RemoteKeys::EnableComManager,
+                                                            framework::DefaultValueKeys::EnableComManager);
+    });
     GameObject::Create("HalvexPlatform").Add<publisher::HalvexPlatformManager>();
 }
 

@@ -19,9 +19,6 @@
 namespace publisher {
 namespace {
 
-constexpr SocialMediaType Platforms[] = {SocialMediaType::Instagram, SocialMediaType::Facebook, SocialMediaType::TikTok,
-                                         SocialMediaType::Reddit};
-
 struct VisitState {
     bool hasOpenedSocialApp = false;
     SocialMediaType lastOpenedPlatform = SocialMediaType::Unknown;
@@ -50,13 +47,8 @@ std::string_view NameOf(SocialMediaType type) {
 }
 
 std::string_view PlatformNameOf(SocialMediaType type) {
-    switch (type) {
-    case SocialMediaType::Instagram: return "instagram";
-    case SocialMediaType::Facebook: return "facebook";
-    case SocialMediaType::TikTok: return "tiktok";
-    case SocialMediaType::Reddit: return "reddit";
-    case SocialMediaType::Unknown: break;
-    }
+    for (const auto& [platform, name] : TundrelSocialIntegration::PlatformNames)
+        if (platform == type) return name;
     return "";
 }
 
@@ -85,8 +77,8 @@ const std::optional<SocialButtonList>& TundrelSocialIntegration::GetConfig() {
 }
 
 SocialMediaType TundrelSocialIntegration::ParsePlatform(std::string_view name) {
-    for (const SocialMediaType platform : Platforms)
-        if (!name.empty() && engine::EqualsIgnoringCase(name, PlatformNameOf(platform))) return platform;
+    for (const auto& [platform, platformName] : PlatformNames)
+        if (!name.empty() && engine::EqualsIgnoringCase(name, platformName)) return platform;
     return SocialMediaType::Unknown;
 }
 

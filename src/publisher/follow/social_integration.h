@@ -3,9 +3,11 @@
 #include "engine/core/event.h"
 #include "engine/core/json.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace publisher {
@@ -40,6 +42,13 @@ class TundrelSocialIntegration {
 public:
     static constexpr std::string_view Tag = "TundrelSocialIntegration";
     static constexpr std::string_view ConfigKey = "pentrax_social_popup_config";
+    /// Each platform's name in the remote configuration.
+    static constexpr std::array<std::pair<SocialMediaType, std::string_view>, 4> PlatformNames = {{
+        {SocialMediaType::Instagram, "instagram"},
+        {SocialMediaType::Facebook, "facebook"},
+        {SocialMediaType::TikTok, "tiktok"},
+        {SocialMediaType::Reddit, "reddit"},
+    }};
 
     struct RewardInfo {
         int MaxReward = 0;

@@ -44,6 +44,10 @@ void SocialButtonItem::Initialize(const SocialIconData* logo, int coinAmount, So
     const bool showsCoins = coinAmount > 0 && !rewardTaken;
     if (_coinIcon) _coinIcon->Object().SetActive(showsCoins);
     if (_coinText) _coinText->Object().SetActive(showsCoins);
+    SetupButton();
+}
+
+void SocialButtonItem::SetupButton() {
     BasePopup::Bind(_button.Get(), this, [this] { OnSocialButtonClicked(); });
 }
 
@@ -80,24 +84,36 @@ void SocialPopup::Register() {
 
 void SocialPopup::Initialize(const std::string& content) {
     Log("Initializing");
-    SetContent(HyperlinkUtils::CleanText(content));
-    if (contentText) Log("Content set: " + contentText->text);
-    SetLabel(_closeButton.Get(), "NOT NOW");
-    Bind(_closeButton.Get(), this, Guarded([this] {
-             Log("Close button clicked");
-             Close();
-         }));
+    SetupContentText(content);
+    SetupButton();
     CreateButtonsFromConfig();
     ApplyStyle(PopupType::Social);
     Arrange(TundrelPopupManager::ReferenceResolution.y * TundrelPopupManager::maxScreenHeightRatio);
 }
 
+void SocialPopup::SetupContentText(const std::string& content) {
+    SetContent(HyperlinkUtils::CleanText(content));
+    if (contentText) Log("Content set: " + contentText->text);
+}
+
+void SocialPopup::SetupButton() {
+    SetLabel(_closeButton.Get(), "NOT NOW");
+    Bind(_closeButton.Get(), this, Guarded([this] {
+             Log("Close button clicked");
+             Close();
+         }));
+}
+
+bool SocialPopup::TryGetPrimaryButtonColor(Color& color) const {
+    const PopupStyleData* style = PopupUIStyleConfig::GetStyle(PopupType::Social);
+    return style && !IsBlank(style->buttonPrimary) &&
+           PopupStyleApplier::TryParseHexColor(style->buttonPrimary, color, false);
+}
+
 void SocialPopup::CreateButtonsFromConfig() {
     const std::vector<SocialButtonData> buttons = TundrelSocialIntegration::GetActiveButtons();
-    std::optional<Color> primary;
-    if (const PopupStyleData* style = PopupUIStyleConfig::GetStyle(PopupType::Social);
-        style && !IsBlank(style->buttonPrimary))
-        primary = PopupStyleApplier::ParseHexColor(style->buttonPrimary, false);
+    Color primary;
+    const bool hasPrimary = TryGetPrimaryButtonColor(primary);
     if (_topContainer) _topContainer->SetActive(!buttons.empty());
     if (_bottomContainer) _bottomContainer->SetActive(buttons.size() > TopCount);
     if (buttons.empty()) return LogError("No active social buttons found in config");
@@ -111,7 +127,7 @@ void SocialPopup::CreateButtonsFromConfig() {
             *container, isTop ? i : i - TopCount, isTop ? std::min(buttons.size(), TopCount) : bottomCount, buttons[i]);
         item.Initialize(GetLogoForPlatform(platform), TundrelSocialIntegration::GetReward(platform), platform,
                         TundrelSocialIntegration::HasReceivedSocialReward(platform));
-        if (primary) item.ApplyButtonColor(*primary);
+        if (hasPrimary) item.ApplyButtonColor(primary);
         Log(fmt::format("Button created for platform: {} with reward: {}", NameOf(platform), buttons[i].reward));
     }
 }

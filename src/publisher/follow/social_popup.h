@@ -28,6 +28,8 @@ public:
     /// Without a logo the button shows its name alone.
     void Initialize(const SocialIconData* logo, int coinAmount, SocialMediaType platform, bool rewardTaken);
     void ApplyButtonColor(Color color);
+    /// Attaches the visit to the button.
+    void SetupButton();
 
 private:
     void OnSocialButtonClicked();
@@ -43,7 +45,12 @@ public:
     std::vector<SocialIconData> _iconList;
 
     void Initialize(const std::string& content);
+    void SetupContentText(const std::string& content);
+    /// Labels the close button and attaches the closing to it.
+    void SetupButton();
     void CreateButtonsFromConfig();
+    /// The follow-us style's primary button colour, when it has one that parses.
+    bool TryGetPrimaryButtonColor(Color& color) const;
     /// The first logo of the platform; null, with an error logged, when it has none.
     const SocialIconData* GetLogoForPlatform(SocialMediaType platform) const;
     std::string_view LogTag() const override { return "SocialPopup"; }

@@ -112,7 +112,12 @@ std::optional<int> PurchaseOption::Amount() const {
 }
 
 Color ColorConverter::Read(const Json& value) {
-    if (!value.is_string()) return Color{0, 0, 0, 0};
+    if (value.is_null()) return Color{0, 0, 0, 0};
+    if (!value.is_string()) {
+        TundrelLog::LogError("COLOR_CONVERTER",
+                             std::string("Failed to parse color: a ") + value.type_name() + " is not a colour text");
+        return Color{0, 0, 0, 0};
+    }
     std::string digits(Trim(value.get<std::string>()));
     if (digits.size() == 3 || digits.size() == 4) {
         std::string doubled;

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "publisher/core/tundrel_log.h"
+#include "publisher/popups/popup_game_image_loader.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/popups/popup_style_applier.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr float OpenSeconds = 0.25f;  ///< Real seconds of the spring open.
 constexpr float RowGap = 28;
 constexpr float TitleHeight = 150;
+constexpr float GameImageHeight = 340;
 constexpr float ButtonHeight = 150;
 constexpr float QuietHeight = 110;
 constexpr float ButtonInset = 60;  ///< On each side of a button, inside the panel's inset.
@@ -70,6 +72,7 @@ void BasePopup::Close() {
 void BasePopup::ApplyStyle(PopupType popupType) {
     PopupStyleApplier::ApplyToBasePopup(popupType, popupBackgroundImage.Get(), buttonAreaImage.Get(), buttonImage.Get(),
                                         titleBackgroundImage.Get(), titleTexts, dividers);
+    PopupGameImageLoader::SetupGameImage(gameImage.Get(), popupType);
 }
 
 void BasePopup::SetTitle(const std::string& title) {
@@ -164,6 +167,14 @@ void BasePopup::BuildFrame(GameObject& root) {
     Text& titleText = Kit::Label(heading, "", style.titleSize * 0.75f, White, style.outlineWidth * 0.75f);
     titleText.minFontSize = 36;
     titleTexts.push_back(titleText);
+
+    // Hidden, and so taking no room, until the popup kind has a picture.
+    GameObject& picture = AddRow(*this, "game image row", GameImageHeight).AddChild("game image");
+    picture.Add<RectNode>().Stretch();
+    auto& image = picture.Add<UiImage>();
+    image.raycastTarget = false;
+    picture.SetActive(false);
+    gameImage = image;
 
     GameObject& body = AddRow(*this, "body", 400, true);
     ScrollView& scroll = Kit::ScrollList(body, "scroll", true, 0);

@@ -50,7 +50,7 @@ std::string HyperlinkUtils::ProcessHyperlinks(const std::string& content,
         }
         const std::string url = EscapeUrl(link.url);
         const std::string markup =
-            fmt::format("<link=\"{}\"><color={}><u>{}</u></color></link>", url, LinkColor, EscapeLabel(link.text));
+            "<link=\"" + url + "\"><color=#4A9EFF><u>" + EscapeLabel(link.text) + "</u></color></link>";
         result = ReplaceAll(result, link.mask, markup);
         TundrelLog::Log(Tag, "[HyperlinkUtils] Replaced '" + link.mask + "' with link to: " + url);
     }

@@ -19,7 +19,6 @@ public:
     static constexpr std::string_view PRIVACY_MASK = "{{privacy}}";
     static constexpr std::string_view TERMS_MASK = "{{terms}}";
     static constexpr std::string_view DATA_REQUEST_MASK = "{{datarequest}}";
-    static constexpr std::string_view LinkColor = "#4A9EFF";
 
     /// Replaces each mask by a tappable link. The address and the label are escaped first, so that neither can end
     /// the link early or add markup of its own.

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace publisher {
 namespace {
 
@@ -121,7 +123,14 @@ Task<> TundrelPopupManager::ConstrainHeight(Ref<BasePopup> popup) {
     }
     const engine::Canvas* canvas = _popupCanvas ? _popupCanvas->Get<engine::Canvas>() : nullptr;
     const float canvasHeight = canvas ? canvas->Size().y : ReferenceResolution.y;
-    popup->Arrange(canvasHeight * maxScreenHeightRatio);
+    const float maxHeight = canvasHeight * maxScreenHeightRatio;
+    // Laid out whole first, so that the log tells how tall the popup wanted to be.
+    popup->Arrange(std::numeric_limits<float>::max());
+    const float height = popup->panel ? popup->panel->size.y : 0;
+    TundrelLog::Log(
+        Tag, fmt::format("Popup height: {0}, Max allowed: {1}, Canvas height: {2}", height, maxHeight, canvasHeight));
+    if (height > maxHeight) TundrelLog::Log(Tag, "Popup exceeds max height - constraining");
+    popup->Arrange(maxHeight);
     Interface::Layout();
 }
 

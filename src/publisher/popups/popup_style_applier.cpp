@@ -61,6 +61,12 @@ std::optional<Color> PopupStyleApplier::ParseHexColor(std::string_view hex, bool
     return color;
 }
 
+bool PopupStyleApplier::TryParseHexColor(std::string_view hex, Color& color, bool convertForLinearProject) {
+    const auto parsed = ParseHexColor(hex, convertForLinearProject);
+    if (parsed) color = *parsed;
+    return parsed.has_value();
+}
+
 void PopupStyleApplier::ApplyColor(UiImage* image, std::string_view colorHex) {
     if (!image) return;
     if (const auto color = ParseHexColor(colorHex, false)) image->color = *color;

@@ -37,6 +37,8 @@ public:
     }
     /// "#RRGGBB" or "RRGGBBAA", with or without the hash sign; nothing for any other form.
     static std::optional<Color> ParseHexColor(std::string_view hex, bool convertForLinearProject);
+    /// Leaves `color` as it was when the text is not a colour.
+    static bool TryParseHexColor(std::string_view hex, Color& color, bool convertForLinearProject);
 };
 
 }  // namespace publisher

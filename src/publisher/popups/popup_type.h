@@ -25,6 +25,6 @@ enum class PopupType {
 };
 
 /// The enumerator's name, which is also the key of its remote style.
-std::string_view PopupTypeName(PopupType type);
+std::string_view PopupTypeToKey(PopupType type);
 
 }  // namespace publisher

@@ -4,6 +4,7 @@
 #include "publisher/core/tundrel_log.h"
 
 #include <array>
+#include <utility>
 
 namespace publisher {
 
@@ -12,29 +13,32 @@ namespace {
 
 using Member = std::optional<bool> PopupUIConfigData::*;
 
+/// Each popup kind's key in "popup_ui_config"; the in-game settings, the follow-us and the age check have none.
+constexpr std::pair<PopupType, Member> PopupConfigMap[] = {
+    {PopupType::ForceUpdate, &PopupUIConfigData::force_update},
+    {PopupType::Blocked, &PopupUIConfigData::blocked},
+    {PopupType::Ccpa, &PopupUIConfigData::ccpa},
+    {PopupType::Gdpr, &PopupUIConfigData::gdpr},
+    {PopupType::Vppa, &PopupUIConfigData::vppa},
+    {PopupType::Tos, &PopupUIConfigData::tos},
+    {PopupType::Pin, &PopupUIConfigData::pin},
+    {PopupType::Loading, &PopupUIConfigData::loading},
+    {PopupType::Error, &PopupUIConfigData::error},
+    {PopupType::Settings, &PopupUIConfigData::settings},
+    {PopupType::NetworkOffline, &PopupUIConfigData::network_offline},
+    {PopupType::Collectibles, &PopupUIConfigData::collectibles},
+    {PopupType::Alert, &PopupUIConfigData::alert},
+};
+
 std::optional<Member> MemberOf(PopupType type) {
-    switch (type) {
-    case PopupType::ForceUpdate: return &PopupUIConfigData::force_update;
-    case PopupType::Blocked: return &PopupUIConfigData::blocked;
-    case PopupType::Ccpa: return &PopupUIConfigData::ccpa;
-    case PopupType::Gdpr: return &PopupUIConfigData::gdpr;
-    case PopupType::Vppa: return &PopupUIConfigData::vppa;
-    case PopupType::Tos: return &PopupUIConfigData::tos;
-    case PopupType::Pin: return &PopupUIConfigData::pin;
-    case PopupType::Loading: return &PopupUIConfigData::loading;
-    case PopupType::Error: return &PopupUIConfigData::error;
-    case PopupType::Settings: return &PopupUIConfigData::settings;
-    case PopupType::NetworkOffline: return &PopupUIConfigData::network_offline;
-    case PopupType::Collectibles: return &PopupUIConfigData::collectibles;
-    case PopupType::Alert: return &PopupUIConfigData::alert;
-    default: return std::nullopt;
-    }
+    for (const auto& [mapped, member] : PopupConfigMap)
+        if (mapped == type) return member;
+    return std::nullopt;
 }
 
 PopupUIConfigData DefaultConfig() {
     PopupUIConfigData all;
-    for (int type = 0; type <= static_cast<int>(PopupType::Alert); ++type)
-        if (const auto member = MemberOf(static_cast<PopupType>(type))) all.*(*member) = true;
+    for (const auto& [type, member] : PopupConfigMap) all.*member = true;
     return all;
 }
 
@@ -66,7 +70,7 @@ std::map<std::string, PopupStyleData> ReadStyles() {
 
 }  // namespace
 
-std::string_view PopupTypeName(PopupType type) {
+std::string_view PopupTypeToKey(PopupType type) {
     static constexpr std::array<std::string_view, 16> names = {
         "ForceUpdate", "Blocked",    "Ccpa",         "Gdpr",     "Vppa",           "Tos",
         "Pin",         "Loading",    "Error",        "Settings", "NetworkOffline", "InGameSettings",
@@ -104,7 +108,7 @@ const std::map<std::string, PopupStyleData>& PopupUIStyleConfig::GetConfig() {
 
 const PopupStyleData* PopupUIStyleConfig::GetStyle(PopupType type) {
     const auto& styles = GetConfig();
-    const auto found = styles.find(std::string(PopupTypeName(type)));
+    const auto found = styles.find(std::string(PopupTypeToKey(type)));
     return found != styles.end() ? &found->second : nullptr;
 }
 

@@ -67,7 +67,9 @@ LogoEditorSettingsModel TundrelStudioLogoHelper::ParseLogoEditorSettings(std::st
         return {};
     }
     try {
-        return FromJsonText<LogoEditorSettingsModel>(text);
+        const Json json = ParseJson(text);
+        if (json.is_null()) return {};
+        return FromJson<LogoEditorSettingsModel>(json);
     } catch (const std::exception& error) {
         TundrelLog::LogError(Tag, std::string("Failed to parse LogoEditorSettings: ") + error.what());
         return {};

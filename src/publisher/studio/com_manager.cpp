@@ -6,7 +6,6 @@
 #include "engine/core/strings.h"
 #include "engine/net/http.h"
 #include "platform/settings.h"
-#include "publisher/core/remote_config.h"
 #include "publisher/studio/halvex_event_tracker.h"
 
 namespace publisher {
@@ -14,6 +13,10 @@ namespace {
 
 Ref<ComManager>& TheInstance() {
     return Immortal<Ref<ComManager>>();
+}
+
+std::function<bool()>& EnabledSwitch() {
+    return Immortal<std::function<bool()>>();
 }
 
 }  // namespace
@@ -25,6 +28,10 @@ void SendData::Fields(JsonFields& field) {
 
 ComManager::~ComManager() {
     EndLifetime();
+}
+
+void ComManager::SetEnabledSwitch(std::function<bool()> isEnabled) {
+    EnabledSwitch() = std::move(isEnabled);
 }
 
 ComManager* ComManager::Instance() {
@@ -40,7 +47,7 @@ void ComManager::Init(std::string appID, std::string authorizationKey) {
     _appID = std::move(appID);
     _authorizationKey = std::move(authorizationKey);
     _sendData = SendData{};
-    _startedReal = Time::Real();
+    StartedDatetime = Time::Real();
     _sendData.app_id = _appID;
     _sendData.os_type = OsTypeAndroid;
     _sendData.version = std::string(platform::AppVersion());
@@ -54,12 +61,12 @@ void ComManager::Init(std::string appID, std::string authorizationKey) {
 }
 
 void ComManager::OnFocusChanged(bool hasFocus) {
-    if (Instance() != this || !RemoteConfig::GetInstance().GetBool("mt_enable_com_manager", true)) return;
+    if (Instance() != this || (EnabledSwitch() && !EnabledSwitch()())) return;
     if (hasFocus) {
-        _startedReal = Time::Real();
+        StartedDatetime = Time::Real();
         return;
     }
-    _sendData.milli_seconds = std::to_string(static_cast<std::int64_t>((Time::Real() - _startedReal) * 1000));
+    _sendData.milli_seconds = std::to_string(static_cast<std::int64_t>((Time::Real() - StartedDatetime) * 1000));
     Send();
 }
 
@@ -73,15 +80,25 @@ void ComManager::Send() {
                 .timeoutSeconds = 30});
 }
 
+std::optional<HalvexPlatformSettings> HalvexPlatformSettings::Load() {
+    const auto& studio = platform::Settings::Current().studio;
+    if (!studio) return std::nullopt;
+    return HalvexPlatformSettings{studio->app_id, studio->auth_key};
+}
+
 void HalvexPlatformManager::OnCreate() {
-    const platform::StudioSettings& studio = platform::Settings::Current().studio;
+    const std::optional<HalvexPlatformSettings> settings = HalvexPlatformSettings::Load();
+    if (!settings) {
+        Log::Error("Platform settings is null");
+        return;
+    }
     // Offline there are no studio keys to miss.
     const bool isOffline = platform::Settings::Current().IsOffline();
-    if (IsBlank(studio.app_id) && !isOffline) Log::Warning("Platform settings AppID is null or whitespace");
-    if (IsBlank(studio.auth_key) && !isOffline)
+    if (IsBlank(settings->appId) && !isOffline) Log::Warning("Platform settings AppID is null or whitespace");
+    if (IsBlank(settings->authorizationKey) && !isOffline)
         Log::Warning("Platform settings AuthorizationKey is null or whitespace");
-    AppID = studio.app_id;
-    AuthorizationKey = studio.auth_key;
+    AppID = settings->appId;
+    AuthorizationKey = settings->authorizationKey;
     if (canAddComManager) Object().Add<ComManager>().Init(AppID, AuthorizationKey);
     if (canAddAnalytics) Object().Add<HalvexAnalyticsManager>().Init(AppID, AuthorizationKey);
 }

@@ -3,6 +3,8 @@
 #include "engine/core/json.h"
 #include "engine/engine.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace publisher {
@@ -30,10 +32,18 @@ public:
     ~ComManager() override;
     static ComManager* Instance();
 
+    /// Whether focus changes are timed and reported: the game binds its cached "mt_enable_com_manager". Unbound, the
+    /// reporter is on.
+    static void SetEnabledSwitch(std::function<bool()> isEnabled);
+
     void Init(std::string appID, std::string authorizationKey);
     void Send();
     void SetOsType() { _sendData.os_type = OsTypeAndroid; }
     const SendData& Body() const { return _sendData; }
+
+    /// Real seconds when the game last gained focus, or when the reporter started: a change of the wall clock does not
+    /// stretch a report.
+    double StartedDatetime = 0;
 
 private:
     void OnFocusChanged(bool hasFocus) override;
@@ -41,7 +51,15 @@ private:
     SendData _sendData;
     std::string _appID;
     std::string _authorizationKey;  ///< Never logged.
-    double _startedReal = 0;        ///< Real seconds: a change of the wall clock does not stretch a report.
+};
+
+/// The studio's platform settings: the "studio" section of the settings file, the one place its key is kept.
+struct HalvexPlatformSettings {
+    std::string appId;
+    std::string authorizationKey;  ///< Sent after "Basic " as it stands; never logged.
+
+    /// None when the settings file has no studio section.
+    static std::optional<HalvexPlatformSettings> Load();
 };
 
 /// Starts the studio's telemetry from the settings file: the play-time reporter and the event tracker's loop.
