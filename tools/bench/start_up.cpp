@@ -1,6 +1,6 @@
 // How soon the game shows and answers: its first frame beside the floor program's, the time until a finger steers,
 // and how long each designed level takes to load.
-// Run: build/release/bin/bench_start_up
+// Run: build/release/bin/bench_start_up [--timeline 20]
 #include "child_process.h"
 #include "content/levels/level_builder.h"
 #include "content/levels/level_file.h"
@@ -39,7 +39,7 @@ bool IsSteerable(const engine::Json& state) {
 /// the game scene waits for the first touch. Two clocks: the driver's, whose every frame lasts 1/60 s of game time
 /// whatever it costs; and a 60 Hz window's, as the game's window loop runs it, where each frame advances the game by
 /// the real time since the last one began, at least 1/60 s. The second is the start as a player sees it.
-std::string MeasureStart(const engine::Path& folder, bool isWindowClock) {
+std::string MeasureStart(const engine::Path& folder, bool isWindowClock, double timelineMilliseconds) {
     const auto opening = Clock::now();
     app::LaunchOptions options;
     options.dataFolder = folder;
@@ -61,9 +61,14 @@ std::string MeasureStart(const engine::Path& folder, bool isWindowClock) {
         else
             driver.Execute("step 1");
         glFinish();
-        frameSeconds = std::max(MillisecondsSince(start) / 1000, FrameSeconds);
+        const double cost = MillisecondsSince(start);
+        frameSeconds = std::max(cost / 1000, FrameSeconds);
         windowSeconds += frameSeconds;
         state = driver.State();
+        if (timelineMilliseconds > 0 && cost >= timelineMilliseconds)
+            std::cerr << fmt::format("frame {:4d} at {:.3f} game s, {:.3f} s: {:.1f} ms in {}\n", frame + 1,
+                                     state["time"].get<double>(), windowSeconds, cost,
+                                     state["scene"].get<std::string>());
     }
     if (!IsSteerable(state)) return "error: the game never waited for a touch";
     return fmt::format("{:.1f} {:.3f} {:.3f}", firstFrame, state["time"].get<double>(),
@@ -112,6 +117,9 @@ int main(int argc, char** argv) {
     CLI::App parser("Measures the game's start and its level loads.");
     engine::Path work = std::filesystem::temp_directory_path() / "tallyball_start_up";
     parser.add_option("--work", work, "Where the runs' data folders go");
+    double timeline = 0;
+    parser.add_option("--timeline", timeline,
+                      "Prints to standard error each frame of the start that costs at least these milliseconds");
     CLI11_PARSE(parser, argc, argv);
     // As the tests run: no display server, Mesa's software rasteriser, no sound device.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -120,8 +128,8 @@ int main(int argc, char** argv) {
 
     const std::string floor =
         bench::InChild([] { return fmt::format("{:.1f}", bench::MeasureFloor(1).firstFrameMilliseconds); });
-    const std::string start = bench::InChild([&] { return MeasureStart(work / "start", false); });
-    const std::string window = bench::InChild([&] { return MeasureStart(work / "window", true); });
+    const std::string start = bench::InChild([&] { return MeasureStart(work / "start", false, 0); });
+    const std::string window = bench::InChild([&] { return MeasureStart(work / "window", true, timeline); });
     double firstFrame = 0, gameSeconds = 0, wallSeconds = 0, windowFirstFrame = 0, windowGameSeconds = 0,
            windowSeconds = 0;
     if (std::sscanf(start.c_str(), "%lf %lf %lf", &firstFrame, &gameSeconds, &wallSeconds) != 3 ||

@@ -1,10 +1,10 @@
 #include "content/startup/startup_scene.h"
 
+#include "content/startup/studio_splash.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
-#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
@@ -17,8 +17,6 @@ namespace {
 
 using namespace engine;
 
-constexpr Color Dawn = Color::Hex(0x4FB6F5);
-constexpr Color Dusk = Color::Hex(0x7B5CF0);
 constexpr int DotCount = 3;
 constexpr float DotBounceSeconds = 0.35f;
 
@@ -38,25 +36,12 @@ void AddWaitingDots(GameObject& parent) {
     }
 }
 
+/// The dots under the splash while the session opens. The start-up screen shows it.
 void BuildLoader() {
     GameObject& loader = GameObject::Create("loader");
+    loader.SetActive(false);
     loader.Add<Canvas>().sortOrder = 100;
     loader.Add<RectNode>();
-    GameObject& top = Kit::Shape(loader, "sky", Dawn);
-    top.Get<RectNode>()->Stretch();
-    GameObject& glow = Kit::Shape(loader, "glow", Dusk.WithAlpha(0.55f), 600);
-    glow.Get<RectNode>()->Anchor({0.5f, 0}, {1800, 1400}, {0, -700});
-    glow.Get<UiImage>()->softness = 500;
-
-    GameObject& ball = Kit::Shape(loader, "ball", Color::Hex(0x4CD964), 130);
-    ball.Get<RectNode>()->Anchor({0.5f, 0.62f}, {260, 260});
-    ball.Get<UiImage>()->outlineWidth = 10;
-    ball.Get<UiImage>()->outlineColor = KitStyle::Current().ink;
-    Kit::Label(ball, "1", 150, White, 9);
-
-    GameObject& title = loader.AddChild("title");
-    title.Add<RectNode>().Anchor({0.5f, 0.45f}, {1000, 220});
-    Kit::Label(title, "TALLYBALL", 170, White, 10);
     AddWaitingDots(loader);
 }
 
@@ -66,6 +51,7 @@ void BuildStartupScene() {
     GameObject& sdk = GameObject::Create("Tundrel");
     sdk.Add<publisher::TundrelCore>();
     sdk.Add<publisher::TundrelUI>();
+    BuildStudioSplash();
     BuildLoader();
 }
 

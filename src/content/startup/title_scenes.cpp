@@ -1,6 +1,7 @@
 #include "content/startup/title_scenes.h"
 
 #include "content/startup/startup_scene.h"
+#include "content/startup/studio_splash.h"
 #include "engine/render/camera.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
@@ -17,7 +18,6 @@ using engine::Kit;
 using engine::KitStyle;
 
 constexpr float LogoSeconds = 0.3f;
-constexpr Color StudioBack = Color::Hex(0x1B1740);
 constexpr Color GameBack = Color::Hex(0x4FB6F5);
 
 /// A full-screen canvas of one colour, drawn with a camera of its own so that nothing else shows through.
@@ -41,10 +41,8 @@ GameObject& Line(GameObject& parent, std::string name, float heightShare, float 
 }  // namespace
 
 void BuildLogoScene() {
-    GameObject& canvas = TitleCanvas("Logo", StudioBack);
-    Kit::Label(Line(canvas, "studio", 0.52f, 200), "HALVEX", 170, KitStyle::Current().gold, 10);
-    Kit::Label(Line(canvas, "games", 0.44f, 90), "G A M E S", 64, engine::White, 0, true);
-    canvas.Add<framework::LogoScreen>().delayTime = LogoSeconds;
+    BuildStudioSplash();
+    GameObject::Create("Logo").Add<framework::LogoScreen>().delayTime = LogoSeconds;
     BuildStudioPlatform();
 }
 

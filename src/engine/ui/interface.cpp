@@ -66,7 +66,13 @@ const std::vector<InterfaceElement>& Interface::Elements() {
     auto& elements = Immortal<std::vector<InterfaceElement>>();
     elements.clear();
     for (Canvas* canvas : Canvas::All()) {
-        InterfaceElement top{.rect = canvas->LocalRect(), .toScreen = {Vec2(canvas->ScaleFactor()), Vec2(0)}};
+        // Fingers pass through a canvas in the world.
+        const bool isOnScreen = canvas->WorldCamera() == nullptr;
+        InterfaceElement top{.canvas = canvas,
+                             .rect = canvas->LocalRect(),
+                             .toScreen = {Vec2(canvas->ScaleFactor()), Vec2(0)},
+                             .interactable = isOnScreen,
+                             .blocksTouches = isOnScreen};
         Visit(canvas->Object(), top, elements);
     }
     return elements;
@@ -121,14 +127,27 @@ void Interface::Layout() {
                 layout->ApplyLayout();
 }
 
-void Interface::Fill(UiBatch& batch) {
-    for (const InterfaceElement& element : Elements()) {
+namespace {
+
+void FillElements(UiBatch& batch, const Canvas* inWorld) {
+    for (const InterfaceElement& element : Interface::Elements()) {
+        if (inWorld ? element.canvas != inWorld : element.canvas->WorldCamera() != nullptr) continue;
         Graphic* graphic = Enabled<Graphic>(*element.object);
         if (!graphic || element.tint.a <= 0) continue;
-        batch.SetScissor(element.clip);
+        batch.SetScissor(inWorld ? std::nullopt : element.clip);
         // A broken element is reported and left out; the rest of the interface still draws.
         Guarded(typeid(*graphic), [&] { graphic->Fill(batch, {element.rect, element.toScreen, element.tint}); });
     }
+}
+
+}  // namespace
+
+void Interface::Fill(UiBatch& batch) {
+    FillElements(batch, nullptr);
+}
+
+void Interface::FillWorld(const Canvas& canvas, UiBatch& batch) {
+    FillElements(batch, &canvas);
 }
 
 void Interface::Install() {

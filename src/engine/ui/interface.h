@@ -17,11 +17,12 @@ class UiBatch;
 /// One shown object of an interface, as the walk over all canvases finds it.
 struct InterfaceElement {
     GameObject* object = nullptr;
-    RectNode* node = nullptr;  ///< Null for a plain object that only groups others.
-    Rect rect;                 ///< In its own units.
-    Placement toScreen;
-    std::optional<Rect> clip;  ///< Screen pixels.
-    Color tint = White;        ///< Multiplies its colours: group alpha and the look of a disabled button.
+    const Canvas* canvas = nullptr;  ///< The one it belongs to.
+    RectNode* node = nullptr;        ///< Null for a plain object that only groups others.
+    Rect rect;                       ///< In its own units.
+    Placement toScreen;              ///< On a canvas in the world, onto the pixels of the canvas's own plane.
+    std::optional<Rect> clip;        ///< Screen pixels; ignored on a canvas in the world.
+    Color tint = White;              ///< Multiplies its colours: group alpha and the look of a disabled button.
     bool interactable = true;
     bool blocksTouches = true;
 
@@ -55,8 +56,10 @@ public:
     static void Install();
     /// Runs the layouts now, as the frame's layout step does.
     static void Layout();
-    /// Fills the batch with all canvases.
+    /// Fills the batch with all canvases over the screen.
     static void Fill(UiBatch& batch);
+    /// Fills the batch with one canvas in the world, in the pixels of its own plane.
+    static void FillWorld(const Canvas& canvas, UiBatch& batch);
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/ui/ui_renderer.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/ui_shaders.h"
@@ -36,7 +39,8 @@ UiRenderer::UiRenderer()
 
 UiRenderer::UiRenderer(Renderer& renderer) : UiRenderer() {
     renderer.OnWorldPass().Subscribe(this, [this, &renderer](const Camera& camera) {
-        for (int call = 0, calls = DrawWorldTexts(camera); call < calls; ++call) renderer.CountDrawCall(0);
+        const int calls = DrawWorldCanvases(camera) + DrawWorldTexts(camera);
+        for (int call = 0; call < calls; ++call) renderer.CountDrawCall(0);
     });
     renderer.OnAfterScene().Subscribe(this, [this, &renderer] {
         const int calls = DrawInterface();
@@ -83,16 +87,65 @@ int UiRenderer::DrawInterface() {
 
 int UiRenderer::Draw(const UiBatch& batch) {
     if (batch.Ranges().empty()) return 0;
-    UploadAtlas();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    UploadAtlas();
     _program->Use();
     ShaderProgram::Set(_screenLocation, Screen::Size());
     ShaderProgram::Set(_atlasSizeLocation, Vec2(GlyphAtlas::Width, static_cast<float>(_atlasHeight)));
     ShaderProgram::Set(_textureLocation, 0);
+    const int calls = Submit(batch);
+    glDepthMask(GL_TRUE);
+    CheckGl("drawing the interface");
+    return calls;
+}
+
+void UiRenderer::CreateCanvasPass() {
+    _canvases = std::make_unique<CanvasPass>();
+    _canvases->program = std::make_shared<ShaderProgram>(
+        "world canvas shader",
+        InterfaceVertexSource("vec2", "uniform mat4 uCanvasToClip", "uCanvasToClip * vec4(aPosition, 0.0, 1.0)"),
+        InterfaceFragmentSource);
+    _canvases->canvasToClip = _canvases->program->Location("uCanvasToClip");
+    _canvases->atlasSize = _canvases->program->Location("uAtlasSize");
+    _canvases->texture = _canvases->program->Location("uTexture");
+}
+
+int UiRenderer::DrawWorldCanvases(const Camera& camera) {
+    int calls = 0;
+    for (const Canvas* canvas : Canvas::All()) {
+        if (canvas->WorldCamera() != &camera || !camera.Sees(canvas->Object().layer)) continue;
+        if (!_canvases) CreateCanvasPass();
+        CanvasPass& pass = *_canvases;
+        pass.batch.Clear();
+        Interface::FillWorld(*canvas, pass.batch);
+        if (pass.batch.Ranges().empty()) continue;
+        GLboolean depthWrites = GL_TRUE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        const GLboolean depthTested = glIsEnabled(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        UploadAtlas();
+        pass.program->Use();
+        // The fill is in pixels of the canvas's own plane; its object's matrix takes canvas units into the world.
+        const Mat4 fromPixels = glm::scale(Mat4(1), Vec3(Vec2(1 / canvas->ScaleFactor()), 1));
+        ShaderProgram::Set(pass.canvasToClip, camera.ViewProjection() * canvas->Object().WorldMatrix() * fromPixels);
+        ShaderProgram::Set(pass.atlasSize, Vec2(GlyphAtlas::Width, static_cast<float>(_atlasHeight)));
+        ShaderProgram::Set(pass.texture, 0);
+        calls += Submit(pass.batch);
+        glDepthMask(depthWrites);
+        (depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+        CheckGl("drawing a canvas in the world");
+    }
+    return calls;
+}
+
+int UiRenderer::Submit(const UiBatch& batch) {
     glBindVertexArray(_vertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(UiVertex)),
@@ -118,8 +171,6 @@ int UiRenderer::Draw(const UiBatch& batch) {
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    CheckGl("drawing the interface");
     return calls;
 }
 

@@ -33,6 +33,8 @@ public:
     int Draw(const UiBatch& batch);
     /// Every enabled world text that the camera sees, into its bound target, over its depth. Gives the draw calls.
     int DrawWorldTexts(const Camera& camera);
+    /// Every enabled canvas whose world camera this is, into its bound target, over its depth. Gives the draw calls.
+    int DrawWorldCanvases(const Camera& camera);
 
 private:
     struct WorldVertex {
@@ -62,9 +64,20 @@ private:
         std::vector<float> opacities;
     };
 
+    struct CanvasPass {
+        std::shared_ptr<ShaderProgram> program;
+        GLint canvasToClip = -1;
+        GLint atlasSize = -1;
+        GLint texture = -1;
+        UiBatch batch;
+    };
+
     void UploadAtlas();
     void BindAtlas();
     void CreateWorldPass();
+    void CreateCanvasPass();
+    /// The batch's vertices into the buffers, and its ranges drawn with the program in use.
+    int Submit(const UiBatch& batch);
 
     std::shared_ptr<ShaderProgram> _program;
     GLint _screenLocation = -1;
@@ -78,6 +91,7 @@ private:
     int _atlasHeight = 0;
     UiBatch _batch;
     std::unique_ptr<WorldPass> _world;
+    std::unique_ptr<CanvasPass> _canvases;
 };
 
 }  // namespace engine

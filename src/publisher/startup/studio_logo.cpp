@@ -7,6 +7,8 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_image.h"
 #include "publisher/core/constants.h"
@@ -31,9 +33,17 @@ void TundrelStudioLogoHelper::OnEnable() {
     } else {
         logoImage->sprite = Sprite::Of(Texture::FromAsset(StudioLogoResourcePath));
         canvas->SetActive(true);
+        PlaceCanvas();
         TundrelLog::Log(Tag, "StudioLogo loaded. Applying branding from LogoEditorSettings.");
     }
     ApplyBrandingSettings(LoadLogoEditorSettings());
+}
+
+void TundrelStudioLogoHelper::PlaceCanvas() {
+    canvas->SetLocalScale(Vec3(CanvasScale));
+    canvas->SetLocalPosition(Vec3(0));
+    if (auto* node = canvas->Get<RectNode>()) node->size = Vec2(1);
+    if (auto* root = canvas->Get<Canvas>()) root->worldCamera = Camera::Main();
 }
 
 void TundrelStudioLogoHelper::ApplyBrandingSettings(const LogoEditorSettingsModel& settings) {

@@ -48,6 +48,7 @@ public:
     static constexpr std::string_view StudioLogoResourcePath = "TundrelResources/StudioLogo.png";
     static constexpr float AnchoredYPentraxLogo = -60;
     static constexpr float AnchoredYCustomLogo = 0;
+    static constexpr float CanvasScale = 0.1f;  ///< Metres of a canvas unit.
 
     Ref<GameObject> canvas;
     Ref<UiImage> logoImage;
@@ -56,7 +57,7 @@ public:
     void ApplyBrandingSettings(const LogoEditorSettingsModel& settings);
     /// The camera clears to the publisher's colour while its logo shows, else to the build's colour.
     void ApplyMainCameraBackground(const LogoEditorSettingsModel& settings, bool pentraxLogoEnabled);
-    /// The studio logo makes room below it for the publisher's logo.
+    /// The studio logo moves down to make room above it for the publisher's logo.
     void ApplyLogoImageYOffset(bool pentraxLogoEnabled);
     static LogoEditorSettingsModel LoadLogoEditorSettings();
     /// The defaults when the text is blank or does not parse.
@@ -64,6 +65,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Stands the canvas at the world's origin, before the main camera, a tenth of a metre to its unit.
+    void PlaceCanvas();
 };
 
 /// Plays its source's sound when an animation asks, if the remote switch and the player's sound allow it.
