@@ -110,6 +110,9 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         GameObject& labelRoot = ball.AddChild("LabelRoot");
         GameObject& labelObject = labelRoot.AddChild("Label");
         auto& label = AddLabel(labelObject, PlayerLabelSize);
+        // The player's own number is drawn over everything, last of all labels: a gate, a smashed wall's cubes or a
+        // nearer label passing in front never hide it.
+        label.depthTest = false;
         auto& pop = labelObject.Add<gameplay::LevelTextHolder>();
         GameObject& target = root.AddChild("CameraTarget");
 

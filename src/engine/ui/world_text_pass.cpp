@@ -22,12 +22,13 @@ std::pair<Vec3, Vec3> TextAxes(const Camera& camera, const WorldText& text) {
     return {facing.Right() * scale, facing.Up() * scale};
 }
 
-/// Where the text lands on the screen; nowhere when it is behind the eye.
+/// Where the text lands on the screen; nowhere when it is nearer than the view begins, where it is cut away whole
+/// however much of the screen it would span.
 LabelFootprint Footprint(const Camera& camera, const WorldText& text) {
     const Vec3 origin = text.Object().Position();
     const auto [right, up] = TextAxes(camera, text);
     const Vec3 centre = camera.WorldToScreenPoint(origin);
-    if (centre.z <= 0) return {{}, 0};
+    if (centre.z <= camera.nearClip) return {{}, 0};
     const Vec2 onScreen(centre);
     const float across = glm::length(Vec2(camera.WorldToScreenPoint(origin + right)) - onScreen);
     const float pixels = glm::length(Vec2(camera.WorldToScreenPoint(origin + up)) - onScreen);

@@ -88,6 +88,9 @@ TEST_F(WorldTextTest, ALabelBehindANearerOneOrTooSmallToReadGivesWay) {
     EXPECT_GT(greenPixels(), 100) << "beside the nearer one it stays whole";
     farObject.SetLocalPosition({40, 0, 160});
     EXPECT_EQ(greenPixels(), 0) << "far off it is a speck";
+    farObject.SetLocalPosition({0, 0, 6});
+    number->Object().SetLocalPosition({0, 0, -5.85f});
+    EXPECT_GT(greenPixels(), 100) << "a label nearer than the view begins is cut away and hides nothing";
 }
 
 TEST(LabelClutterTest, CoveredLabelsFadeByHowMuchIsCovered) {
