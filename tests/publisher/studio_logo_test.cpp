@@ -63,16 +63,16 @@ TEST_F(StudioLogoSplashTest, TheStudioLogoStandsBeforeTheMainCameraAndTheBrandin
     EXPECT_EQ(camera.backgroundColor, (Color{0, 1, 0, 1}));
     EXPECT_FALSE(publisherLogo.IsActiveSelf());
     EXPECT_EQ(logo.Get<RectNode>()->position.y, TundrelStudioLogoHelper::AnchoredYCustomLogo);
-    EXPECT_TRUE(TundrelStudioLogoHelper::ParseLogoEditorSettings("{not json").isPentraxLogoEnabled);
     EXPECT_TRUE(TundrelStudioLogoHelper::ParseLogoEditorSettings("  ").isPentraxLogoEnabled);
-    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Failed to parse LogoEditorSettings: ")));
 }
 
-TEST_F(StudioLogoTest, ABrandingFileOfNullGivesTheDefaultsWithoutAnError) {
+TEST_F(StudioLogoTest, ABrandingFileOfNullGivesTheDefaultsWithoutAnErrorAndABrokenOneWithOne) {
     const LogoEditorSettingsModel settings = TundrelStudioLogoHelper::ParseLogoEditorSettings(" null ");
     EXPECT_TRUE(settings.isPentraxLogoEnabled);
     EXPECT_EQ(settings.backgroundColor.b, TundrelBrandingDefaults::PentraxBackgroundColor.b);
     EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("Failed to parse"))));
+    EXPECT_TRUE(TundrelStudioLogoHelper::ParseLogoEditorSettings("{not json").isPentraxLogoEnabled);
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Failed to parse LogoEditorSettings: ")));
 }
 
 TEST_F(StudioLogoTest, TheAnimationSoundNeedsTheRemoteSwitchAndThePlayersSound) {
