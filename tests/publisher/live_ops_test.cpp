@@ -323,6 +323,8 @@ std::optional<SignedRequest> EventOfType(const PublisherBackend& backend, std::s
 
 TEST_F(OfferScreenTest, AShownOfferJoinsTheHistoryThatTheNextRequestSends) {
     Prepare(true);
+    Tundrel::LevelFailed(6, "forest-6");
+    Tundrel::LevelCompleted(6, "forest-6");
     Tundrel::LevelStarted(7, "forest-7");
     OfferMetaData::Builder context;
     context.SetCurrencyTransactionAmounts(120, 30).SetSpecialLevelCounts({.boss_level_started_count = 3},
@@ -345,6 +347,8 @@ TEST_F(OfferScreenTest, AShownOfferJoinsTheHistoryThatTheNextRequestSends) {
     EXPECT_EQ(first["total_stats"]["boss_level_started_count"], 3);
     EXPECT_EQ(first["session_stats"]["challenge_level_completed_count"], 1);
     EXPECT_EQ(first["level"]["current"], 7);
+    EXPECT_EQ(first["level"]["last_played"], 6);
+    EXPECT_EQ(first["level"]["status"], "FW") << "the last levels' results, oldest first";
     EXPECT_GE(first["session_stats"]["playtime"].get<std::int64_t>(), 0);
     EXPECT_GE(first["total_stats"]["playtime"], first["session_stats"]["playtime"]);
 

@@ -111,7 +111,7 @@ BasePopup* TundrelPopupManager::Open(std::string_view path, bool (*isWanted)(Bas
     _currentPopup = popup;
     _replacedStep = std::move(replaced);
     _constraint = ConstrainHeight(Ref<BasePopup>(popup));
-    TundrelLog::Log(Tag, fmt::format("\u2713 Popup shown: {}", path));
+    TundrelLog::Log(Tag, fmt::format("✓ Popup shown: {}", path));
     return popup;
 }
 
