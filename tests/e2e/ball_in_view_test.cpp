@@ -101,6 +101,25 @@ TEST_P(BallInViewTest, TheBallAndItsNumberStayOnScreenAtEitherEdgeOfTheWidestRoa
     EXPECT_EQ(driver.State()["errors"], 0);
 }
 
+// A ball big enough to pass every wall jumps onto the podium, where the level's end looks round at it.
+TEST_F(DriverTest, TheLargestBallStaysWholeOnScreenOnThePodium) {
+    std::filesystem::create_directories(folder.path);
+    ReplaceFile(
+        RecordFile(),
+        fmt::format("{}{{\"levelNumber\":15,\"levelIndex\":15,\"startUpgradeLevelValueLevel\":300}}", ByteOrderMark));
+    auto driver = StartToFirstTouch();
+    Run(*driver, "auto on");
+    const Json end = StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Finished"; }, 60 * 120);
+    ASSERT_EQ(end["game_state"], "Finished");
+    const gameplay::PlayerManager& ball = *gameplay::PlayerManager::Instance();
+    ASSERT_FLOAT_EQ(ball.ScaleHandler()->CurrentScale(), BallScaleHandler::LargestAmount);
+    for (int second = 0; second < 3; ++second) {
+        Run(*driver, "step 30");
+        EXPECT_TRUE(BallOnScreen(ball).IsWithinView()) << second << ": " << BallOnScreen(ball);
+    }
+    EXPECT_EQ(driver->State()["errors"], 0);
+}
+
 constexpr float Smallest = BallScaleHandler::SmallestAmount;
 constexpr float Largest = BallScaleHandler::LargestAmount;
 

@@ -7,6 +7,7 @@
 #include "framework/registry/singleton.h"
 #include "gameplay/ball/ball_scale_handler.h"
 #include "gameplay/player/player_manager.h"
+#include "gameplay/player/player_presentation.h"
 #include "gameplay/rails/player_physic_handler.h"
 
 #include <array>
@@ -18,32 +19,50 @@ using engine::GameObject;
 using engine::Vec3;
 using framework::CameraStateHelper;
 
+/// How a camera stands off as the ball grows.
+enum class StandOff {
+    Fixed,  ///< As its framing says.
+    Road,   ///< Far enough to keep the ball whole at either edge of the road it rides.
+    Ball,   ///< Far enough to keep a large ball whole where it stands.
+};
+
 /// How one camera state frames the ball. Offsets are metres in the target's heading; damping is seconds.
 struct Framing {
     Vec3 offset;
     Vec3 damping;
     Vec3 lookAhead;  ///< Metres in the target's axes that the camera looks at.
     float fieldOfView;
-    bool followsRoad;  ///< It rides behind the ball down the road, and backs off to keep it in view.
+    StandOff standOff;
 };
 
 // Short damping along the road keeps the ball at one place on screen however fast it runs; the looser sideways
 // damping lets the road swing a little under it on a swerve, which reads as speed.
 constexpr std::array<Framing, framework::CameraStateCount> Framings = {{
-    {{0, 9, -12}, {0.6f, 0.6f, 0.6f}, {0, 0, 6}, 56, false},       // Preparing: a calm look down the road.
-    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 5}, 54, false},  // Start: close behind the ball, waiting for the tap.
-    {{0, 7.5f, -10.5f}, {0.45f, 0.3f, 0.12f}, {0, 0, 7}, 58, true},  // Game: the run.
-    {{0, 9, -12.5f}, {0.5f, 0.4f, 0.2f}, {0, 0, 9}, 60, true},       // BeforeBonus: backs off to show what comes.
-    {{0, 11, -15}, {0.6f, 0.4f, 0.2f}, {0, 0, 12}, 62, true},        // Bonus: high and wide over the walls.
-    {{5, 4.5f, -7}, {0.8f, 0.8f, 0.8f}, {0, 1, 0}, 52, false},       // Finish: round to the side of the ball.
-    {{0, 2.5f, 6.5f}, {0.4f, 0.4f, 0.4f}, {0, 1, 0}, 45, false},     // Special1: the ball face on, for the store.
-    {{0, 10, -14}, {0.5f, 0.4f, 0.15f}, {0, 0, 10}, 62, true},       // Special2: the bonus stage's own track.
-    {{0, 16, -5}, {0.8f, 0.8f, 0.8f}, {0, 0, 3}, 58, false},         // Special3: from above.
+    // Preparing: a calm look down the road.
+    {{0, 9, -12}, {0.6f, 0.6f, 0.6f}, {0, 0, 6}, 56, StandOff::Fixed},
+    // Start: close behind the ball, waiting for the tap.
+    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 5}, 54, StandOff::Fixed},
+    // Game: the run.
+    {{0, 7.5f, -10.5f}, {0.45f, 0.3f, 0.12f}, {0, 0, 7}, 58, StandOff::Road},
+    // BeforeBonus: backs off to show what comes.
+    {{0, 9, -12.5f}, {0.5f, 0.4f, 0.2f}, {0, 0, 9}, 60, StandOff::Road},
+    // Bonus: high and wide over the walls.
+    {{0, 11, -15}, {0.6f, 0.4f, 0.2f}, {0, 0, 12}, 62, StandOff::Road},
+    // Finish: round to the side of the ball.
+    {{5, 4.5f, -7}, {0.8f, 0.8f, 0.8f}, {0, 1, 0}, 52, StandOff::Ball},
+    // Special1: the ball face on, for the store.
+    {{0, 2.5f, 6.5f}, {0.4f, 0.4f, 0.4f}, {0, 1, 0}, 45, StandOff::Fixed},
+    // Special2: the bonus stage's own track.
+    {{0, 10, -14}, {0.5f, 0.4f, 0.15f}, {0, 0, 10}, 62, StandOff::Road},
+    // Special3: from above.
+    {{0, 16, -5}, {0.8f, 0.8f, 0.8f}, {0, 0, 3}, 58, StandOff::Fixed},
 }};
 
 constexpr float FarClip = 400;  ///< Metres.
 /// The farthest a camera backs off, as a multiple of its follow offset.
 constexpr float FarthestDistance = 2.2f;
+/// Metres: the largest ball that a camera which stands off by the ball holds whole as its framing stands.
+constexpr float FramedRadius = 0.9f;
 /// Seconds: a ball that grows at a bite, or a road that widens, eases the camera back instead of jerking it.
 constexpr float DistanceDamping = 0.5f;
 
@@ -95,7 +114,7 @@ GameObject* LookAtOf(const gameplay::PlayerManager& ball, GameObject* target) {
 
 void CameraDirector::OnLateUpdate() {
     Aim();
-    FitToRoad();
+    FitToBall();
 }
 
 void CameraDirector::Aim() {
@@ -111,8 +130,10 @@ void CameraDirector::Aim() {
     _target = target ? engine::Ref<GameObject>(*target) : engine::Ref<GameObject>();
     cameras->SetAllFollowTarget(target);
     // The finish looks round at the ball itself: where it stops, at the stage's edge or on a podium, the camera
-    // target and the road's centre may be metres away.
+    // target and the road's centre may be metres away. Its model's holder, which jumps onto the podium, never rolls.
     GameObject* own = ball ? &ball->Object() : nullptr;
+    if (ball && ball->playerAnimation && ball->playerAnimation->animationRoot)
+        own = ball->playerAnimation->animationRoot.Get();
     cameras->SetFollowForSingleCamera(CameraStateHelper::Finish, own);
     cameras->SetAimForSingleCamera(CameraStateHelper::Finish, own);
     if (target && cameras->CurrentCameraState == CameraStateHelper::Preparing)
@@ -138,7 +159,7 @@ FramedBall FramedBallOf(const gameplay::PlayerManager& ball) {
 
 }  // namespace
 
-void CameraDirector::FitToRoad() {
+void CameraDirector::FitToBall() {
     const gameplay::PlayerManager* ball = gameplay::PlayerManager::Instance();
     auto* cameras = framework::Singleton::Get<framework::CameraManager>();
     const engine::Camera* screen = engine::Camera::Main();
@@ -148,9 +169,11 @@ void CameraDirector::FitToRoad() {
         const auto index = static_cast<std::size_t>(i);
         const Framing& framing = Framings[index];
         engine::VirtualCamera* camera = cameras->GetCameraByState(static_cast<CameraStateHelper>(i));
-        if (!framing.followsRoad || !camera) continue;
-        const float wanted = FittingDistance({framing.offset, framing.lookAhead, framing.fieldOfView}, screen->Aspect(),
-                                             framed, FarthestDistance);
+        if (framing.standOff == StandOff::Fixed || !camera) continue;
+        const float wanted = framing.standOff == StandOff::Road
+                                 ? FittingDistance({framing.offset, framing.lookAhead, framing.fieldOfView},
+                                                   screen->Aspect(), framed, FarthestDistance)
+                                 : std::max(1.0f, framed.radius / FramedRadius);
         float& distance = _distances[index];
         distance =
             distance == 0 ? wanted : wanted - engine::Damped(wanted - distance, DistanceDamping, engine::Time::Delta());

@@ -13,13 +13,13 @@ namespace content {
 void AddCameraRig(engine::GameObject& root);
 
 /// Points the cameras at the ball's camera target whenever the ball brings a new one, moves the camera state along
-/// with the game's state, and backs the run's cameras off as far as the ball's size, its road and the screen need.
+/// with the game's state, and backs the cameras off as far as the ball's size, its road and the screen need.
 class CameraDirector : public engine::Component {
 private:
     void OnStart() override;
     void OnLateUpdate() override;
     void Aim();
-    void FitToRoad();
+    void FitToBall();
     void FollowGameState(framework::GameState state);
 
     engine::Ref<engine::GameObject> _target;

@@ -103,7 +103,7 @@ void BuildWinScreen(GameObject& canvas, framework::UIManager& ui) {
     ui.progressRoot = Kit::Area(window, "Progress", {0.5f, 1}, {800, 420}, {0, -30});
     ui.progressRoot->SetActive(false);
     // The wheel's own skip takes the player on, so the window has no other way out.
-    BuildSpinWheel(Kit::Area(window, "Wheel", {0.5f, 0}, {800, 600}, {0, 40}), ui);
+    BuildSpinWheel(Kit::Area(window, "Wheel", {0.5f, 0}, {800, 600}, {0, 40}), screen, ui);
     screen.SetActive(false);
 }
 

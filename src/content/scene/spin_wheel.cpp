@@ -56,10 +56,10 @@ private:
 
 }  // namespace
 
-void BuildSpinWheel(GameObject& holder, framework::UIManager& ui) {
+void BuildSpinWheel(GameObject& holder, GameObject& panel, framework::UIManager& ui) {
     const KitStyle& style = KitStyle::Current();
     auto& spin = holder.Add<gameplay::SpinController>();
-    spin.root = holder;
+    spin.root = panel;
 
     GameObject& bar = Kit::Shape(holder, "bands", style.ink, 24);
     bar.Get<RectNode>()->Anchor({0.5f, 1}, BarSize + Vec2{12, 12}, {0, -10});

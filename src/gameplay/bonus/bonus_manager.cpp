@@ -236,26 +236,23 @@ void BonusManager::DefaultWallReport(BonusWallBase& wall, bool isPlayerSuccess) 
 
 void BonusManager::StopAtWall(BonusWallBase& wall) {
     _isStopped = true;
+    const float depth = wall.Depth();
     JobDoneAll();
     PlayerManager* ball = PlayerManager::Instance();
     if (ball) ball->StopAllMovement();
     if (TakeRecord()) wall.PlayHighScoreParticle();
     if (ball) {
-        StandBefore(*ball, wall);
+        StandBefore(*ball, wall, depth);
         ball->CloseText();
     }
     ScheduleBonusEnd(EndDelay);
 }
 
-void BonusManager::StandBefore(PlayerManager& ball, const BonusWallBase& wall) const {
+void BonusManager::StandBefore(PlayerManager& ball, const BonusWallBase& wall, float depth) const {
     // A fast ball is met by a wall some way inside its blocks, where it would stay hidden: it is set back against
     // the wall's face.
     engine::SplineFollower* follower = ball.Follower();
     if (!follower || !splineComputer || !wall.splinePositioner) return;
-    float depth = 0;
-    for (const auto& cube : wall.Cubes())
-        if (const auto* box = cube ? cube->Object().Get<engine::BoxCollider>() : nullptr)
-            depth = std::max(depth, box->size.z * std::abs(box->Object().WorldScale().z));
     const float radius = ball.ScaleHandler() ? ball.ScaleHandler()->CurrentScaleAmount() : 0;
     const double face = wall.splinePositioner->Distance() - depth / 2 - radius;
     if (face > 0 && face < splineComputer->Length(0, follower->Percent()))

@@ -88,7 +88,8 @@ private:
     void AlternativeWallReport(BonusWallBase& wall, bool isPlayerSuccess);
     /// The ball failed at that wall: the stage stops and the level ends soon.
     void StopAtWall(BonusWallBase& wall);
-    void StandBefore(PlayerManager& ball, const BonusWallBase& wall) const;
+    /// `depth` is metres of the wall along the road, taken before its cubes went back to the pool.
+    void StandBefore(PlayerManager& ball, const BonusWallBase& wall, float depth) const;
     void EndPowerPhase();
     /// Stores a new best run of the variant; false when it is none.
     bool TakeRecord();

@@ -30,6 +30,22 @@ void BonusWallBase::Initialize(BonusManager& manager, engine::Spline& path, floa
     manager.OnUpdateAction.Subscribe(this, &BonusWallBase::FireOnUpdate);
 }
 
+namespace {
+
+float BoxDepth(const engine::GameObject& object) {
+    const auto* box = object.Get<engine::BoxCollider>();
+    return box ? box->size.z * std::abs(object.WorldScale().z) : 0;
+}
+
+}  // namespace
+
+float BonusWallBase::Depth() const {
+    float depth = 0;
+    for (const auto& cube : _bonusCubeList)
+        if (cube) depth = std::max(depth, BoxDepth(cube->Object()));
+    return depth;
+}
+
 void BonusWallBase::OnDisable() {
     onPlayerHit.Clear();
     if (playerDetector) {

@@ -34,6 +34,8 @@ public:
 
     int WallNumberVariable() const { return WallNumber; }
     const std::vector<engine::Ref<BonusCubeBase>>& Cubes() const { return _bonusCubeList; }
+    /// Metres from its face to its back along the road, by the deepest of what stands in it now.
+    virtual float Depth() const;
 
     virtual void Initialize(BonusManager& manager, engine::Spline& path, float distance, int wallNumber,
                             engine::Color color, int wallOrder, bool isBonus, bool isFirst);

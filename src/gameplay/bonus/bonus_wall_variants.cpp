@@ -56,6 +56,12 @@ void BonusWallDefault::SetPlaceHolderObject(engine::Color color) {
     _placeholder = block.Object();
 }
 
+float BonusWallDefault::Depth() const {
+    const float cubes = BonusWallBase::Depth();
+    const auto* box = IsPlaceholderShown() ? _placeholder->Get<engine::BoxCollider>() : nullptr;
+    return box ? std::max(cubes, box->size.z * std::abs(_placeholder->WorldScale().z)) : cubes;
+}
+
 void BonusWallDefault::SetRemoteVariables() {
     additionalPlayerSpeed = PublisherExtension::GetRemoteFloat(RemoteKeys::BonusPlayerAdditionalSpeedPerWall,
                                                                DefaultValueKeys::BonusPlayerAdditionalSpeedPerWall);
@@ -93,9 +99,11 @@ void BonusWallDefault::SuccessfulMigration() {
 }
 
 void BonusWallDefault::FailedMigration() {
-    BonusWallBase::FailedMigration();
+    // The ball is set to the wall before the failure is reported: the report stops it, and the bonus stage then stands
+    // it at the wall's face, where it is seen, rather than inside the wall's cubes.
     PlayerManager* ball = PlayerManager::Instance();
     if (ball && ball->Follower() && splinePositioner) ball->Follower()->SetPercent(splinePositioner->Percent());
+    BonusWallBase::FailedMigration();
 }
 
 void BonusWallDefault::FireOnPlayerDetect(bool atPlayerFront) {

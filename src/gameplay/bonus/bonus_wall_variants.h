@@ -27,6 +27,8 @@ public:
     void JobDone() override;
     engine::Vec3 CubeSlot(int column, int row) const;
     bool IsPlaceholderShown() const { return _placeholder && _placeholder->IsActiveSelf(); }
+    /// The solid block in front of the cubes counts while it stands.
+    float Depth() const override;
 
 protected:
     void SetRemoteVariables() override;
