@@ -101,6 +101,7 @@ std::vector<Animator::ClipInfo> Animator::CurrentClipInfos() const {
 
 std::vector<std::string> Animator::FloatNames() const {
     std::vector<std::string> names;
+    names.reserve(_floats.size());
     for (const FloatBinding& binding : _floats) names.push_back(binding.name);
     return names;
 }
