@@ -15,7 +15,8 @@ void ExpectSoftAndUnclipped(const engine::AudioClip& clip, float longest) {
     EXPECT_GT(clip.Peak(), 0.3f);
     EXPECT_LE(clip.Peak(), 0.61f);
     const auto samples = clip.Samples();
-    const std::size_t firstMillisecond = static_cast<std::size_t>(clip.SampleRate() / 1000 * clip.Channels());
+    const std::size_t firstMillisecond =
+        static_cast<std::size_t>(clip.SampleRate() / 1000) * static_cast<std::size_t>(clip.Channels());
     for (std::size_t i = 0; i < firstMillisecond && i < samples.size(); ++i)
         EXPECT_LT(std::abs(samples[i]), 32767 / 8) << "sample " << i;
     EXPECT_LT(std::abs(samples.back()), 32767 / 100) << "it ends in silence";

@@ -3,13 +3,13 @@
 // much faster than real time the game's logic runs.
 // Run: build/release/bin/bench_drawn_frame [--level 16] [--floor-frames 600] [--bonus-only | --undrawn-only]
 // [--variant both|default|v1_bonus_type_switch] [--longer 4] [--seconds 90] [--remote KEY=VALUE]...
-#include "child_process.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "floor.h"
 #include "framework/state/game_state.h"
 #include "longer_level.h"
 #include "memory.h"
+#include "playtest/child_process.h"
 #include "playtest/level_run.h"
 #include "timing.h"
 
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     std::filesystem::remove_all(work);
 
-    const std::string floor = bench::InChild([&] {
+    const std::string floor = playtest::InChild([&] {
         const bench::Floor floor = bench::MeasureFloor(floorFrames);
         return fmt::format("{:.3f} {:.3f} {:.3f} {:.1f} {}", bench::Quantile(floor.frameMilliseconds, 0.5),
                            bench::Quantile(floor.frameMilliseconds, 0.99),
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     };
     const auto measure = [&](const playtest::LevelRun& variant, const std::string& folder, Drawing drawing) {
         Measured measured;
-        const std::string line = bench::InChild([&] { return MeasureLevel(variant, work / folder, drawing); });
+        const std::string line = playtest::InChild([&] { return MeasureLevel(variant, work / folder, drawing); });
         if (std::sscanf(line.c_str(), "%15s %d %lf %lf %lf %d %d %d %d %lf %lf %lf %d %d %d %lf %lf", measured.outcome,
                         &measured.roadFrames, &measured.roadMedian, &measured.roadP99, &measured.roadProcessor,
                         &measured.roadCalls, &measured.roadShadowCalls, &measured.roadInterfaceCalls,

@@ -1,7 +1,6 @@
 // How soon the game shows and answers: its first frame beside the floor program's, the time until a finger steers,
 // and how long each designed level takes to load.
 // Run: build/release/bin/bench_start_up [--timeline 20]
-#include "child_process.h"
 #include "content/levels/level_builder.h"
 #include "content/levels/level_file.h"
 #include "engine/render/renderer.h"
@@ -10,6 +9,7 @@
 #include "framework/game/game_manager.h"
 #include "framework/levels/level_manager.h"
 #include "framework/registry/singleton.h"
+#include "playtest/child_process.h"
 #include "playtest/driver.h"
 #include "timing.h"
 
@@ -127,9 +127,9 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(work);
 
     const std::string floor =
-        bench::InChild([] { return fmt::format("{:.1f}", bench::MeasureFloor(1).firstFrameMilliseconds); });
-    const std::string start = bench::InChild([&] { return MeasureStart(work / "start", false, 0); });
-    const std::string window = bench::InChild([&] { return MeasureStart(work / "window", true, timeline); });
+        playtest::InChild([] { return fmt::format("{:.1f}", bench::MeasureFloor(1).firstFrameMilliseconds); });
+    const std::string start = playtest::InChild([&] { return MeasureStart(work / "start", false, 0); });
+    const std::string window = playtest::InChild([&] { return MeasureStart(work / "window", true, timeline); });
     double firstFrame = 0, gameSeconds = 0, wallSeconds = 0, windowFirstFrame = 0, windowGameSeconds = 0,
            windowSeconds = 0;
     if (std::sscanf(start.c_str(), "%lf %lf %lf", &firstFrame, &gameSeconds, &wallSeconds) != 3 ||
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
                              "opens\n",
                              gameSeconds, wallSeconds, windowGameSeconds, windowSeconds);
 
-    const std::string loads = bench::InChild([&] { return MeasureLevelLoads(work / "loads"); });
+    const std::string loads = playtest::InChild([&] { return MeasureLevelLoads(work / "loads"); });
     int count = 0;
     double slowestLoad = 0, slowestWithFrame = 0, meanLoad = 0, slowestBuild = 0;
     if (std::sscanf(loads.c_str(), "%d %lf %lf %lf %lf", &count, &slowestLoad, &slowestWithFrame, &meanLoad,

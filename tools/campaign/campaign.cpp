@@ -1,15 +1,14 @@
+#include "playtest/child_process.h"
 #include "playtest/level_run.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -28,40 +27,21 @@ bool IsExpected(Steering steering, const playtest::LevelResult& result) {
     return result.outcome == Outcome::Won || result.outcome == Outcome::Failed;
 }
 
-/// The game's state is process-wide, so each run has a process of its own; its one line of JSON comes back here.
+/// One run in a process of its own; its one line of JSON comes back here, or a line naming the error.
 std::string PlayInChild(const playtest::LevelRun& run, const std::string& steering, const engine::Path& folder) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        std::string line;
-        try {
-            const auto result = playtest::PlayLevel(run, folder);
-            const bool expected = IsExpected(run.steering, result);
-            line = fmt::format(
-                R"({{"level":{},"random_list":{},"seed":{},"steering":"{}","outcome":"{}","bonus_number":{},)"
-                R"("coins":{},"seconds":{:.1f},"errors":{},"expected":{}}})",
-                run.level, run.fromRandomList, run.seed, steering, playtest::OutcomeName(result.outcome),
-                result.bonusNumber, result.coins, result.seconds, result.errors, expected);
-        } catch (const std::exception& error) {
-            line = fmt::format(R"({{"level":{},"seed":{},"error":"{}","expected":false}})", run.level, run.seed,
-                               error.what());
-        }
-        std::cout.flush();  // the trace: _exit flushes nothing
-        const ssize_t written = write(pipeEnds[1], line.data(), line.size());
-        _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
-    }
-    close(pipeEnds[1]);
-    std::string line;
-    char buffer[512];
-    for (ssize_t read; (read = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) line.append(buffer, read);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (line.empty())
-        line = fmt::format(R"({{"level":{},"seed":{},"error":"crashed","expected":false}})", run.level, run.seed);
-    return line;
+    const std::string line = playtest::InChild([&] {
+        const auto result = playtest::PlayLevel(run, folder);
+        const bool expected = IsExpected(run.steering, result);
+        return fmt::format(
+            R"({{"level":{},"random_list":{},"seed":{},"steering":"{}","outcome":"{}","bonus_number":{},)"
+            R"("coins":{},"seconds":{:.1f},"errors":{},"expected":{}}})",
+            run.level, run.fromRandomList, run.seed, steering, playtest::OutcomeName(result.outcome),
+            result.bonusNumber, result.coins, result.seconds, result.errors, expected);
+    });
+    constexpr std::string_view errorPrefix = "error: ";
+    if (!line.starts_with(errorPrefix)) return line;
+    return engine::DumpJson(
+        {{"level", run.level}, {"seed", run.seed}, {"error", line.substr(errorPrefix.size())}, {"expected", false}});
 }
 
 }  // namespace

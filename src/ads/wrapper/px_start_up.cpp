@@ -1,5 +1,7 @@
-// The wrapper's start-up beside mediation: analytics once its adapter is ready, and the player's segments.
+// The wrapper's start-up: mediation with its first loads and events, analytics once its adapter is ready, and the
+// player's segments.
 #include "ads/wrapper/mediation_version_reporter.h"
+#include "ads/wrapper/px_ad_reports.h"
 #include "ads/wrapper/px_advertisement_manager.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
@@ -17,6 +19,9 @@
 namespace ads {
 namespace {
 
+using platform::AdFormat;
+using publisher::RemoteConfig;
+using publisher::Tundrel;
 using publisher::TundrelCore;
 using publisher::TundrelLog;
 
@@ -30,6 +35,126 @@ publisher::IAnalyticsTundrelAdapter* AnalyticsAdapter() {
 }
 
 }  // namespace
+
+void PXAdvertisementManager::InitMediation(const std::string& message) {
+    if (const TundrelCore* core = TundrelCore::Instance();
+        core && core->GetOpenResponse().internal_config.ads_disabled) {
+        TundrelLog::Log(MediationTag, "Ads are disabled via config");
+        return;
+    }
+    if (_hasInitMediationStarted) {
+        TundrelLog::Log(MediationTag, "Mediation initialization already started");
+        return;
+    }
+    TundrelLog::Log(MediationTag, "Starting mediation initialization with consent: " + message);
+    _isMediationInitialized = false;
+    _hasInitMediationStarted = true;
+    // The network is given the two lists in this order, under the one key.
+    if (_isBidFloorEnabled && IsIntBidFloorAdUnitIdsOk())
+        _mediation.SetExtraParameter(
+            "disable_b2b_ad_unit_ids",
+            fmt::format("{},{},{}", _interstitialHighAdUnit, _interstitialMidAdUnit, _interstitialNormalAdUnit));
+    if (_isBidFloorEnabled && IsRwBidFloorAdUnitIdsOk())
+        _mediation.SetExtraParameter(
+            "disable_b2b_ad_unit_ids",
+            fmt::format("{},{},{}", _rewardedVideoHighAdUnit, _rewardedVideoMidAdUnit, _rewardedVideoNormalAdUnit));
+    if (!_headerBiddingAppId.empty())
+        platform::AdHeaderBidding().Initialize(_headerBiddingAppId, {"1.0", "2.0", "3.0"});
+    _mediation.SetSdkKey(_appKey);
+    _mediation.SetVerboseLogging(RemoteConfig::GetInstance().GetBool("vorneth_ads_verbose_logging_enabled", false));
+    AttributionUserId();
+    SetSegmentTargeting();
+    RegisterCallbacks();
+    _mediation.Initialize([this] { OnMediationInitialized(); });
+    PassOnConsent();
+}
+
+Task<> PXAdvertisementManager::AttributionUserId() {
+    TundrelCore* core = TundrelCore::Instance();
+    if (!core || !core->AttributionTundrelAdapter) co_return;
+    while (TundrelCore::Instance() && TundrelCore::Instance()->attributionId.empty()) co_await NextFrame();
+    if (TundrelCore* now = TundrelCore::Instance()) _mediation.SetUserId(now->userId + "|" + now->attributionId);
+}
+
+void PXAdvertisementManager::OnMediationInitialized() {
+    PrepareUnitStatus();
+    FirstLoad();
+    _isMediationInitialized = true;
+    _mediationInitializeTime = Time::UtcMilliseconds();
+    InitEvents();
+    if (RemoteConfig::GetInstance().GetBool("mediation_debugger_enabled", false)) _mediation.ShowMediationDebugger();
+}
+
+void PXAdvertisementManager::PrepareUnitStatus() {
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        if (const PostBidAdUnitManager* chain = PostBid(format).manager.get()) {
+            std::vector<std::string> units;
+            for (const PostBidAdUnitState& unit : chain->Config().Units) units.push_back(unit.Id);
+            PrepareUnitStatus(format, units, PostBidAdUnitManager::Tag);
+        } else if (_isBidFloorEnabled &&
+                   (format == AdFormat::Rewarded ? IsRwBidFloorAdUnitIdsOk() : IsIntBidFloorAdUnitIdsOk())) {
+            PrepareUnitStatus(format, BidFloorUnits(format), px::Tag);
+        }
+    }
+}
+
+void PXAdvertisementManager::PrepareUnitStatus(AdFormat format, const std::vector<std::string>& units,
+                                               std::string_view tag) {
+    const char* kind = format == AdFormat::Rewarded ? "rewarded" : "interstitial";
+    for (const std::string& unit : units) {
+        if (unit.empty()) continue;
+        _mediation.SetAdUnitExtraParameter(format, unit, "disable_auto_retries", "true");
+        if (!UnitStatus(format).emplace(unit, false).second)
+            TundrelLog::LogError(tag, fmt::format("Error adding {} ad unit IDs: {} is already known", kind, unit));
+    }
+}
+
+Task<> PXAdvertisementManager::FirstLoad() {
+    _displayRules.InitInterstitialRules();
+    _displayRules.InitBannerRules();
+    co_await RealSeconds(1);
+    if (_adInitConfig.loadInterstitial) {
+        std::string unit = _interstitialAdUnit;
+        if (PostBidChain(AdFormat::Interstitial)) {
+            unit.clear();
+        } else if (_isBidFloorEnabled) {
+            TundrelLog::Log("Bidfloor test: ", "First Request - high");
+            if (IsBidFloorActive(AdFormat::Interstitial)) unit = _interstitialHighAdUnit;
+        }
+        RequestInterstitial(unit);
+    }
+    co_await RealSeconds(1);
+    if (_adInitConfig.loadRewarded) {
+        std::string unit = _rewardedVideoAdUnit;
+        if (PostBidChain(AdFormat::Rewarded))
+            unit.clear();
+        else if (IsBidFloorActive(AdFormat::Rewarded))
+            unit = _rewardedVideoHighAdUnit;
+        RequestRewardedAd(unit);
+    }
+    if (_adInitConfig.loadBanner) loadBanner(false);
+    _bannerBackgroundColor = "#ffffff";
+}
+
+Task<> PXAdvertisementManager::InitEvents() {
+    const float timeout = RemoteConfig::GetInstance().GetFloat("attribution_adid_timeout", 1);
+    TundrelCore* core = TundrelCore::Instance();
+    if (core && core->AttributionTundrelAdapter) {
+        auto adid = std::make_shared<std::string>();
+        core->AttributionTundrelAdapter->GetAdid([adid](std::string id) {
+            *adid = id;
+            if (TundrelCore* now = TundrelCore::Instance(); now && !id.empty()) now->attributionId = id;
+        });
+        double waited = 0;
+        while (adid->empty() && waited < timeout) {
+            co_await NextFrame();
+            waited += Time::RealDelta();
+        }
+        if (adid->empty()) TundrelLog::LogError(px::Tag, fmt::format("ADID fetch timed out after {} seconds", timeout));
+    }
+    Tundrel::Event("OnSdkInitializedEvent", -1);
+    OnPentraxAdsSdkInitializedEvent().Raise();
+}
 
 void PXAdvertisementManager::InitAnalytics() {
     if (publisher::IAnalyticsTundrelAdapter* analytics = AnalyticsAdapter())

@@ -85,10 +85,6 @@ std::string_view Animator::StateName() const {
     return _layers.empty() ? std::string_view() : _layers.back().state->name;
 }
 
-float Animator::StateTime() const {
-    return _layers.empty() ? 0 : _layers.back().time;
-}
-
 float Animator::Weight(std::string_view state) const {
     float weight = 0;
     for (const Layer& layer : _layers)
@@ -105,6 +101,7 @@ std::vector<Animator::ClipInfo> Animator::CurrentClipInfos() const {
 
 std::vector<std::string> Animator::FloatNames() const {
     std::vector<std::string> names;
+    names.reserve(_floats.size());
     for (const FloatBinding& binding : _floats) names.push_back(binding.name);
     return names;
 }

@@ -35,8 +35,6 @@ public:
     void CrossFade(std::string_view state, float seconds);
     /// The state played last, or faded to; empty before any.
     std::string_view StateName() const;
-    /// Seconds into the clip of that state.
-    float StateTime() const;
     bool IsInTransition() const;
     /// The weight of a state in the pose, from 0 to 1; 0 when it does not play.
     float Weight(std::string_view state) const;

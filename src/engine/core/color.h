@@ -20,11 +20,6 @@ struct Color {
     static std::optional<Color> Parse(std::string_view text);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    /// Towards white for a positive amount, towards black for a negative one.
-    constexpr Color Shaded(float amount) const {
-        const auto shade = [amount](float c) { return amount > 0 ? c + (1 - c) * amount : c * (1 + amount); };
-        return {shade(r), shade(g), shade(b), a};
-    }
 
     constexpr Color operator+(Color other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }
     constexpr Color operator-(Color other) const { return {r - other.r, g - other.g, b - other.b, a - other.a}; }

@@ -30,12 +30,6 @@ std::string RandomBytes(int count) {
 
 }  // namespace
 
-std::string Sha256(std::string_view data) {
-    std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(Bytes(data), data.size(), Buffer(digest));
-    return digest;
-}
-
 std::string HmacSha256(std::string_view key, std::string_view data) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
     HMAC(EVP_sha256(), Bytes(key), static_cast<int>(key.size()), Bytes(data), data.size(), Buffer(digest), nullptr);

@@ -7,7 +7,6 @@
 /// Digests and decoded data are raw bytes in a string.
 namespace engine {
 
-std::string Sha256(std::string_view data);
 std::string HmacSha256(std::string_view key, std::string_view data);
 /// Lower case.
 std::string ToHex(std::string_view bytes);

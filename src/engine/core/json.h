@@ -76,12 +76,6 @@ public:
         return (*this)(name, value);
     }
 
-    /// Left out, instead of written as null, when it is empty.
-    template <class T>
-    JsonFields& OmitNull(std::string_view name, T& value) {
-        return IsReading() || value ? (*this)(name, value) : *this;
-    }
-
     /// When reading, refuses the member of that name unless the rule holds.
     JsonFields& Check(std::string_view name, bool holds, std::string_view problem);
     bool IsReading() const { return _source != nullptr; }

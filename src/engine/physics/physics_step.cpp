@@ -78,8 +78,7 @@ void PhysicsWorld::ApplyVelocities() {
         if (!native.isInWorld || native.isKinematic) continue;
         btRigidBody& rigid = *native.rigid;
         const bool isChanged = body._velocity != native.writtenVelocity ||
-                               body._angularVelocity != native.writtenAngularVelocity || body._force != Vec3(0) ||
-                               body._torque != Vec3(0);
+                               body._angularVelocity != native.writtenAngularVelocity || body._force != Vec3(0);
         const float dt = Time::FixedDelta;
         rigid.setLinearFactor(ToBullet(body.FreeLinear(Vec3(1))));
         rigid.setAngularFactor(ToBullet(body.FreeAngular(Vec3(1))));
@@ -88,15 +87,8 @@ void PhysicsWorld::ApplyVelocities() {
         rigid.setAngularVelocity(ToBullet(body.FreeAngular(body._angularVelocity) * RadiansPerDegree /
                                           (1 + std::max(body.angularDrag, 0.0f) * dt)));
         rigid.applyCentralForce(ToBullet(body._force));
-        rigid.applyTorque(ToBullet(body._torque));
-        body._force = body._torque = Vec3(0);
-        if (std::exchange(body._sleepRequested, false)) {
-            rigid.setLinearVelocity(btVector3(0, 0, 0));
-            rigid.setAngularVelocity(btVector3(0, 0, 0));
-            rigid.setActivationState(ISLAND_SLEEPING);
-        } else if (std::exchange(body._wakeRequested, false) || isChanged) {
-            rigid.activate(true);
-        }
+        body._force = Vec3(0);
+        if (std::exchange(body._wakeRequested, false) || isChanged) rigid.activate(true);
     }
 }
 

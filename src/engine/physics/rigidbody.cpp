@@ -33,17 +33,6 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     _wakeRequested = true;
 }
 
-void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
-    // Taken about a unit inertia for the modes that change the spin at once.
-    switch (mode) {
-    case ForceMode::Force: _torque += torque; break;
-    case ForceMode::Acceleration: _torque += torque * mass; break;
-    case ForceMode::Impulse: SetAngularVelocity(_angularVelocity + torque * (mass > 0 ? 1 / mass : 0)); break;
-    case ForceMode::VelocityChange: SetAngularVelocity(_angularVelocity + torque); break;
-    }
-    _wakeRequested = true;
-}
-
 void Rigidbody::AddExplosionForce(float force, Vec3 position, float radius, float upwardsModifier, ForceMode mode) {
     const Vec3 bodyPosition = Object().Position();
     const float distance = glm::distance(bodyPosition, position);
@@ -53,17 +42,6 @@ void Rigidbody::AddExplosionForce(float force, Vec3 position, float radius, floa
     Vec3 direction = Normalized(bodyPosition - apparentCentre);
     if (direction == Vec3(0)) direction = AxisY;
     AddForce(direction * strength, mode);
-}
-
-void Rigidbody::WakeUp() {
-    _wakeRequested = true;
-    _sleepRequested = false;
-}
-
-void Rigidbody::Sleep() {
-    _sleepRequested = true;
-    _wakeRequested = false;
-    _velocity = _angularVelocity = Vec3(0);
 }
 
 void Rigidbody::OnEnable() {

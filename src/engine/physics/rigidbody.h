@@ -59,7 +59,6 @@ public:
     void SetAngularVelocity(Vec3 degreesPerSecond);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// A push away from `position`, weakening linearly to nothing at `radius` (0: the same everywhere); a body farther
     /// away gets none. The push is aimed as if the explosion sat `upwardsModifier` metres lower, which lifts what it
     /// hits.
@@ -67,8 +66,6 @@ public:
                            ForceMode mode = ForceMode::Force);
 
     bool IsSleeping() const { return _isSleeping; }
-    void WakeUp();
-    void Sleep();
 
 private:
     friend class PhysicsWorld;
@@ -83,10 +80,8 @@ private:
     Vec3 _velocity{0};
     Vec3 _angularVelocity{0};  ///< Degrees per second.
     Vec3 _force{0};            ///< Newtons for the next step.
-    Vec3 _torque{0};
     bool _isSleeping = false;
     bool _wakeRequested = false;
-    bool _sleepRequested = false;
     detail::BodyNative* _native = nullptr;
 };
 

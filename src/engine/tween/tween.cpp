@@ -101,14 +101,6 @@ public:
         if (complete && completion) completion->SetResult();
     }
 
-    void KillAll(Lifetime lifetime, bool complete) {
-        for (std::size_t i = 0, count = _active.size(); i < count; ++i) {
-            const Entry entry = _active[i];
-            Record* record = Find(entry.slot, entry.generation);
-            if (record && (record->target == lifetime || record->owner == lifetime)) Finish(*record, complete);
-        }
-    }
-
     int ActiveCount() {
         int count = 0;
         for (const Entry& entry : _active)
@@ -254,10 +246,6 @@ Task<> Tween::Completion() const {
     if (!record || !record->IsAlive()) return CompletionSource<>().GetTask();
     if (!record->completion) record->completion.emplace();
     return record->completion->GetTask();
-}
-
-void KillTweens(Lifetime targetOrOwner, bool complete) {
-    Tweens().KillAll(targetOrOwner, complete);
 }
 
 int ActiveTweenCount() {

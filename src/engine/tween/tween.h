@@ -70,9 +70,6 @@ private:
 /// A tween of `duration` seconds that drives `drive`, and ends with `target`.
 Tween StartTween(Lifetime target, float duration, TweenDrive drive);
 
-/// Kills every tween whose target or owner that is.
-void KillTweens(Lifetime targetOrOwner, bool complete = false);
-
 /// Tweens that have not ended.
 int ActiveTweenCount();
 

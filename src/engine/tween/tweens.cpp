@@ -63,10 +63,6 @@ Tween ScaleTo(GameObject& object, Vec3 localScale, float duration) {
                                [localScale](Vec3 from, float progress) { return Lerp(from, localScale, progress); });
 }
 
-Tween RotateTo(GameObject& object, Vec3 degrees, float duration) {
-    return Rotate(object, degrees, duration, &GameObject::Rotation, &GameObject::SetRotation);
-}
-
 Tween RotateLocalTo(GameObject& object, Vec3 degrees, float duration) {
     return Rotate(object, degrees, duration, &GameObject::LocalRotation, &GameObject::SetLocalRotation);
 }

@@ -42,7 +42,6 @@ Tween JumpTo(GameObject& object, Vec3 position, float power, int jumps, float du
 Tween JumpLocalTo(GameObject& object, Vec3 localPosition, float power, int jumps, float duration);
 Tween ScaleTo(GameObject& object, Vec3 localScale, float duration);
 /// The shorter way round, to Euler angles in degrees.
-Tween RotateTo(GameObject& object, Vec3 degrees, float duration);
 Tween RotateLocalTo(GameObject& object, Vec3 degrees, float duration);
 /// Turns by these Euler angles about its own axes, a whole turn or more included.
 Tween RotateLocalBy(GameObject& object, Vec3 degrees, float duration);

@@ -13,8 +13,6 @@ namespace test {
 namespace {
 
 using testing::ElementsAre;
-using testing::Field;
-using testing::IsEmpty;
 
 class HitTestTest : public InterfaceTest {
 protected:

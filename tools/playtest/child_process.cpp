@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "playtest/child_process.h"
 
 #include <fmt/format.h>
 
@@ -8,13 +8,18 @@
 #include <exception>
 #include <iostream>
 
-namespace bench {
+namespace playtest {
 
 std::string InChild(const std::function<std::string()>& measure) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return "error: no pipe";
     std::cout.flush();
     const pid_t child = fork();
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        return "error: no process";
+    }
     if (child == 0) {
         close(pipeEnds[0]);
         std::string line;
@@ -23,6 +28,7 @@ std::string InChild(const std::function<std::string()>& measure) {
         } catch (const std::exception& error) {
             line = fmt::format("error: {}", error.what());
         }
+        std::cout.flush();  // what the child printed: _exit flushes nothing
         const ssize_t written = write(pipeEnds[1], line.data(), line.size());
         _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
     }
@@ -36,4 +42,4 @@ std::string InChild(const std::function<std::string()>& measure) {
     return line.empty() ? "error: crashed" : line;
 }
 
-}  // namespace bench
+}  // namespace playtest
