@@ -42,5 +42,16 @@ TEST(MusicLoopTest, AMinuteBelowTheEffectsThatLoopsWithoutASeam) {
     EXPECT_LE(std::abs(samples.front() - samples.back()), largestStep / 4);
 }
 
+TEST(MusicLoopTest, MadeAPieceAtATimeItEndsAsTheSameSharedLoop) {
+    int pieces = 0;
+    while (content::MakeMusicLoopPiece()) ++pieces;
+    EXPECT_GT(pieces, 60) << "each piece is a small share of the work";
+    EXPECT_FALSE(content::MakeMusicLoopPiece());
+    const auto music = content::MusicLoop();
+    ASSERT_TRUE(music);
+    EXPECT_NEAR(music->Length(), 60, 0.01f);
+    EXPECT_GT(Rms(music->Samples()), 0.03) << "every part is in the mix";
+}
+
 }  // namespace
 }  // namespace test

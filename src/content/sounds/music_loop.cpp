@@ -1,8 +1,11 @@
 #include "content/sounds/music_loop.h"
 
 #include "engine/audio/synth.h"
+#include "engine/core/immortal.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -73,8 +76,20 @@ float At(int bar, float eighth) {
     return static_cast<float>(bar) * Bar + eighth * Eighth;
 }
 
+/// What a part of the soundtrack is made of: strokes, each a note or two added to the part's signal, and what filters
+/// the part once they are all in. The strokes are small, so that the making can stop and go on between any two.
+struct Part {
+    std::vector<std::function<void(Signal&)>> strokes;
+    std::function<void(Signal&)> finish = [](Signal&) {};
+    float gain = 1;  ///< In the mix.
+
+    void Add(const Tone& tone, float start) {
+        strokes.emplace_back([tone, start](Signal& signal) { signal.Add(tone, start); });
+    }
+};
+
 /// A soft mallet: a triangle with a quiet sine an octave up, struck and let ring.
-void Mallet(Signal& signal, float pitch, float start, float seconds, float volume) {
+void Mallet(Part& part, float pitch, float start, float seconds, float volume) {
     Tone body{.waveform = Waveform::Triangle,
               .frequency = NoteFrequency(pitch),
               .duration = seconds,
@@ -86,28 +101,29 @@ void Mallet(Signal& signal, float pitch, float start, float seconds, float volum
     shine.volume *= 0.22f;
     shine.envelope.decay = 0.12f;
     shine.envelope.sustain = 0.1f;
-    signal.Add(body, start).Add(shine, start);
+    part.strokes.emplace_back([body, shine, start](Signal& signal) { signal.Add(body, start).Add(shine, start); });
 }
 
-void AddTune(Signal& signal, std::span<const Note> tune, int firstBar, float volume, float transpose = 0) {
+void AddTune(Part& part, std::span<const Note> tune, int firstBar, float volume, float transpose = 0) {
     for (const Note& note : tune)
-        Mallet(signal, note.pitch + transpose, At(firstBar + note.bar, static_cast<float>(note.eighth)),
+        Mallet(part, note.pitch + transpose, At(firstBar + note.bar, static_cast<float>(note.eighth)),
                static_cast<float>(note.length) * Eighth * 0.85f, volume);
 }
 
-Signal Melody() {
-    Signal signal(LoopSeconds, SampleRate);
-    AddTune(signal, FirstTune, 0, 0.5f);
-    AddTune(signal, MiddleTune, 8, 0.5f);
-    AddTune(signal, FirstTune, 16, 0.45f);
+Part Melody() {
+    Part part;
+    AddTune(part, FirstTune, 0, 0.5f);
+    AddTune(part, MiddleTune, 8, 0.5f);
+    AddTune(part, FirstTune, 16, 0.45f);
     // The last phrase also rings softly an octave up, so that the third time is not the first.
-    AddTune(signal, FirstTune, 16, 0.12f, 12);
+    AddTune(part, FirstTune, 16, 0.12f, 12);
     // A dotted-eighth echo gives it room without a reverb.
-    return signal.Echo(Eighth * 3, 0.22f, 2).LowPass(4200);
+    part.finish = [](Signal& signal) { signal.Echo(Eighth * 3, 0.22f, 2).LowPass(4200); };
+    return part;
 }
 
-Signal Chords() {
-    Signal signal(LoopSeconds, SampleRate);
+Part Chords() {
+    Part part{.gain = 0.8f};
     for (int bar = 0; bar < Bars; ++bar)
         for (const float pitch : Progression[static_cast<std::size_t>(bar)].pad)
             for (const float detune : {-0.04f, 0.04f}) {
@@ -116,13 +132,14 @@ Signal Chords() {
                                 .duration = Bar,
                                 .volume = 0.12f,
                                 .envelope = Envelope{0.35f, 0.6f, 0.65f, 0.5f}};
-                signal.Add(tone, At(bar, 0));
+                part.Add(tone, At(bar, 0));
             }
-    return signal.LowPass(1300);
+    part.finish = [](Signal& signal) { signal.LowPass(1300); };
+    return part;
 }
 
-Signal Bass() {
-    Signal signal(LoopSeconds, SampleRate);
+Part Bass() {
+    Part part{.gain = 0.7f};
     struct Step {
         int eighth;
         int length;
@@ -144,14 +161,15 @@ Signal Bass() {
                             .duration = static_cast<float>(step.length) * Eighth * 0.8f,
                             .volume = step.volume,
                             .envelope = Envelope{0.01f, 0.15f, 0.6f, 0.12f}};
-            signal.Add(tone, At(bar, static_cast<float>(step.eighth)));
+            part.Add(tone, At(bar, static_cast<float>(step.eighth)));
         }
     }
-    return signal.LowPass(700);
+    part.finish = [](Signal& signal) { signal.LowPass(700); };
+    return part;
 }
 
-Signal Kicks() {
-    Signal signal(LoopSeconds, SampleRate);
+Part Kicks() {
+    Part part{.gain = 0.45f};
     const Tone kick{.waveform = Waveform::Sine,
                     .frequency = 110,
                     .endFrequency = 48,
@@ -161,48 +179,92 @@ Signal Kicks() {
     Tone pickup = kick;
     pickup.volume = 0.45f;
     for (int bar = 0; bar < Bars; ++bar) {
-        signal.Add(kick, At(bar, 0)).Add(kick, At(bar, 4));
+        part.Add(kick, At(bar, 0));
+        part.Add(kick, At(bar, 4));
         // The middle phrase skips along a little more.
-        if (bar >= 8 && bar < 16) signal.Add(pickup, At(bar, 3));
+        if (bar >= 8 && bar < 16) part.Add(pickup, At(bar, 3));
     }
-    return signal;
+    return part;
 }
 
-Signal Brushes() {
-    Signal signal(LoopSeconds, SampleRate);
+Part Brushes() {
+    Part part{.gain = 0.2f};
     const Envelope swish{0.003f, 0.05f, 0.3f, 0.12f};
     for (int bar = 0; bar < Bars; ++bar)
-        for (const int eighth : {2, 6}) signal.AddNoise(At(bar, static_cast<float>(eighth)), 0.04f, 0.5f, swish, 5);
-    return signal.LowPass(3500).HighPass(900);
+        for (const int eighth : {2, 6})
+            part.strokes.emplace_back([swish, start = At(bar, static_cast<float>(eighth))](Signal& signal) {
+                signal.AddNoise(start, 0.04f, 0.5f, swish, 5);
+            });
+    part.finish = [](Signal& signal) { signal.LowPass(3500).HighPass(900); };
+    return part;
 }
 
-Signal Shaker() {
-    Signal signal(LoopSeconds, SampleRate);
+Part Shaker() {
+    Part part{.gain = 0.1f};
     const Envelope tick{0.004f, 0.02f, 0.2f, 0.04f};
     for (int bar = 0; bar < Bars; ++bar)
         for (int eighth = 0; eighth < EighthsPerBar; ++eighth)
-            signal.AddNoise(At(bar, static_cast<float>(eighth)), 0.015f, eighth % 2 == 1 ? 0.5f : 0.3f, tick,
-                            static_cast<std::uint64_t>(eighth % 3 + 1));
-    return signal.HighPass(6000);
+            part.strokes.emplace_back([tick, eighth, start = At(bar, static_cast<float>(eighth))](Signal& signal) {
+                signal.AddNoise(start, 0.015f, eighth % 2 == 1 ? 0.5f : 0.3f, tick,
+                                static_cast<std::uint64_t>(eighth % 3 + 1));
+            });
+    part.finish = [](Signal& signal) { signal.HighPass(6000); };
+    return part;
 }
 
-std::shared_ptr<const engine::AudioClip> Render() {
-    Signal mix(LoopSeconds, SampleRate);
-    // One part at a time: a temporary lives to the end of its statement, and each part is megabytes.
-    mix.Mix(Melody(), 0, 1);
-    mix.Mix(Chords(), 0, 0.8f);
-    mix.Mix(Bass(), 0, 0.7f);
-    mix.Mix(Kicks(), 0, 0.45f);
-    mix.Mix(Brushes(), 0, 0.2f);
-    mix.Mix(Shaker(), 0, 0.1f);
-    return mix.Wrap(LoopSeconds).Normalize(Peak).ToClip(std::string(MusicLoopName));
+/// The soundtrack as far as it is made. One part's signal at a time beside the mix: each is megabytes.
+struct Making {
+    static constexpr std::size_t StrokesPerPiece = 8;  ///< About a hundredth of a second here.
+
+    std::vector<Part (*)()> parts{Melody, Chords, Bass, Kicks, Brushes, Shaker};
+    std::size_t nextPart = 0;
+    std::optional<Part> part;
+    std::size_t nextStroke = 0;
+    Signal signal;
+    Signal mix{LoopSeconds, SampleRate};
+    std::shared_ptr<const engine::AudioClip> clip;
+
+    /// One piece: the next few strokes of a part, or its filters and its place in the mix, or the finished clip.
+    void Piece() {
+        if (!part && nextPart == parts.size()) {
+            clip = mix.Wrap(LoopSeconds).Normalize(Peak).ToClip(std::string(MusicLoopName));
+            mix = Signal();
+            return;
+        }
+        if (!part) {
+            part = parts[nextPart++]();
+            nextStroke = 0;
+            signal = Signal(LoopSeconds, SampleRate);
+        }
+        if (nextStroke < part->strokes.size()) {
+            const std::size_t end = std::min(part->strokes.size(), nextStroke + StrokesPerPiece);
+            for (; nextStroke < end; ++nextStroke) part->strokes[nextStroke](signal);
+            return;
+        }
+        part->finish(signal);
+        mix.Mix(signal, 0, part->gain);
+        signal = Signal();
+        part.reset();
+    }
+};
+
+Making& TheMaking() {
+    return engine::Immortal<Making>();
 }
 
 }  // namespace
 
+bool MakeMusicLoopPiece() {
+    Making& making = TheMaking();
+    if (making.clip) return false;
+    making.Piece();
+    return !making.clip;
+}
+
 std::shared_ptr<const engine::AudioClip> MusicLoop() {
-    static const std::shared_ptr<const engine::AudioClip> clip = Render();
-    return clip;
+    while (MakeMusicLoopPiece()) {
+    }
+    return TheMaking().clip;
 }
 
 }  // namespace content

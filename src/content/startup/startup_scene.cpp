@@ -1,6 +1,7 @@
 #include "content/startup/startup_scene.h"
 
 #include "content/startup/studio_splash.h"
+#include "content/startup/warm_up.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/kit.h"
@@ -53,6 +54,7 @@ void BuildStartupScene() {
     sdk.Add<publisher::TundrelUI>();
     BuildStudioSplash();
     BuildLoader();
+    GameObject::Create("WarmUp").Add<GameSceneWarmUp>();
 }
 
 void BuildStudioPlatform() {
