@@ -31,11 +31,11 @@ using engine::GameObject;
 
 namespace {
 
-/// The soundtrack plays under the effects. The settings switch starts and stops it; it starts switched off.
+/// The soundtrack plays under the effects. The settings switch starts and stops it; it starts switched off, and its
+/// clip is made when it is first switched on.
 engine::AudioSource& AddMusic(GameObject& audio) {
     constexpr float MusicVolume = 0.55f;
     auto& music = audio.AddChild("SoundTrack").Add<engine::AudioSource>();
-    music.clip = MusicLoop();
     music.SetLoop(true);
     music.SetVolume(MusicVolume);
     music.channel = engine::AudioChannel::Music;
@@ -47,7 +47,7 @@ void AddAudio(GameObject& root) {
     auto& manager = audio.Add<framework::AudioManager>();
     manager.sFXClipList = EffectSoundClips();
     manager.uiClipList = UiSoundClips();
-    manager.soundTrackClipList = {MusicLoop()};
+    manager.makeSoundTrack = MusicLoop;
     manager.sfxAudioSource = audio.AddChild("Sfx").Add<engine::AudioSource>();
     manager.uiAudioSource = audio.AddChild("UI").Add<engine::AudioSource>();
     manager.soundTrackAudioSource = AddMusic(audio);

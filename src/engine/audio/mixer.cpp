@@ -6,6 +6,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <array>
 #include <cmath>
@@ -17,6 +18,10 @@ namespace {
 
 /// OpenAL takes no pitch of 0, and a voice at it would never end.
 constexpr float LowestPitch = 0.01f;
+
+/// No sound goes through an effect, so voices need no effect sends: the library's two sends a voice, for each of its
+/// voices' channels, are most of a megabyte held for nothing.
+constexpr std::array<ALCint, 3> ContextAttributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 struct Voice {
     std::uint32_t generation = 1;
@@ -112,7 +117,7 @@ private:
         setenv("ALSOFT_LOGLEVEL", "0", 0);
         _device = alcOpenDevice(nullptr);
         if (!_device) return;
-        _context = alcCreateContext(_device, nullptr);
+        _context = alcCreateContext(_device, ContextAttributes.data());
         if (!_context || !alcMakeContextCurrent(_context)) {
             if (_context) alcDestroyContext(_context);
             _context = nullptr;

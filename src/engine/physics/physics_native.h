@@ -97,8 +97,18 @@ struct SweepHit {
 
 }  // namespace detail
 
+/// Bullet's pools of contact manifolds and pair algorithms, sized for the game's busiest scenes (a little over a
+/// hundred manifolds and some five hundred pairs) with room to spare. Past them Bullet takes from the heap; its own
+/// default of 4096 of each held over 4 MiB that play never touched.
+inline btDefaultCollisionConstructionInfo PooledCollisions() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 struct PhysicsWorld::Native {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PooledCollisions()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -53,10 +53,17 @@ void AudioManager::SetDisableMusic(bool isDisabled) {
 
 void AudioManager::StopAndPlayMusicSource(bool off) {
     if (!soundTrackAudioSource) return;
-    if (off)
+    if (off) {
         soundTrackAudioSource->Stop();
-    else
-        soundTrackAudioSource->Play();
+        return;
+    }
+    if (!soundTrackAudioSource->clip && makeSoundTrack) {
+        if (Clip clip = makeSoundTrack()) {
+            _soundTracks.emplace(clip->Name(), clip);
+            soundTrackAudioSource->clip = std::move(clip);
+        }
+    }
+    soundTrackAudioSource->Play();
 }
 
 void AudioManager::PlaySfxAudio(std::string_view name) {

@@ -6,6 +6,7 @@
 #include "framework/levels/level_template_base.h"
 #include "framework/registry/initializable.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     engine::Ref<engine::AudioSource> soundTrackAudioSource;
     engine::Ref<engine::AudioSource> uiAudioSource;
     engine::Ref<engine::AudioSource> continuousAudioSourceSample;
+    /// Makes the soundtrack's clip when the music is first switched on, for a clip too large to hold for a player who
+    /// keeps the music off. The clip then joins the soundtracks' table and plays on the soundtrack's source.
+    std::function<Clip()> makeSoundTrack;
 
     /// Fills the tables from the lists.
     void Initialize() override;

@@ -85,5 +85,27 @@ TEST_F(AudioManagerTest, ContinuousSoundFallsSilentAFifthOfASecondAfterTheLastRe
     EXPECT_TRUE(audio->continuousAudioSourceSample->IsPlaying());
 }
 
+TEST_F(AudioManagerTest, SoundtrackIsMadeOnceWhenTheMusicIsFirstSwitchedOn) {
+    audio->soundTrackAudioSource->clip = nullptr;
+    int made = 0;
+    audio->makeSoundTrack = [&made] {
+        ++made;
+        return Beep("made loop");
+    };
+    audio->SetDisableMusic(true);
+    audio->OnAdStart();
+    audio->OnAdEnd();
+    EXPECT_EQ(made, 0) << "music that stays off needs no clip";
+    EXPECT_FALSE(audio->soundTrackAudioSource->IsPlaying());
+
+    audio->SetDisableMusic(false);
+    audio->SetDisableMusic(true);
+    audio->SetDisableMusic(false);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(audio->soundTrackAudioSource->IsPlaying());
+    EXPECT_EQ(audio->soundTrackAudioSource->clip->Name(), "made loop");
+    EXPECT_TRUE(audio->SoundTrackClipNameAudioDict().contains("made loop"));
+}
+
 }  // namespace
 }  // namespace test
