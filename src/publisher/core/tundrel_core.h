@@ -20,6 +20,8 @@ namespace publisher {
 using namespace engine;
 
 class VitalOps;
+template <class T>
+struct GenericResponse;
 
 /// The SDK's one long-lived object: it is placed in the first scene, survives every later load, and hosts the SDK's
 /// routines. It holds the credentials, the adapters, the session, the open response and the request queues.
@@ -126,7 +128,7 @@ public:
     /// The phone asks for tracking consent by itself, and answers through the consent-status receivers.
     void OpenIdfaConsent() {}
     /// Posts the settings request; the reply comes to `onResponse`, a failure of the sender to `onError`.
-    void GetSettingsContent(std::function<void(std::int64_t status, const std::optional<Json>& settings)> onResponse,
+    void GetSettingsContent(std::function<void(const GenericResponse<Json>&)> onResponse,
                             std::function<void(const std::string&)> onError);
     /// The answer of the collectible popup ("OK") or of the native collectible dialog.
     void ReceiveCollectibleResponse(const std::string& response);

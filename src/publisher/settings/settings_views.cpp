@@ -36,18 +36,13 @@ void ShowErrorPopup() {
 
 }  // namespace
 
-void TundrelCore::GetSettingsContent(
-    std::function<void(std::int64_t status, const std::optional<Json>& settings)> onResponse,
-    std::function<void(const std::string&)> onError) {
+void TundrelCore::GetSettingsContent(std::function<void(const GenericResponse<Json>&)> onResponse,
+                                     std::function<void(const std::string&)> onError) {
     BaseData body;
     body.FillBaseData(GetCurrentSession().GetSessionID());
     const TundrelData envelope{ToJsonText(body), GetCurrentSession().start_time, false, false};
-    GenericNetworkManager<Json>().PostWithResponse(
-        this, TundrelConstants::ApiUrl(TundrelConstants::SettingsPath), ToJsonText(envelope),
-        [onResponse](const GenericResponse<Json>& response) {
-            if (onResponse) onResponse(response.responseCode, response.data);
-        },
-        std::move(onError));
+    GenericNetworkManager<Json>().PostWithResponse(this, TundrelConstants::ApiUrl(TundrelConstants::SettingsPath),
+                                                   ToJsonText(envelope), std::move(onResponse), std::move(onError));
 }
 
 void Tundrel::ShowSettingsView() {
@@ -59,13 +54,14 @@ void Tundrel::ShowSettingsView() {
     }
     TundrelAndroid::ShowSettingsViewOnUiThread("LOADING", "", IsCmpReady(), UserId());
     core->GetSettingsContent(
-        [](std::int64_t status, const std::optional<Json>& settings) {
-            if (status == 200) {
-                TundrelAndroid::ShowSettingsViewOnUiThread("CONTENT", settings ? DumpJson(*settings) : "{}",
+        [](const GenericResponse<Json>& response) {
+            if (response.responseCode == 200) {
+                TundrelAndroid::ShowSettingsViewOnUiThread("CONTENT", response.data ? DumpJson(*response.data) : "{}",
                                                            IsCmpReady(), UserId());
                 return;
             }
-            TundrelLog::Log("NATIVE", "Settings Error: " + std::to_string(status) + " ");
+            TundrelLog::Log("NATIVE", "Settings Error: " + std::to_string(response.responseCode) + " " +
+                                          response.errorMessage.value_or(""));
             TundrelAndroid::ShowSettingsViewOnUiThread("ERROR", "", IsCmpReady(), UserId());
         },
         [](const std::string& error) {
@@ -80,11 +76,11 @@ void Tundrel::ShowSettingsViewPopup() {
     TundrelPopupManager& host = TundrelPopupManager::Instance();
     if (auto* loading = host.ShowPopup<LoadingPopup>(popup_paths::Loading)) loading->Initialize("Loading...", 5.0f);
     core->GetSettingsContent(
-        [](std::int64_t status, const std::optional<Json>& settings) {
+        [](const GenericResponse<Json>& response) {
             TundrelPopupManager::Instance().CloseCurrentPopup();
-            if (status != 200 || !settings) return ShowErrorPopup();
+            if (response.responseCode != 200 || !response.data) return ShowErrorPopup();
             try {
-                ShowSettingsContentPopup(FromJson<SettingsResponse>(*settings));
+                ShowSettingsContentPopup(FromJson<SettingsResponse>(*response.data));
             } catch (const std::exception& error) {
                 TundrelLog::LogError(Tag, std::string("Settings Error: ") + error.what());
                 ShowErrorPopup();
