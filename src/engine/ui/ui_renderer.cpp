@@ -106,6 +106,18 @@ int UiRenderer::Draw(const UiBatch& batch) {
     return calls;
 }
 
+UiRenderer::OverWorldDepth::OverWorldDepth() : _depthTested(glIsEnabled(GL_DEPTH_TEST)) {
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &_depthWrites);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+}
+
+UiRenderer::OverWorldDepth::~OverWorldDepth() {
+    glDepthMask(_depthWrites);
+    (_depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+}
+
 int UiRenderer::DrawWorldCanvases(const Camera& camera) {
     int calls = 0;
     for (const Canvas* canvas : Canvas::All()) {
@@ -113,13 +125,8 @@ int UiRenderer::DrawWorldCanvases(const Camera& camera) {
         _worldCanvasBatch.Clear();
         Interface::FillWorld(*canvas, _worldCanvasBatch);
         if (_worldCanvasBatch.Ranges().empty()) continue;
-        GLboolean depthWrites = GL_TRUE;
-        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-        const GLboolean depthTested = glIsEnabled(GL_DEPTH_TEST);
+        const OverWorldDepth state;
         glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
         UploadAtlas();
         _program->Use();
         // The fill is in pixels of the canvas's own plane; its object's matrix takes canvas units into the world.
@@ -128,8 +135,6 @@ int UiRenderer::DrawWorldCanvases(const Camera& camera) {
         ShaderProgram::Set(_atlasSizeLocation, Vec2(GlyphAtlas::Width, static_cast<float>(_atlasHeight)));
         ShaderProgram::Set(_textureLocation, 0);
         calls += Submit(_worldCanvasBatch);
-        glDepthMask(depthWrites);
-        (depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
         CheckGl("drawing a canvas in the world");
     }
     return calls;

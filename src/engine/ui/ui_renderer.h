@@ -64,6 +64,20 @@ private:
         std::vector<float> opacities;
     };
 
+    /// Blending over the world's depth without writing it, for as long as it lives; then the depth test and writes as
+    /// they were.
+    class OverWorldDepth {
+    public:
+        OverWorldDepth();
+        OverWorldDepth(const OverWorldDepth&) = delete;
+        OverWorldDepth& operator=(const OverWorldDepth&) = delete;
+        ~OverWorldDepth();
+
+    private:
+        GLboolean _depthWrites = GL_TRUE;
+        GLboolean _depthTested = GL_TRUE;
+    };
+
     void UploadAtlas();
     void BindAtlas();
     void CreateWorldPass();
