@@ -1,6 +1,6 @@
-// Draws the studio's logo, its name in the game's own faces and colours, into a PNG with a clear background: the
-// splash shows it on the branding colour.
-// Run: build/release/bin/studio_logo assets/TundrelResources/StudioLogo.png
+// Draws the splash's two logos, the studio's and the publisher's, their names in the game's own faces and colours,
+// into PNGs with a clear background: the splash shows them on the branding colour.
+// Run: build/release/bin/studio_logo assets/TundrelResources
 #include "engine/render/image.h"
 #include "engine/ui/font.h"
 #include "engine/ui/glyph_atlas.h"
@@ -17,8 +17,11 @@ namespace {
 
 using namespace engine;
 
-constexpr int Width = 512;
-constexpr int Height = 256;
+/// Pixels of an image.
+struct Size {
+    int width;
+    int height;
+};
 
 /// A line of the logo: its text, face and colours, in pixels of the image.
 struct Line {
@@ -34,8 +37,12 @@ struct Line {
 /// How much of each pixel one line's fill and outline cover, from the glyphs' distance fields as the interface's
 /// shader reads them.
 struct Cover {
-    std::vector<float> fill = std::vector<float>(static_cast<std::size_t>(Width * Height));
-    std::vector<float> outline = std::vector<float>(static_cast<std::size_t>(Width * Height));
+    explicit Cover(Size size)
+        : fill(static_cast<std::size_t>(size.width * size.height)),
+          outline(static_cast<std::size_t>(size.width * size.height)) {}
+
+    std::vector<float> fill;
+    std::vector<float> outline;
 };
 
 float Field(const GlyphAtlas& atlas, Vec2 texel) {
@@ -50,22 +57,23 @@ float Field(const GlyphAtlas& atlas, Vec2 texel) {
     return Lerp(Lerp(at(x, y), at(x + 1, y), fx), Lerp(at(x, y + 1), at(x + 1, y + 1), fx), fy);
 }
 
-Cover Cast(const Line& line) {
+Cover Cast(const Line& line, Size image) {
+    const int width = image.width, height = image.height;
     TextSettings settings{.font = line.font, .size = line.size, .wrap = false};
     const std::vector<TextRun> runs{{line.text, {}}};
-    const Rect box{{0, line.centreY - line.size}, {Width, line.centreY + line.size}};
+    const Rect box{{0, line.centreY - line.size}, {width, line.centreY + line.size}};
     const TextLayout layout = LayOutText(runs, settings, box);
     const GlyphAtlas& atlas = GlyphAtlas::Get();
-    Cover cover;
+    Cover cover(image);
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const Rect& quad = glyph.quad;
         const Rect& texels = glyph.glyph->texels;
         // Pixels per unit of the field: its 0 to 1 spans the spread on each side of the edge.
         const float pixelsPerField = 2 * Font::Spread * glyph.fieldScale;
         const int x0 = std::max(0, static_cast<int>(quad.min.x)),
-                  x1 = std::min(Width, static_cast<int>(quad.max.x) + 1);
+                  x1 = std::min(width, static_cast<int>(quad.max.x) + 1);
         const int y0 = std::max(0, static_cast<int>(quad.min.y)),
-                  y1 = std::min(Height, static_cast<int>(quad.max.y) + 1);
+                  y1 = std::min(height, static_cast<int>(quad.max.y) + 1);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const Vec2 centre{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
@@ -73,7 +81,7 @@ Cover Cast(const Line& line) {
                 // The atlas counts its rows from the top, the image from the bottom.
                 const Vec2 texel{Lerp(texels.min.x, texels.max.x, share.x), Lerp(texels.max.y, texels.min.y, share.y)};
                 const float d = (Field(atlas, texel) - 0.5f) * pixelsPerField;
-                const auto i = static_cast<std::size_t>(y * Width + x);
+                const auto i = static_cast<std::size_t>(y * width + x);
                 cover.fill[i] = std::max(cover.fill[i], Clamp01(d + 0.5f));
                 cover.outline[i] = std::max(cover.outline[i], Clamp01(d + line.outline + 0.5f));
             }
@@ -89,23 +97,19 @@ Color Over(Color top, float cover, Color bottom) {
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), out};
 }
 
-Image Draw() {
-    const KitStyle& style = KitStyle::Current();
-    const std::vector<Line> lines{
-        {"HALVEX", &Font::Heavy(), 128, 150, style.gold, 9, style.ink},
-        {"G A M E S", &Font::Plain(), 48, 58, White, 5, style.ink},
-    };
+Image Draw(Size size, const std::vector<Line>& lines) {
+    const int width = size.width, height = size.height;
     constexpr Vec2 ShadowShift{0, -7};  // pixels
     constexpr float ShadowAlpha = 0.45f;
-    Image image(Width, Height, Transparent);
+    Image image(width, height, Transparent);
     for (const Line& line : lines) {
-        const Cover cover = Cast(line);
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x) {
-                const auto i = static_cast<std::size_t>(y * Width + x);
+        const Cover cover = Cast(line, size);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const auto i = static_cast<std::size_t>(y * width + x);
                 const int shadowX = x - static_cast<int>(ShadowShift.x), shadowY = y - static_cast<int>(ShadowShift.y);
-                const bool hasShadow = shadowX >= 0 && shadowX < Width && shadowY >= 0 && shadowY < Height;
-                const float shadow = hasShadow ? cover.outline[static_cast<std::size_t>(shadowY * Width + shadowX)] : 0;
+                const bool hasShadow = shadowX >= 0 && shadowX < width && shadowY >= 0 && shadowY < height;
+                const float shadow = hasShadow ? cover.outline[static_cast<std::size_t>(shadowY * width + shadowX)] : 0;
                 Color pixel = image.At(x, y);
                 pixel = Over(line.outlineColor.WithAlpha(ShadowAlpha), shadow, pixel);
                 pixel = Over(line.outlineColor, cover.outline[i], pixel);
@@ -119,10 +123,15 @@ Image Draw() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App parser("Draws the studio's logo into a PNG.");
-    engine::Path output;
-    parser.add_option("output", output, "The PNG to write")->required();
+    CLI::App parser("Draws the splash's logos into PNGs.");
+    engine::Path folder;
+    parser.add_option("folder", folder, "Where StudioLogo.png and PublisherLogo.png go")->required();
     CLI11_PARSE(parser, argc, argv);
-    engine::SavePng(Draw(), output);
+    const engine::KitStyle& style = engine::KitStyle::Current();
+    engine::SavePng(Draw({512, 256}, {{"HALVEX", &engine::Font::Heavy(), 128, 150, style.gold, 9, style.ink},
+                                      {"G A M E S", &engine::Font::Plain(), 48, 58, engine::White, 5, style.ink}}),
+                    folder / "StudioLogo.png");
+    engine::SavePng(Draw({512, 64}, {{"P E N T R A X", &engine::Font::Plain(), 44, 34, engine::White, 4, style.ink}}),
+                    folder / "PublisherLogo.png");
     return 0;
 }

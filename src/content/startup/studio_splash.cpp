@@ -1,9 +1,9 @@
 #include "content/startup/studio_splash.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/kit.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_image.h"
 #include "publisher/startup/studio_logo.h"
@@ -17,9 +17,10 @@ using namespace engine;
 /// 9:16 screen's width, and five sixths at 9:21.
 constexpr float ViewHalfHeight = 90;
 constexpr Vec3 EyePosition{0, 0, -10};
-constexpr Vec2 LogoSize{640, 320};  // canvas units, as the image's 2:1
-constexpr float PublisherY = 170;   // canvas units above the centre
-constexpr float PublisherFontSize = 62;
+constexpr Vec2 LogoSize{640, 320};          // canvas units, as the image's 2:1
+constexpr float PublisherY = 170;           // canvas units above the centre
+constexpr Vec2 PublisherLogoSize{640, 80};  // canvas units, as the image's 8:1
+constexpr std::string_view PublisherLogoAsset = "TundrelResources/PublisherLogo.png";
 
 Camera& AddCamera() {
     GameObject& object = GameObject::Create("Main Camera");
@@ -46,8 +47,10 @@ void BuildStudioSplash() {
     image.raycastTarget = false;
 
     GameObject& publisher = splash.AddChild("PentraxLogo");
-    publisher.Add<RectNode>().Anchor({0.5f, 0.5f}, {LogoSize.x, PublisherFontSize * 1.5f}, {0, PublisherY});
-    Kit::Label(publisher, "P E N T R A X", PublisherFontSize, White.WithAlpha(0.9f), 0, true);
+    publisher.Add<RectNode>().Anchor({0.5f, 0.5f}, PublisherLogoSize, {0, PublisherY});
+    auto& publisherImage = publisher.Add<UiImage>();
+    publisherImage.sprite = Sprite::Of(Texture::FromAsset(PublisherLogoAsset));
+    publisherImage.raycastTarget = false;
 
     auto& helper = GameObject::Create("StudioLogoHelper").Add<publisher::TundrelStudioLogoHelper>();
     helper.canvas = splash;

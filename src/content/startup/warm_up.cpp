@@ -1,6 +1,7 @@
 #include "content/startup/warm_up.h"
 
 #include "content/sounds/music_loop.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 
 #include <string_view>
@@ -17,10 +18,12 @@ constexpr std::size_t GlyphsPerFrame = 1;
 }  // namespace
 
 void GameSceneWarmUp::OnUpdate() {
+    engine::Renderer* renderer = engine::Renderer::Current();
+    const bool isCompiling = renderer && renderer->MakeNextProgram();
     for (std::size_t made = 0; made < GlyphsPerFrame && _nextGlyph < HeavyCharacters.size(); ++made)
         engine::Font::Heavy().GlyphOf(static_cast<unsigned char>(HeavyCharacters[_nextGlyph++]));
     const bool isMakingMusic = MakeMusicLoopPiece();
-    if (!isMakingMusic && _nextGlyph == HeavyCharacters.size()) SetEnabled(false);
+    if (!isCompiling && !isMakingMusic && _nextGlyph == HeavyCharacters.size()) SetEnabled(false);
 }
 
 }  // namespace content

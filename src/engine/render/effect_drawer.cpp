@@ -102,7 +102,7 @@ void EffectDrawer::DrawParticles(const ParticleSystem& system, const Camera& cam
     const RenderSettings& settings = RenderSettings::Current();
     const bool isLocal = system.simulationSpace == SimulationSpace::Local;
     const GameObject& eye = camera.Object();
-    const ParticleProgram& p = _particles;
+    const ParticleProgram& p = _particles.Get();
     p.program->Use();
     ShaderProgram::Set(p.viewProjection, camera.ViewProjection());
     ShaderProgram::Set(p.model, isLocal ? system.Object().WorldMatrix() : Mat4(1));

@@ -22,6 +22,8 @@ public:
     EffectDrawer();
 
     void Draw(const Camera& camera, Renderer& renderer);
+    /// Compiles its program ahead of the first frame that needs it; false when that was done already.
+    bool MakeProgram() { return _particles.Make(); }
 
     /// The soft round sprite that particles wear by default: white, fading to clear at the edge.
     static Image SoftDot(int size);
@@ -40,7 +42,7 @@ private:
     void DrawParticles(const ParticleSystem& system, const Camera& camera, Renderer& renderer);
     void DrawTrail(const TrailRenderer& trail, const Camera& camera, Renderer& renderer);
 
-    ParticleProgram _particles;
+    Deferred<ParticleProgram> _particles;
     std::shared_ptr<Texture> _dot;
     Material _defaultParticleMaterial;
     Material _defaultTrailMaterial;

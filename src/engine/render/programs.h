@@ -3,8 +3,29 @@
 #include "engine/render/shader.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
+
+/// A program compiled when a frame first needs it, or earlier when asked, so that a start can spread the compiling
+/// over frames that wait anyway.
+template <class Program>
+class Deferred {
+public:
+    const Program& Get() {
+        Make();
+        return *_program;
+    }
+    /// False when it was made already.
+    bool Make() {
+        if (_program) return false;
+        _program.emplace();
+        return true;
+    }
+
+private:
+    std::optional<Program> _program;
+};
 
 /// The lit and unlit surface shader with its uniform locations, looked up once.
 struct SurfaceProgram {

@@ -37,6 +37,10 @@ Renderer::~Renderer() {
     current = nullptr;
 }
 
+bool Renderer::MakeNextProgram() {
+    return _surface.Make() || _sky.Make() || _shadowProgram.Make() || _effects->MakeProgram();
+}
+
 Renderer* Renderer::Current() {
     return current;
 }
@@ -126,8 +130,10 @@ void Renderer::DrawShadows() {
             if (casts(submesh)) _list.Add({&_shadowCaster, &mesh, submesh, 0, model});
     }
     _list.Sort();
-    _shadowProgram.program->Use();
-    ShaderProgram::Set(_shadowProgram.lightViewProjection, _shadowMap.LightViewProjection());
+    if (_list.Items().empty()) return;
+    const ShadowProgram& shadowProgram = _shadowProgram.Get();
+    shadowProgram.program->Use();
+    ShaderProgram::Set(shadowProgram.lightViewProjection, _shadowMap.LightViewProjection());
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -158,12 +164,13 @@ void Renderer::DrawCamera(Camera& camera) {
     case ClearFlags::Nothing: break;
     }
     Gather(camera);
-    UseSurfaceProgram(camera);
+    const bool hasMeshes = !_list.Items().empty();
+    if (hasMeshes) UseSurfaceProgram(camera);
     DrawBatches(_list, false);
     // The sky lies on the far plane and goes after what is opaque, so that it shades only the pixels left open.
     if (camera.clearFlags == ClearFlags::Sky && RenderSettings::Current().skybox) {
         DrawSky(camera);
-        UseSurfaceProgram(camera);
+        if (hasMeshes) UseSurfaceProgram(camera);
     }
     DrawBatches(_list, true);
     _effects->Draw(camera, *this);
@@ -176,14 +183,15 @@ void Renderer::DrawCamera(Camera& camera) {
 void Renderer::DrawSky(const Camera& camera) {
     const RenderSettings& settings = RenderSettings::Current();
     const Material::Uniforms& sky = settings.skybox->ShaderValues();
-    _sky.program->Use();
-    ShaderProgram::Set(_sky.inverseViewProjection, glm::inverse(camera.ViewProjection()));
-    ShaderProgram::Set(_sky.isOrthographic, camera.isOrthographic ? 1 : 0);
-    ShaderProgram::Set(_sky.top, Linear(sky.top));
-    ShaderProgram::Set(_sky.horizon, Linear(sky.horizon));
-    ShaderProgram::Set(_sky.bottom, Linear(sky.bottom));
-    ShaderProgram::Set(_sky.hasFog, settings.fog ? 1 : 0);
-    ShaderProgram::Set(_sky.fogColor, Linear(settings.fogColor));
+    const SkyProgram& program = _sky.Get();
+    program.program->Use();
+    ShaderProgram::Set(program.inverseViewProjection, glm::inverse(camera.ViewProjection()));
+    ShaderProgram::Set(program.isOrthographic, camera.isOrthographic ? 1 : 0);
+    ShaderProgram::Set(program.top, Linear(sky.top));
+    ShaderProgram::Set(program.horizon, Linear(sky.horizon));
+    ShaderProgram::Set(program.bottom, Linear(sky.bottom));
+    ShaderProgram::Set(program.hasFog, settings.fog ? 1 : 0);
+    ShaderProgram::Set(program.fogColor, Linear(settings.fogColor));
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -220,7 +228,7 @@ void Renderer::Gather(const Camera& camera) {
 
 const SurfaceProgram& Renderer::UseSurfaceProgram(const Camera& camera) {
     const RenderSettings& settings = RenderSettings::Current();
-    const SurfaceProgram& p = _surface;
+    const SurfaceProgram& p = _surface.Get();
     p.program->Use();
     ShaderProgram::Set(p.viewProjection, camera.ViewProjection());
     ShaderProgram::Set(p.shadowMatrix, _shadowMap.WorldToMap());
@@ -265,7 +273,7 @@ void Renderer::ApplyState(const Material& material) {
 }
 
 void Renderer::ApplyMaterial(const Material& material, bool isColourPerInstance) {
-    const SurfaceProgram& p = _surface;
+    const SurfaceProgram& p = _surface.Get();
     const Material::Uniforms& u = material.ShaderValues();
     ShaderProgram::Set(p.isLit, material.shading == Shading::Lit ? 1 : 0);
     ShaderProgram::Set(p.baseColor, isColourPerInstance ? White : u.baseColor);

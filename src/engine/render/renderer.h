@@ -38,6 +38,9 @@ public:
 
     /// Null when there is none.
     static Renderer* Current();
+    /// Compiles the next of the scene's programs that no frame has needed yet; false once all are made. A frame that
+    /// needs one compiles it then.
+    bool MakeNextProgram();
 
     /// Draws and swaps on every frame while on. Off at first.
     void SetDrawing(bool isDrawing);
@@ -91,9 +94,9 @@ private:
     Event<> _onAfterScene;
     Stats _stats;
 
-    SurfaceProgram _surface;
-    SkyProgram _sky;
-    ShadowProgram _shadowProgram;
+    Deferred<SurfaceProgram> _surface;
+    Deferred<SkyProgram> _sky;
+    Deferred<ShadowProgram> _shadowProgram;
     ShadowMap _shadowMap;
     bool _hasShadows = false;
     std::unique_ptr<Texture> _white;

@@ -17,11 +17,11 @@ namespace engine {
 UiRenderer::UiRenderer()
     : _program(std::make_shared<ShaderProgram>(
           "interface shader",
-          InterfaceVertexSource("vec2", "uniform vec2 uScreen", "vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0)"),
+          InterfaceVertexSource("vec2", "uniform mat4 uToClip", "uToClip * vec4(aPosition, 0.0, 1.0)"),
           InterfaceFragmentSource)),
       _vertexArray(NewGlName(glGenVertexArrays)), _vertices(NewGlName(glGenBuffers)), _indices(NewGlName(glGenBuffers)),
       _atlas(NewGlName(glGenTextures)) {
-    _screenLocation = _program->Location("uScreen");
+    _toClipLocation = _program->Location("uToClip");
     _atlasSizeLocation = _program->Location("uAtlasSize");
     _textureLocation = _program->Location("uTexture");
     glBindVertexArray(_vertexArray.Get());
@@ -94,7 +94,10 @@ int UiRenderer::Draw(const UiBatch& batch) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     UploadAtlas();
     _program->Use();
-    ShaderProgram::Set(_screenLocation, Screen::Size());
+    // Screen pixels from the bottom left onto the clip space's -1 to 1.
+    const Vec2 screen = Screen::Size();
+    ShaderProgram::Set(_toClipLocation,
+                       glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / screen.x, 2.0f / screen.y, 1)));
     ShaderProgram::Set(_atlasSizeLocation, Vec2(GlyphAtlas::Width, static_cast<float>(_atlasHeight)));
     ShaderProgram::Set(_textureLocation, 0);
     const int calls = Submit(batch);
@@ -103,43 +106,35 @@ int UiRenderer::Draw(const UiBatch& batch) {
     return calls;
 }
 
-void UiRenderer::CreateCanvasPass() {
-    _canvases = std::make_unique<CanvasPass>();
-    _canvases->program = std::make_shared<ShaderProgram>(
-        "world canvas shader",
-        InterfaceVertexSource("vec2", "uniform mat4 uCanvasToClip", "uCanvasToClip * vec4(aPosition, 0.0, 1.0)"),
-        InterfaceFragmentSource);
-    _canvases->canvasToClip = _canvases->program->Location("uCanvasToClip");
-    _canvases->atlasSize = _canvases->program->Location("uAtlasSize");
-    _canvases->texture = _canvases->program->Location("uTexture");
+UiRenderer::OverWorldDepth::OverWorldDepth() : _depthTested(glIsEnabled(GL_DEPTH_TEST)) {
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &_depthWrites);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+}
+
+UiRenderer::OverWorldDepth::~OverWorldDepth() {
+    glDepthMask(_depthWrites);
+    (_depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
 }
 
 int UiRenderer::DrawWorldCanvases(const Camera& camera) {
     int calls = 0;
     for (const Canvas* canvas : Canvas::All()) {
         if (canvas->WorldCamera() != &camera || !camera.Sees(canvas->Object().layer)) continue;
-        if (!_canvases) CreateCanvasPass();
-        CanvasPass& pass = *_canvases;
-        pass.batch.Clear();
-        Interface::FillWorld(*canvas, pass.batch);
-        if (pass.batch.Ranges().empty()) continue;
-        GLboolean depthWrites = GL_TRUE;
-        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-        const GLboolean depthTested = glIsEnabled(GL_DEPTH_TEST);
+        _worldCanvasBatch.Clear();
+        Interface::FillWorld(*canvas, _worldCanvasBatch);
+        if (_worldCanvasBatch.Ranges().empty()) continue;
+        const OverWorldDepth state;
         glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
         UploadAtlas();
-        pass.program->Use();
+        _program->Use();
         // The fill is in pixels of the canvas's own plane; its object's matrix takes canvas units into the world.
         const Mat4 fromPixels = glm::scale(Mat4(1), Vec3(Vec2(1 / canvas->ScaleFactor()), 1));
-        ShaderProgram::Set(pass.canvasToClip, camera.ViewProjection() * canvas->Object().WorldMatrix() * fromPixels);
-        ShaderProgram::Set(pass.atlasSize, Vec2(GlyphAtlas::Width, static_cast<float>(_atlasHeight)));
-        ShaderProgram::Set(pass.texture, 0);
-        calls += Submit(pass.batch);
-        glDepthMask(depthWrites);
-        (depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
+        ShaderProgram::Set(_toClipLocation, camera.ViewProjection() * canvas->Object().WorldMatrix() * fromPixels);
+        ShaderProgram::Set(_atlasSizeLocation, Vec2(GlyphAtlas::Width, static_cast<float>(_atlasHeight)));
+        ShaderProgram::Set(_textureLocation, 0);
+        calls += Submit(_worldCanvasBatch);
         CheckGl("drawing a canvas in the world");
     }
     return calls;

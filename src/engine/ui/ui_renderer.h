@@ -64,23 +64,28 @@ private:
         std::vector<float> opacities;
     };
 
-    struct CanvasPass {
-        std::shared_ptr<ShaderProgram> program;
-        GLint canvasToClip = -1;
-        GLint atlasSize = -1;
-        GLint texture = -1;
-        UiBatch batch;
+    /// Blending over the world's depth without writing it, for as long as it lives; then the depth test and writes as
+    /// they were.
+    class OverWorldDepth {
+    public:
+        OverWorldDepth();
+        OverWorldDepth(const OverWorldDepth&) = delete;
+        OverWorldDepth& operator=(const OverWorldDepth&) = delete;
+        ~OverWorldDepth();
+
+    private:
+        GLboolean _depthWrites = GL_TRUE;
+        GLboolean _depthTested = GL_TRUE;
     };
 
     void UploadAtlas();
     void BindAtlas();
     void CreateWorldPass();
-    void CreateCanvasPass();
     /// The batch's vertices into the buffers, and its ranges drawn with the program in use.
     int Submit(const UiBatch& batch);
 
     std::shared_ptr<ShaderProgram> _program;
-    GLint _screenLocation = -1;
+    GLint _toClipLocation = -1;  ///< Of the screen, or of a canvas in the world, onto clip space.
     GLint _atlasSizeLocation = -1;
     GLint _textureLocation = -1;
     VertexArrayName _vertexArray;
@@ -90,8 +95,8 @@ private:
     std::uint32_t _atlasVersion = 0;
     int _atlasHeight = 0;
     UiBatch _batch;
+    UiBatch _worldCanvasBatch;
     std::unique_ptr<WorldPass> _world;
-    std::unique_ptr<CanvasPass> _canvases;
 };
 
 }  // namespace engine

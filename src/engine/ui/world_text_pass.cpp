@@ -124,12 +124,7 @@ int UiRenderer::DrawWorldTexts(const Camera& camera) {
     }
     if (pass.indexData.empty()) return 0;
 
-    GLboolean depthWrites = GL_TRUE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-    const GLboolean depthTested = glIsEnabled(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    const OverWorldDepth state;
     pass.program->Use();
     ShaderProgram::Set(pass.viewProjection, camera.ViewProjection());
     BindAtlas();
@@ -152,8 +147,6 @@ int UiRenderer::DrawWorldTexts(const Camera& camera) {
     draw(0, depthTestedIndices, true);
     draw(depthTestedIndices, pass.indexData.size() - depthTestedIndices, false);
     glBindVertexArray(0);
-    glDepthMask(depthWrites);
-    (depthTested ? glEnable : glDisable)(GL_DEPTH_TEST);
     CheckGl("drawing the world text");
     return calls;
 }
