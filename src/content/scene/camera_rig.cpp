@@ -41,7 +41,7 @@ constexpr std::array<Framing, framework::CameraStateCount> Framings = {{
     // Preparing: a calm look down the road.
     {{0, 9, -12}, {0.6f, 0.6f, 0.6f}, {0, 0, 6}, 56, StandOff::Fixed},
     // Start: close behind the ball, waiting for the tap.
-    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 5}, 54, StandOff::Fixed},
+    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 2.5f}, 54, StandOff::Fixed},
     // Game: the run.
     {{0, 7.5f, -10.5f}, {0.45f, 0.3f, 0.12f}, {0, 0, 7}, 58, StandOff::Road},
     // BeforeBonus: backs off to show what comes.
