@@ -41,7 +41,7 @@ constexpr std::array<Framing, framework::CameraStateCount> Framings = {{
     // Preparing: a calm look down the road.
     {{0, 9, -12}, {0.6f, 0.6f, 0.6f}, {0, 0, 6}, 56, StandOff::Fixed},
     // Start: close behind the ball, waiting for the tap.
-    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 5}, 54, StandOff::Fixed},
+    {{0, 6, -8.5f}, {0.5f, 0.5f, 0.5f}, {0, 0.5f, 2.5f}, 54, StandOff::Fixed},
     // Game: the run.
     {{0, 7.5f, -10.5f}, {0.45f, 0.3f, 0.12f}, {0, 0, 7}, 58, StandOff::Road},
     // BeforeBonus: backs off to show what comes.
@@ -63,8 +63,10 @@ constexpr float FarClip = 400;  ///< Metres.
 constexpr float FarthestDistance = 2.2f;
 /// Metres: the largest ball that a camera which stands off by the ball holds whole as its framing stands.
 constexpr float FramedRadius = 0.9f;
-/// Seconds: a ball that grows at a bite, or a road that widens, eases the camera back instead of jerking it.
-constexpr float DistanceDamping = 0.5f;
+/// Seconds: a camera backs off briskly, so that a ball that grows at a bite or a road that widens stays in view, and
+/// closes in again at leisure.
+constexpr float BackOffDamping = 0.25f;
+constexpr float CloseInDamping = 0.8f;
 
 }  // namespace
 
@@ -148,6 +150,8 @@ FramedBall FramedBallOf(const gameplay::PlayerManager& ball) {
     framed.roadBound = ball.playerController ? ball.playerController->XBound() : 0;
     framed.targetBound = ball.cameraTargetController ? ball.cameraTargetController->XBound() : 0;
     framed.targetBound = std::min(framed.targetBound, framed.roadBound);
+    framed.ballX = ball.Object().LocalPosition().x;
+    if (const GameObject* target = ball.CameraTarget()) framed.targetX = target->LocalPosition().x;
     if (const gameplay::BallScaleHandler* scale = ball.ScaleHandler()) framed.radius = scale->CurrentScale();
     if (const engine::WorldText* label = ball.numberLevelTextHolder.Get()) {
         const GameObject& object = label->Object();
@@ -175,8 +179,8 @@ void CameraDirector::FitToBall() {
                                                    screen->Aspect(), framed, FarthestDistance)
                                  : std::max(1.0f, framed.radius / FramedRadius);
         float& distance = _distances[index];
-        distance =
-            distance == 0 ? wanted : wanted - engine::Damped(wanted - distance, DistanceDamping, engine::Time::Delta());
+        const float damping = wanted > distance ? BackOffDamping : CloseInDamping;
+        distance = distance == 0 ? wanted : wanted - engine::Damped(wanted - distance, damping, engine::Time::Delta());
         camera->followOffset = framing.offset * distance;
         camera->lookAtOffset = framing.lookAhead * distance;
     }

@@ -22,16 +22,19 @@ bool WithinWidth(Vec3 eye, Vec3 aim, Vec3 centre, float radius, float halfWidth)
     return widest < std::atan(halfWidth);
 }
 
+/// Whether the ball at `x` and its label fit the view from behind a camera target at `targetX`.
+bool FitsAt(const RunFraming& framing, float share, float halfWidth, const FramedBall& ball, float x, float targetX) {
+    const Vec3 eye = Vec3(targetX, 0, 0) + framing.offset * share;
+    const Vec3 aim = framing.lookAhead * share;
+    return WithinWidth(eye, aim, {x, ball.radius, 0}, ball.radius, halfWidth) &&
+           WithinWidth(eye, aim, {x, ball.labelHeight, 0}, ball.labelHalfWidth, halfWidth);
+}
+
 bool Fits(const RunFraming& framing, float share, float halfWidth, const FramedBall& ball) {
-    for (const float side : {-1.0f, 1.0f}) {
-        // Held at an edge, the camera target rests at its own bound on the same side as the ball.
-        const Vec3 eye = Vec3(side * ball.targetBound, 0, 0) + framing.offset * share;
-        const Vec3 aim = framing.lookAhead * share;
-        const float x = side * ball.roadBound;
-        if (!WithinWidth(eye, aim, {x, ball.radius, 0}, ball.radius, halfWidth)) return false;
-        if (!WithinWidth(eye, aim, {x, ball.labelHeight, 0}, ball.labelHalfWidth, halfWidth)) return false;
-    }
-    return true;
+    // Held at an edge, the camera target rests at its own bound on the same side as the ball.
+    for (const float side : {-1.0f, 1.0f})
+        if (!FitsAt(framing, share, halfWidth, ball, side * ball.roadBound, side * ball.targetBound)) return false;
+    return FitsAt(framing, share, halfWidth, ball, ball.ballX, ball.targetX);
 }
 
 }  // namespace

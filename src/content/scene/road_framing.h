@@ -4,10 +4,13 @@
 
 namespace content {
 
-/// What a run camera keeps in view: the ball and its number at either edge of its road. Metres, in the road's axes.
+/// What a run camera keeps in view: the ball and its number at either edge of its road, and where they are now.
+/// Metres, in the road's axes.
 struct FramedBall {
     float roadBound = 0;    ///< How far from the road's centre the ball's centre may go.
     float targetBound = 0;  ///< How far the camera target may go, on the ball's side.
+    float ballX = 0;        ///< Where the ball is now: the bonus stage brings it in without its camera target.
+    float targetX = 0;
     float radius = 0;
     float labelHalfWidth = 0;
     float labelHeight = 0;  ///< Of the label's centre, above the road.

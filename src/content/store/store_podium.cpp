@@ -19,8 +19,9 @@ constexpr float TurnDegreesPerSecond = 35;
 /// A phone's narrow view from the podium camera is about three metres across: the stage is built at half size.
 constexpr float StageScale = 0.45f;
 /// The podium camera's framing (its follow offset of (0, 2.5, 6.5) in the target's heading) looks at a point one
-/// metre above its target; a target below the item puts the item in the upper half, clear of the store's panel.
-constexpr Vec3 TargetPosition{0, -1.8f, 0};
+/// metre above its target; a target below the item puts the item in the upper half, clear of the store's panel,
+/// with room under the title for the tallest hat on a phone and on a tablet alike.
+constexpr Vec3 TargetPosition{0, -1.6f, 0};
 constexpr Vec3 CameraOffset{0, 2.5f, 6.5f};
 
 std::shared_ptr<const engine::Mesh> Drum(float radius, float height, Color color) {
