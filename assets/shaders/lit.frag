@@ -49,18 +49,15 @@ vec3 ToSrgb(vec3 c) {
     return -0.0253402 * c + 0.8612594 * root2 + 0.2221615 * root4 - 0.0581995 * root8;
 }
 
-// The sun's share of the light that reaches the surface, 0 to 1. `isNeeded` is false where the sun adds nothing.
-float Visibility(bool isNeeded) {
+float Visibility() {
+    if (u_hasShadows == 0 || u_receivesShadows == 0) return 1.0;
     vec3 p = v_shadowPosition.xyz / v_shadowPosition.w;
-    bool isInside = all(greaterThanEqual(p, vec3(0.0))) && all(lessThanEqual(p, vec3(1.0)));
-    // The taps run in a loop whose length is not known when the shader compiles: a block of pixels that needs none of
-    // them, off the map or turned from the sun, skips them all.
-    int taps = u_hasShadows != 0 && u_receivesShadows != 0 && isInside && isNeeded ? 4 : 0;
+    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     // Four taps on a turned square, each filtered over four texels by the hardware, for a soft edge.
-    const vec2 offsets[4] = vec2[](vec2(-0.35, -0.94), vec2(0.94, -0.35), vec2(0.35, 0.94), vec2(-0.94, 0.35));
     float lit = 0.0;
-    for (int i = 0; i < taps; ++i) lit += texture(u_shadowMap, vec3(p.xy + offsets[i] * u_shadowTexel * 2.0, p.z));
-    return taps == 0 ? 1.0 : lit / 4.0;
+    const vec2 taps[4] = vec2[](vec2(-0.35, -0.94), vec2(0.94, -0.35), vec2(0.35, 0.94), vec2(-0.94, 0.35));
+    for (int i = 0; i < 4; ++i) lit += texture(u_shadowMap, vec3(p.xy + taps[i] * u_shadowTexel * 2.0, p.z));
+    return lit / 4.0;
 }
 
 vec3 Hemisphere(float up) {
@@ -77,10 +74,9 @@ void main() {
         if (!gl_FrontFacing) n = -n;
         vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
         vec3 toSun = -u_sunDirection;
-        float towardsSun = dot(n, toSun);
+        float shadow = mix(1.0, Visibility(), u_shadowStrength);
         // Wrapped diffuse keeps the side away from the sun from going flat.
-        float diffuse = clamp((towardsSun + 0.3) / 1.3, 0.0, 1.0);
-        float shadow = mix(1.0, Visibility(diffuse > 0.0 && u_shadowStrength > 0.0), u_shadowStrength);
+        float diffuse = clamp((dot(n, toSun) + 0.3) / 1.3, 0.0, 1.0);
         vec3 halfway = normalize(toSun + toEye);
         float highlight = u_specularScale * pow(max(dot(n, halfway), 0.0), u_specularPower);
         float facing = 1.0 - max(dot(n, toEye), 0.0);
@@ -90,7 +86,7 @@ void main() {
         vec3 mirrored = Hemisphere(reflect(-toEye, n).y);
         float sheen = u_smoothness * u_smoothness * (0.04 + 0.5 * facing2 * facing2);
         color = albedo * (u_sunColor * diffuse * shadow + Hemisphere(n.y))
-              + u_sunColor * highlight * shadow * step(0.0, towardsSun)
+              + u_sunColor * highlight * shadow * step(0.0, dot(n, toSun))
               + mirrored * sheen + u_rimColor * rim;
     }
     color += u_emission;
