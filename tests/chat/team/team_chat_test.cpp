@@ -14,7 +14,6 @@ using chat::ChatMessage;
 using chat::HelpMessage;
 using chat::TeamChatManager;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::StartsWith;
 
 Json Member(const std::string& socialId, int role) {
