@@ -1,4 +1,3 @@
-#include "chat/connection/tundrel_chat.h"
 #include "chat/support/chat_test.h"
 #include "chat/team/team_chat_manager.h"
 
