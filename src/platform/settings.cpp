@@ -1,6 +1,5 @@
 #include "platform/settings.h"
 
-#include "engine/core/immortal.h"
 #include "engine/core/strings.h"
 
 #include <optional>

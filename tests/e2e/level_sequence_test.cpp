@@ -1,6 +1,3 @@
-#include "framework/game/game_manager.h"
-#include "framework/levels/level_manager.h"
-#include "framework/registry/singleton.h"
 #include "support/driver_test.h"
 
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "publisher/events/metadata_utils.h"
 
 #include "engine/core/stored_settings.h"
-#include "platform/local/local_native_controller.h"
 #include "platform/local/local_services.h"
 #include "platform/settings.h"
 #include "support/publisher_test.h"

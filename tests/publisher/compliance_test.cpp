@@ -6,10 +6,8 @@
 #include "publisher/startup/tundrel_ui.h"
 
 #include "engine/core/screen.h"
-#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/selectable.h"
 #include "platform/local/local_native_controller.h"
 #include "support/publisher_test.h"
 

@@ -2,8 +2,6 @@
 #include "publisher/events/metadata_utils.h"
 #include "publisher/events/tundrel.h"
 
-#include "engine/core/files.h"
-#include "engine/scene/frame_loop.h"
 #include "platform/local/local_native_controller.h"
 #include "platform/settings.h"
 #include "support/publisher_test.h"

@@ -7,7 +7,6 @@
 #include "social/inbox/inbox.h"
 #include "social/leaderboard/leaderboard.h"
 #include "social/teams/team_manager.h"
-#include "social/teams/team_service.h"
 #include "social/tournaments/tournament.h"
 #include "social/tournaments/tournament_manager.h"
 

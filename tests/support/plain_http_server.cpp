@@ -57,7 +57,7 @@ std::optional<Received> ReadRequest(int connection) {
         const std::string_view line = head.substr(start, end - start);
         if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             request.headers.emplace_back(TrimmedView(line.substr(0, colon)), TrimmedView(line.substr(colon + 1)));
-            if (request.Header("Content-Length") != "" && length == 0)
+            if (!request.Header("Content-Length").empty() && length == 0)
                 length = std::stoul(request.Header("Content-Length"));
         }
         start = end + 2;
@@ -150,7 +150,7 @@ void PlainHttpServer::Serve(int connection) {
         if (reply.status != 204)
             response += "Content-Type: " + reply.contentType +
                         "\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n";
-        for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
+        for (const auto& [name, value] : reply.headers) response.append(name).append(": ").append(value).append("\r\n");
         response += "\r\n";
         if (reply.status != 204)
             response += std::string_view(reply.body).substr(0, reply.cutAfter.value_or(std::string::npos));

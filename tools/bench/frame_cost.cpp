@@ -29,7 +29,8 @@ void FrameWithMovingObjects(benchmark::State& state) {
         object.Add<Mover>()._phase = static_cast<float>(i);
     }
     FrameLoop::RunFrame(1.0 / 60);
-    for (auto _ : state) FrameLoop::RunFrame(1.0 / 60);
+    // The benchmark library's loop: the unused value is how it counts iterations.
+    for (auto _ : state) FrameLoop::RunFrame(1.0 / 60);  // NOLINT(clang-analyzer-deadcode.DeadStores)
     state.SetItemsProcessed(state.iterations() * count);
     root.Destroy();
     FrameLoop::RunFrame(1.0 / 60);

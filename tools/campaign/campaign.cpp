@@ -29,7 +29,7 @@ bool IsExpected(Steering steering, const playtest::LevelResult& result) {
 
 /// One run in a process of its own; its one line of JSON comes back here, or a line naming the error.
 std::string PlayInChild(const playtest::LevelRun& run, const std::string& steering, const engine::Path& folder) {
-    const std::string line = playtest::InChild([&] {
+    std::string line = playtest::InChild([&] {
         const auto result = playtest::PlayLevel(run, folder);
         const bool expected = IsExpected(run.steering, result);
         return fmt::format(

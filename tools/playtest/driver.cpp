@@ -21,7 +21,6 @@
 #include "framework/registry/singleton.h"
 #include "framework/state/game_state.h"
 #include "gameplay/player/player_manager.h"
-#include "gameplay/rails/player_physic_handler.h"
 #include "platform/local/local_mediation.h"
 #include "platform/quit_signals.h"
 

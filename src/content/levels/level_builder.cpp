@@ -6,7 +6,6 @@
 #include "content/store/try_on_trigger.h"
 #include "content/track/rails.h"
 #include "content/track/track_objects.h"
-#include "engine/render/mesh_renderer.h"
 #include "gameplay/bonus/bonus_manager.h"
 #include "gameplay/level/level.h"
 #include "gameplay/player/player_holder.h"

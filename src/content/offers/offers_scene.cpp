@@ -5,7 +5,6 @@
 #include "content/offers/upgrade_cards.h"
 #include "content/sounds/game_sounds.h"
 #include "engine/ui/kit.h"
-#include "engine/ui/rect_node.h"
 #include "metagame/offers/generic_offer_controller.h"
 #include "metagame/offers/level_offer_hooks.h"
 #include "metagame/offers/special_offers.h"

@@ -5,7 +5,6 @@
 #include "content/track/track_parts.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "gameplay/props/movers.h"
 

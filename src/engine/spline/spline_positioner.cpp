@@ -1,7 +1,5 @@
 #include "engine/spline/spline_positioner.h"
 
-#include "engine/scene/game_object.h"
-
 namespace engine {
 
 double SplinePositioner::Percent() const {

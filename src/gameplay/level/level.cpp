@@ -1,7 +1,6 @@
 #include "gameplay/level/level.h"
 
 #include "engine/render/render_settings.h"
-#include "engine/scene/world.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"

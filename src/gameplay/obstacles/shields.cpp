@@ -1,6 +1,5 @@
 #include "gameplay/obstacles/shields.h"
 
-#include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 
 namespace gameplay {

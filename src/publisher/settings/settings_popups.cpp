@@ -10,7 +10,6 @@
 #include "engine/ui/ui_image.h"
 #include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/constants.h"
-#include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/popups/compliance_popups.h"

@@ -1,5 +1,4 @@
 // The facade's settings views, and the core's settings request.
-#include "engine/core/strings.h"
 #include "publisher/bridge/tundrel_android.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"

@@ -4,8 +4,6 @@
 #include "social/core/request.h"
 #include "social/core/sdk_link.h"
 
-#include <mutex>
-
 namespace social {
 namespace {
 

@@ -1,4 +1,3 @@
-#include "chat/connection/tundrel_chat.h"
 #include "chat/support/chat_test.h"
 #include "chat/team/team_chat_manager.h"
 
@@ -14,7 +13,6 @@ using chat::ChatMessage;
 using chat::HelpMessage;
 using chat::TeamChatManager;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::StartsWith;
 
 Json Member(const std::string& socialId, int role) {

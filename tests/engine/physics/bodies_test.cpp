@@ -1,5 +1,4 @@
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_test.h"
 

@@ -1,7 +1,6 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/scene/frame_loop.h"
 #include "support/allocations.h"
 #include "support/render_test.h"
 

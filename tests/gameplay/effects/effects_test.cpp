@@ -8,7 +8,6 @@
 namespace test {
 namespace {
 
-using gameplay::Particle;
 using gameplay::ParticleContainer;
 using gameplay::ParticleManager;
 using gameplay::PlayFx;

@@ -1,5 +1,4 @@
 #include "metagame/buttons/popup_button.h"
-#include "metagame/popups/chronometer.h"
 #include "metagame/popups/popup_claim_base.h"
 #include "metagame/popups/popup_manager.h"
 #include "support/engine_test.h"
