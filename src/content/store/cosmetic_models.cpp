@@ -39,6 +39,16 @@ std::shared_ptr<const Mesh> PaintedBall(const Painter& paint, int segments = Seg
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
+/// Makes a model when first asked for and keeps it for every copy of the blueprint: a run shows only what the ball
+/// wears, and the store only what its page shows.
+using MeshMaker = std::function<std::shared_ptr<const Mesh>()>;
+MeshMaker Once(MeshMaker make) {
+    return [make = std::move(make), made = std::make_shared<std::shared_ptr<const Mesh>>()] {
+        if (!*made) *made = make();
+        return *made;
+    };
+}
+
 std::shared_ptr<const Mesh> Darkened(const Mesh& mesh) {
     Mesh dark = mesh;
     dark.SetColor(SilhouetteColor);
@@ -196,22 +206,22 @@ std::vector<CostumeLook> CostumeLooks() {
 }
 
 void RegisterCostume(const CostumeLook& look) {
-    const auto mesh = PaintedBall(look.paint, look.segments, look.ballRings);
+    const MeshMaker mesh = Once([look] { return PaintedBall(look.paint, look.segments, look.ballRings); });
     const auto material = GlossyMaterial("Costume " + look.name, engine::White, look.shine);
     CosmeticBlueprints::Register(look.name, [look, mesh, material](GameObject& root) -> metagame::CosmeticObject& {
         root.name = "Costume " + look.name;
-        root.Add<engine::MeshRenderer>(mesh, material);
+        root.Add<engine::MeshRenderer>(mesh(), material);
         auto& costume = root.Add<metagame::CostumeObject>();
         for (GameObject* ring : AddRings(root, look.rings, palette::Gold)) costume.evolationRing.emplace_back(*ring);
         if (look.trail) AddTrail(root, costume, *look.trail);
         return costume;
     });
-    const auto dark = Darkened(*mesh);
+    const MeshMaker dark = Once([mesh] { return Darkened(*mesh()); });
     const auto matte = GlossyMaterial("Silhouette", engine::White, MatteShine);
     CosmeticBlueprints::Register(look.name + "_silhouette",
                                  [dark, matte](GameObject& root) -> metagame::CosmeticObject& {
                                      root.name = "Silhouette";
-                                     root.Add<engine::MeshRenderer>(dark, matte);
+                                     root.Add<engine::MeshRenderer>(dark(), matte);
                                      return root.Add<metagame::CostumeObject>();
                                  });
     const Color effect = look.effect;
@@ -332,8 +342,9 @@ std::vector<AccessoryLook> AccessoryLooks() {
 }
 
 void RegisterAccessory(const AccessoryLook& look) {
-    const auto mesh = std::make_shared<const Mesh>(look.build());
-    const auto blades = look.spin > 0 ? std::make_shared<const Mesh>(Blades()) : nullptr;
+    const MeshMaker mesh = Once([look] { return std::make_shared<const Mesh>(look.build()); });
+    const MeshMaker blades =
+        Once([hasBlades = look.spin > 0] { return hasBlades ? std::make_shared<const Mesh>(Blades()) : nullptr; });
     const auto material = GlossyMaterial("Accessory " + look.name, engine::White);
     const auto build = [look, material](GameObject& root, std::shared_ptr<const Mesh> body,
                                         std::shared_ptr<const Mesh> turning) -> metagame::CosmeticObject& {
@@ -351,13 +362,16 @@ void RegisterAccessory(const AccessoryLook& look) {
         return root.Add<metagame::AccessoryObject>();
     };
     CosmeticBlueprints::Register(look.name, [build, mesh, blades](GameObject& root) -> metagame::CosmeticObject& {
-        return build(root, mesh, blades);
+        return build(root, mesh(), blades());
     });
-    const auto dark = Darkened(*mesh);
-    const auto darkBlades = blades ? Darkened(*blades) : nullptr;
+    const MeshMaker dark = Once([mesh] { return Darkened(*mesh()); });
+    const MeshMaker darkBlades = Once([blades] {
+        const auto turning = blades();
+        return turning ? Darkened(*turning) : nullptr;
+    });
     CosmeticBlueprints::Register(look.name + "_silhouette",
                                  [build, dark, darkBlades](GameObject& root) -> metagame::CosmeticObject& {
-                                     return build(root, dark, darkBlades);
+                                     return build(root, dark(), darkBlades());
                                  });
 }
 
