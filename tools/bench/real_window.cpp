@@ -221,7 +221,8 @@ int main(int argc, char** argv) {
             if (display.IsMinimized())
                 begin(Stage::Hidden, waysOut[way].hidden);
             else if (SecondsSince(stageStart) > 5)
-                fail(fmt::format("the window was never reported minimised after {}", waysOut[way].hide));
+                fail(fmt::format("the window was never reported minimised after {} (SDL's flags: 0x{:x})",
+                                 waysOut[way].hide, SDL_GetWindowFlags(display.Window())));
             break;
         case Stage::Hidden:
             if (SecondsSince(stageStart) < seconds) break;
