@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
         engine::FrameLoop::RequestQuit();
     };
     std::vector<WayOutOfSight> waysOut;
+    waysOut.reserve(ways.size());
     for (const std::string& name : ways) waysOut.push_back(name == "minimise" ? Minimise : Unmap);
     std::size_t way = 0;
     const auto hide = [&](std::size_t next) {

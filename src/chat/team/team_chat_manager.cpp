@@ -225,7 +225,7 @@ void TeamChatManager::HandleMessageDeleted(const MessageDeletedEventArgs& delete
     const auto listed =
         std::ranges::find_if(_messages, [&](const auto& each) { return each->ID == deleted.DeletionInfo.Id; });
     if (listed == _messages.end()) return;
-    const std::shared_ptr<ChatMessage> removed = *listed;
+    const std::shared_ptr<ChatMessage> removed = std::move(*listed);
     _messages.erase(listed);
     OnMessageDelete.Raise(removed);
 }

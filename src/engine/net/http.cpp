@@ -125,8 +125,11 @@ private:
 
         // An empty value stops libcurl from sending a header of its own, such as the wait for "100 Continue".
         transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
-        for (const auto& [name, value] : request.headers)
-            transfer.headerList = curl_slist_append(transfer.headerList, (name + ": " + value).c_str());
+        for (const auto& [name, value] : request.headers) {
+            std::string line = name;
+            line.append(": ").append(value);
+            transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
+        }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
     }
 

@@ -48,6 +48,7 @@ void UpgradeManager::CloneData() {
 void UpgradeManager::LoadAllUpgrades(const std::vector<framework::UpgradeSaveData>& records) {
     CloneData();
     // The record list may change under the writes below, so the records are read from a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<framework::UpgradeSaveData> saved = records;
     auto* game = Singleton::Get<framework::GameManager>();
     for (const auto& upgrade : _allUpgradesListClones) {

@@ -15,7 +15,8 @@ TEST_F(DrawBatchingTest, RepeatedMeshesWithOneMaterialAreOneInstancedDrawEach) {
     auto green = std::make_shared<Material>("green");
     auto red = std::make_shared<Material>("red");
     for (int i = 0; i < 100; ++i) {
-        const Vec3 at{static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) - 4.5f, 20};
+        const int row = i / 10;
+        const Vec3 at{static_cast<float>(i % 10) - 4.5f, static_cast<float>(row) - 4.5f, 20};
         AddRenderer("ball", sphere, i % 2 ? green : red, at);
         AddRenderer("box", box, green, at + Vec3(0, 0, 3));
     }
