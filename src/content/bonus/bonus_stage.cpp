@@ -68,7 +68,7 @@ Piece& OnBonusPath(GameObject& root, Vec3 triggerSize, Vec3 triggerCenter) {
 }
 
 BonusCube& Cube(GameObject& root) {
-    static const auto mesh = Shared(engine::MakeRoundedBox(Vec3(0.96f), 0.12f));
+    static const auto mesh = Shared(engine::MakeRoundedBox(Vec3(0.96f), 0.12f, 2));
     auto& body = root.Add<engine::Rigidbody>();
     body.mass = 0.4f;
     root.Add<engine::BoxCollider>().size = Vec3(0.96f);
@@ -92,7 +92,7 @@ BonusWallDefault& CubeWall(GameObject& root) {
 }
 
 BonusBreakable& Block(GameObject& root) {
-    static const auto body = Shared(engine::MakeRoundedBox(Vec3(0.94f, 1, 0.94f), 0.1f));
+    static const auto body = Shared(engine::MakeRoundedBox(Vec3(0.94f, 1, 0.94f), 0.1f, 2));
     static const auto coin = Shared(engine::MakeCylinder(0.35f, 0.08f, 24));
     auto& block = root.Add<BonusBreakable>();
     GameObject& model = root.AddChild("model");

@@ -15,7 +15,7 @@ std::shared_ptr<const engine::Mesh> Shared(engine::Mesh mesh) {
 }
 
 const std::shared_ptr<const engine::Mesh>& Box() {
-    static const auto mesh = Shared(engine::MakeRoundedBox(engine::Vec3(1), 0.12f));
+    static const auto mesh = Shared(engine::MakeRoundedBox(engine::Vec3(1), 0.12f, 2));
     return mesh;
 }
 const std::shared_ptr<const engine::Mesh>& Cylinder() {
