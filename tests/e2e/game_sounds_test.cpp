@@ -1,3 +1,4 @@
+#include "content/sounds/music_loop.h"
 #include "engine/audio/audio_source.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/registry/singleton.h"
@@ -27,6 +28,20 @@ TEST_F(GameSoundsTest, TheScreensButtonsAreHeardUntilTheSoundIsSwitchedOff) {
     Run(*driver, "step 120");
     Run(*driver, "tap settings_exit");
     EXPECT_FALSE(interface.IsPlaying()) << "the sound switch silences the buttons";
+    EXPECT_EQ(driver->State()["errors"], 0);
+    Run(*driver, "quit");
+}
+
+TEST_F(GameSoundsTest, TheSoundtrackIsMadeOnlyOnceThePlayerSwitchesTheMusicOn) {
+    auto driver = Start();
+    StepToFirstTouch(*driver);
+    EXPECT_EQ(driver->State()["music"], false) << "music starts switched off";
+    EXPECT_TRUE(content::MakeMusicLoopPiece()) << "the start made a soundtrack nobody hears";
+    Run(*driver, "tap settings");
+    Run(*driver, "tap music");
+    Run(*driver, "step 2");
+    EXPECT_EQ(driver->State()["music"], true);
+    EXPECT_FALSE(content::MakeMusicLoopPiece()) << "switched on, the soundtrack is made whole";
     EXPECT_EQ(driver->State()["errors"], 0);
     Run(*driver, "quit");
 }

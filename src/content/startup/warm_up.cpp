@@ -3,6 +3,7 @@
 #include "content/sounds/music_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
+#include "framework/save/stored_switches.h"
 
 #include <string_view>
 
@@ -17,12 +18,16 @@ constexpr std::size_t GlyphsPerFrame = 1;
 
 }  // namespace
 
+void GameSceneWarmUp::OnStart() {
+    _isMusicWanted = !framework::StoredSwitchesData().MusicDisabled();
+}
+
 void GameSceneWarmUp::OnUpdate() {
     engine::Renderer* renderer = engine::Renderer::Current();
     const bool isCompiling = renderer && renderer->MakeNextProgram();
     for (std::size_t made = 0; made < GlyphsPerFrame && _nextGlyph < HeavyCharacters.size(); ++made)
         engine::Font::Heavy().GlyphOf(static_cast<unsigned char>(HeavyCharacters[_nextGlyph++]));
-    const bool isMakingMusic = MakeMusicLoopPiece();
+    const bool isMakingMusic = _isMusicWanted && MakeMusicLoopPiece();
     if (!isCompiling && !isMakingMusic && _nextGlyph == HeavyCharacters.size()) SetEnabled(false);
 }
 
