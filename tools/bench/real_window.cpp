@@ -56,7 +56,7 @@ struct Stretch {
     }
 };
 
-/// Does to the game's window what a player's window manager or pager does, through the X server: `minimise` asks the
+/// Does to the game's window what a player's window manager does, through the X server: `minimise` asks the
 /// window manager to iconify it (as a taskbar's button does); `windowunmap` withdraws it and `windowmap` maps it again,
 /// which is also how the window manager brings an iconified window back.
 bool ActOnWindow(SDL_Window* window, std::string_view action) {
@@ -71,7 +71,7 @@ bool ActOnWindow(SDL_Window* window, std::string_view action) {
     return std::system(command.c_str()) == 0;
 }
 
-/// Two ways out of sight and back: iconified by the window manager, and unmapped (withdrawn) by a pager.
+/// Two ways out of sight and back: iconified by the window manager, and unmapped (withdrawn) with none running.
 struct WayOutOfSight {
     const char* hide;
     const char* hidden;
@@ -222,7 +222,8 @@ int main(int argc, char** argv) {
             if (display.IsMinimized())
                 begin(Stage::Hidden, waysOut[way].hidden);
             else if (SecondsSince(stageStart) > 5)
-                fail(fmt::format("the window was never reported minimised after {}", waysOut[way].hide));
+                fail(fmt::format("the window was never reported minimised after {} (SDL's flags: 0x{:x})",
+                                 waysOut[way].hide, SDL_GetWindowFlags(display.Window())));
             break;
         case Stage::Hidden:
             if (SecondsSince(stageStart) < seconds) break;

@@ -118,8 +118,9 @@ std::vector<AccessoryLook> AccessoryLooks() {
 }
 
 void RegisterAccessory(const AccessoryLook& look) {
-    const auto mesh = std::make_shared<const Mesh>(look.build());
-    const auto blades = look.spin > 0 ? std::make_shared<const Mesh>(Blades()) : nullptr;
+    const MeshMaker mesh = Once([look] { return std::make_shared<const Mesh>(look.build()); });
+    const MeshMaker blades =
+        Once([hasBlades = look.spin > 0] { return hasBlades ? std::make_shared<const Mesh>(Blades()) : nullptr; });
     const auto material = GlossyMaterial("Accessory " + look.name, engine::White);
     const auto build = [look, material](GameObject& root, std::shared_ptr<const Mesh> body,
                                         std::shared_ptr<const Mesh> turning) -> metagame::CosmeticObject& {
@@ -137,13 +138,16 @@ void RegisterAccessory(const AccessoryLook& look) {
         return root.Add<metagame::AccessoryObject>();
     };
     CosmeticBlueprints::Register(look.name, [build, mesh, blades](GameObject& root) -> metagame::CosmeticObject& {
-        return build(root, mesh, blades);
+        return build(root, mesh(), blades());
     });
-    const auto dark = Darkened(*mesh);
-    const auto darkBlades = blades ? Darkened(*blades) : nullptr;
+    const MeshMaker dark = Once([mesh] { return Darkened(*mesh()); });
+    const MeshMaker darkBlades = Once([blades] {
+        const auto turning = blades();
+        return turning ? Darkened(*turning) : nullptr;
+    });
     CosmeticBlueprints::Register(look.name + "_silhouette",
                                  [build, dark, darkBlades](GameObject& root) -> metagame::CosmeticObject& {
-                                     return build(root, dark, darkBlades);
+                                     return build(root, dark(), darkBlades());
                                  });
 }
 

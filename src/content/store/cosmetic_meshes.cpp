@@ -9,6 +9,13 @@ constexpr engine::Color SilhouetteColor = engine::Color::Hex(0x2A2340);
 
 }  // namespace
 
+MeshMaker Once(MeshMaker make) {
+    return [make = std::move(make), made = std::make_shared<std::shared_ptr<const engine::Mesh>>()] {
+        if (!*made) *made = make();
+        return *made;
+    };
+}
+
 engine::Mesh Colored(engine::Mesh mesh, engine::Color color) {
     mesh.SetColor(color);
     return mesh;

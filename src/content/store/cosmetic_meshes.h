@@ -4,10 +4,15 @@
 #include "engine/core/math.h"
 #include "engine/render/mesh.h"
 
+#include <functional>
 #include <memory>
 
 namespace content {
 
+/// Makes a model when first asked for and keeps it for every copy of the blueprint: a run shows only what the ball
+/// wears, and the store only what its page shows.
+using MeshMaker = std::function<std::shared_ptr<const engine::Mesh>()>;
+MeshMaker Once(MeshMaker make);
 /// `mesh` in one colour.
 engine::Mesh Colored(engine::Mesh mesh, engine::Color color);
 /// A copy of `mesh` in the one dark colour of the store's locked items.

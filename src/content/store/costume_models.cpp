@@ -170,22 +170,22 @@ std::vector<CostumeLook> CostumeLooks() {
 }
 
 void RegisterCostume(const CostumeLook& look) {
-    const auto mesh = PaintedBall(look.paint, look.segments, look.ballRings);
+    const MeshMaker mesh = Once([look] { return PaintedBall(look.paint, look.segments, look.ballRings); });
     const auto material = GlossyMaterial("Costume " + look.name, engine::White, look.shine);
     CosmeticBlueprints::Register(look.name, [look, mesh, material](GameObject& root) -> metagame::CosmeticObject& {
         root.name = "Costume " + look.name;
-        root.Add<engine::MeshRenderer>(mesh, material);
+        root.Add<engine::MeshRenderer>(mesh(), material);
         auto& costume = root.Add<metagame::CostumeObject>();
         for (GameObject* ring : AddRings(root, look.rings, palette::Gold)) costume.evolationRing.emplace_back(*ring);
         if (look.trail) AddTrail(root, costume, *look.trail);
         return costume;
     });
-    const auto dark = Darkened(*mesh);
+    const MeshMaker dark = Once([mesh] { return Darkened(*mesh()); });
     const auto matte = GlossyMaterial("Silhouette", engine::White, MatteShine);
     CosmeticBlueprints::Register(look.name + "_silhouette",
                                  [dark, matte](GameObject& root) -> metagame::CosmeticObject& {
                                      root.name = "Silhouette";
-                                     root.Add<engine::MeshRenderer>(dark, matte);
+                                     root.Add<engine::MeshRenderer>(dark(), matte);
                                      return root.Add<metagame::CostumeObject>();
                                  });
     const Color effect = look.effect;

@@ -1,0 +1,104 @@
+// One moment of the real game drawn over and over: the same pixels every time, so that two shaders or two builds can
+// be compared on a busy machine, where whole runs differ more between themselves than the change does. Interleave the
+// runs of the two (A, B, A, B …) and compare their medians. Also writes the frame as a PNG, and compares two PNGs.
+// Run: build/release/bin/bench_still_frame [--level 16] [--stage road|bonus] [--after 240] [--frames 60] [--shot FILE]
+//      build/release/bin/bench_still_frame --compare A.png B.png
+#include "engine/render/display.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "playtest/level_run.h"
+#include "timing.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// How far apart two pictures of the same size are, by their colour channels in levels of 255.
+int Compare(const engine::Path& first, const engine::Path& second) {
+    const engine::Image a = engine::LoadImage(first);
+    const engine::Image b = engine::LoadImage(second);
+    if (a.width != b.width || a.height != b.height) {
+        std::cerr << "bench_still_frame: the pictures differ in size\n";
+        return 2;
+    }
+    double sum = 0;
+    int most = 0, overTwo = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const int difference = std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+        sum += difference;
+        most = std::max(most, difference);
+        overTwo += difference > 2 ? 1 : 0;
+    }
+    std::cout << fmt::format("mean difference {:.3f} levels, most {}, channels more than 2 apart {} of {}\n",
+                             sum / static_cast<double>(a.pixels.size()), most, overTwo, a.pixels.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App parser("Draws one moment of the real game over and over and gives a frame's median cost.");
+    playtest::LevelRun run;
+    run.level = 16;
+    std::string stage = "road";
+    int after = 240;
+    int frames = 60;
+    engine::Path shot;
+    std::vector<engine::Path> compared;
+    parser.add_option("--level", run.level, "The level to play");
+    parser.add_option("--stage", stage, "Where the moment lies")->check(CLI::IsMember({"road", "bonus"}));
+    parser.add_option("--after", after, "Frames of that stage played by the autopilot before the moment");
+    parser.add_option("--frames", frames, "Times the moment is drawn");
+    parser.add_option("--shot", shot, "Also writes the moment to this PNG");
+    parser.add_option("--compare", compared, "Compares two PNGs instead")->expected(2);
+    CLI11_PARSE(parser, argc, argv);
+    if (!compared.empty()) return Compare(compared[0], compared[1]);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    const engine::Path folder = std::filesystem::temp_directory_path() / "tallyball_bench_still";
+    std::filesystem::remove_all(folder);
+
+    const std::string wanted = stage == "road" ? "InGame" : "Bonus";
+    int stageFrames = 0;
+    std::string result;
+    run.onFrame = [&](const engine::Json& state) {
+        if (!result.empty() || state["game_state"] != wanted || ++stageFrames < after) return;
+        engine::Renderer* renderer = engine::Renderer::Current();
+        if (!renderer) {
+            result = "error: no display";
+            return;
+        }
+        std::vector<double> milliseconds;
+        std::vector<double> processorMilliseconds;
+        for (int i = 0; i < frames; ++i) {
+            const auto start = bench::Clock::now();
+            const double startProcessor = bench::ProcessorMilliseconds();
+            renderer->DrawFrame();
+            glFinish();
+            milliseconds.push_back(bench::MillisecondsSince(start));
+            processorMilliseconds.push_back(bench::ProcessorMilliseconds() - startProcessor);
+        }
+        if (!shot.empty()) renderer->GetDisplay().SaveFrame(shot);
+        const engine::Renderer::Stats& drawn = renderer->LastFrame();
+        result = fmt::format("level {} {}, frame {} of it, drawn {} times: median {:.2f} ms, processor {:.2f} ms; {} "
+                             "draw calls and {} for shadows, {} triangles",
+                             run.level, stage, after, frames, bench::Quantile(milliseconds, 0.5),
+                             bench::Quantile(processorMilliseconds, 0.5), drawn.drawCalls, drawn.shadowDrawCalls,
+                             drawn.triangles);
+    };
+    run.mostSeconds = 60;
+    playtest::PlayLevel(run, folder);
+    if (result.empty()) {
+        std::cerr << fmt::format("bench_still_frame: the level never reached frame {} of its {}\n", after, stage);
+        return 1;
+    }
+    std::cout << result << '\n';
+    return result.starts_with("error") ? 1 : 0;
+}
