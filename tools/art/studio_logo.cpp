@@ -45,11 +45,16 @@ struct Cover {
     std::vector<float> outline;
 };
 
+/// Where a pixel of a row-by-row grid `width` wide stands.
+std::size_t IndexOf(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 float Field(const GlyphAtlas& atlas, Vec2 texel) {
     const int height = atlas.Height();
     const auto at = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= GlyphAtlas::Width || y >= height) return 0.0f;
-        return static_cast<float>(atlas.Texels()[static_cast<std::size_t>(y * GlyphAtlas::Width + x)]) / 255;
+        return static_cast<float>(atlas.Texels()[IndexOf(x, y, GlyphAtlas::Width)]) / 255;
     };
     const Vec2 p = texel - 0.5f;
     const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
@@ -81,7 +86,7 @@ Cover Cast(const Line& line, Size image) {
                 // The atlas counts its rows from the top, the image from the bottom.
                 const Vec2 texel{Lerp(texels.min.x, texels.max.x, share.x), Lerp(texels.max.y, texels.min.y, share.y)};
                 const float d = (Field(atlas, texel) - 0.5f) * pixelsPerField;
-                const auto i = static_cast<std::size_t>(y * width + x);
+                const auto i = IndexOf(x, y, width);
                 cover.fill[i] = std::max(cover.fill[i], Clamp01(d + 0.5f));
                 cover.outline[i] = std::max(cover.outline[i], Clamp01(d + line.outline + 0.5f));
             }
@@ -106,10 +111,10 @@ Image Draw(Size size, const std::vector<Line>& lines) {
         const Cover cover = Cast(line, size);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const auto i = static_cast<std::size_t>(y * width + x);
+                const auto i = IndexOf(x, y, width);
                 const int shadowX = x - static_cast<int>(ShadowShift.x), shadowY = y - static_cast<int>(ShadowShift.y);
                 const bool hasShadow = shadowX >= 0 && shadowX < width && shadowY >= 0 && shadowY < height;
-                const float shadow = hasShadow ? cover.outline[static_cast<std::size_t>(shadowY * width + shadowX)] : 0;
+                const float shadow = hasShadow ? cover.outline[IndexOf(shadowX, shadowY, width)] : 0;
                 Color pixel = image.At(x, y);
                 pixel = Over(line.outlineColor.WithAlpha(ShadowAlpha), shadow, pixel);
                 pixel = Over(line.outlineColor, cover.outline[i], pixel);
