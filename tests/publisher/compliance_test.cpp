@@ -1,7 +1,8 @@
 #include "publisher/compliance/compliance_manager.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/events/tundrel.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/legal_popups.h"
+#include "publisher/popups/message_popups.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/startup/tundrel_ui.h"
 

@@ -1,8 +1,11 @@
 #include "publisher/bridge/tundrel_android.h"
+#include "publisher/popups/ad_consent_popups.h"
 #include "publisher/popups/age_blocked_popup.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/legal_popups.h"
+#include "publisher/popups/message_popups.h"
 #include "publisher/popups/popup_game_image_loader.h"
 #include "publisher/popups/popup_manager.h"
+#include "publisher/popups/service_popups.h"
 
 #include "publisher/consent/consent_manager.h"
 #include "publisher/core/remote_config.h"

@@ -12,7 +12,8 @@
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/events/tundrel.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/ad_consent_popups.h"
+#include "publisher/popups/message_popups.h"
 #include "publisher/popups/popup_manager.h"
 #include "support/publisher_test.h"
 

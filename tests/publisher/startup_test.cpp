@@ -5,8 +5,8 @@
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
 #include "publisher/events/tundrel.h"
-#include "publisher/popups/compliance_popups.h"
 #include "publisher/popups/popup_manager.h"
+#include "publisher/popups/service_popups.h"
 
 #include "platform/local/local_native_controller.h"
 #include "platform/settings.h"

@@ -10,9 +10,11 @@
 #include "publisher/core/utils.h"
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/ad_consent_popups.h"
+#include "publisher/popups/legal_popups.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/popups/popup_ui_config.h"
+#include "publisher/popups/service_popups.h"
 #include "publisher/startup/tundrel_ui.h"
 
 #include <memory>

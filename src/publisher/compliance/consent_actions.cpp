@@ -9,9 +9,11 @@
 #include "publisher/events/params.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/net/generic_network_manager.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/legal_popups.h"
+#include "publisher/popups/message_popups.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/popups/popup_ui_config.h"
+#include "publisher/popups/service_popups.h"
 
 #include <map>
 

@@ -9,9 +9,12 @@
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_image.h"
 #include "publisher/core/tundrel_log.h"
+#include "publisher/popups/ad_consent_popups.h"
 #include "publisher/popups/age_blocked_popup.h"
 #include "publisher/popups/base_popup.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/legal_popups.h"
+#include "publisher/popups/message_popups.h"
+#include "publisher/popups/service_popups.h"
 
 #include <fmt/format.h>
 
@@ -50,7 +53,8 @@ TundrelPopupManager& TundrelPopupManager::Instance() {
 
 void TundrelPopupManager::OnCreate() {
     TheInstance() = Ref<TundrelPopupManager>(this);
-    static const bool isRegistered = (RegisterCompliancePopups(), RegisterAgeBlockedPopup(), SocialPopup::Register(),
+    static const bool isRegistered = (RegisterLegalPopups(), RegisterAdConsentPopups(), RegisterServicePopups(),
+                                      RegisterMessagePopups(), RegisterAgeBlockedPopup(), SocialPopup::Register(),
                                       SettingsPopup::Register(), InGameSettingsPopup::Register(), true);
     (void)isRegistered;
 }

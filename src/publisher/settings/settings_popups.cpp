@@ -12,7 +12,7 @@
 #include "publisher/core/constants.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/events/tundrel.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/ad_consent_popups.h"
 #include "publisher/popups/hyperlinks.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/popups/popup_style_applier.h"

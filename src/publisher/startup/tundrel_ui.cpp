@@ -11,7 +11,7 @@
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
 #include "publisher/events/tundrel.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/legal_popups.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/popups/popup_ui_config.h"
 

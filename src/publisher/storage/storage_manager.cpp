@@ -10,7 +10,7 @@
 #include "publisher/core/tundrel_log.h"
 #include "publisher/events/tundrel.h"
 #include "publisher/net/generic_network_manager.h"
-#include "publisher/popups/compliance_popups.h"
+#include "publisher/popups/message_popups.h"
 #include "publisher/popups/popup_manager.h"
 #include "publisher/popups/popup_ui_config.h"
 #include "publisher/storage/collectible_claim.h"
