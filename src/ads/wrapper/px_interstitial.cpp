@@ -23,8 +23,8 @@ void PXAdvertisementManager::RequestInterstitial(std::string unitId) {
     PostBidAdUnitManager* chain = PostBidChain(AdFormat::Interstitial);
     if (!chain) {
         if (unitId.empty()) unitId = _interstitialAdUnit;
-        // Each request of the plain unit is a cycle of its own; a bid-floor cycle starts at High.
-        if (unitId == _interstitialAdUnit || unitId == _interstitialHighAdUnit) ++interstitialCycleId;
+        // A bid-floor cycle starts at High; the plain unit runs no cycles.
+        if (unitId == _interstitialHighAdUnit) ++interstitialCycleId;
     } else if (const PostBidAdUnitState* unit = chain->GetUnit(unitId)) {
         if (unit->Index == 0) ++interstitialCycleId;
     } else if (const PostBidAdUnitState* first = chain->GetFirstUnit()) {

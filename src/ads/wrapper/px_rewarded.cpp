@@ -21,7 +21,7 @@ void PXAdvertisementManager::RequestRewardedAd(std::string unitId) {
     PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded);
     if (!chain) {
         if (unitId.empty()) unitId = _rewardedVideoAdUnit;
-        if (unitId == _rewardedVideoAdUnit || unitId == _rewardedVideoHighAdUnit) ++rewardedAdCycleId;
+        if (unitId == _rewardedVideoHighAdUnit) ++rewardedAdCycleId;
     } else if (unitId.empty()) {
         const PostBidAdUnitState* first = chain->GetFirstUnit();
         if (!first) return;
