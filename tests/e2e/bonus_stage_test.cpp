@@ -19,7 +19,7 @@ constexpr std::string_view Cubes = "true";    ///< `v1_bonus_type_switch`: walls
 constexpr std::string_view Blocks = "false";  ///< Walls of number blocks and a podium, as built in.
 
 /// The bonus stage and the level end as a player meets them: a run by the autopilot from a fresh player.
-class BonusStageTest : public DriverTest {
+class BonusStageInTheGameTest : public DriverTest {
 protected:
     /// Plays the run into the bonus stage; the state as it enters.
     static Json RideIntoTheBonus(playtest::Driver& driver) {
@@ -64,7 +64,7 @@ struct LevelEnd {
     std::string_view stateAtEnd;  ///< The game state as the stage hands over to the level's end.
 };
 
-class LevelEndTest : public BonusStageTest, public testing::WithParamInterface<LevelEnd> {};
+class LevelEndTest : public BonusStageInTheGameTest, public testing::WithParamInterface<LevelEnd> {};
 
 // The wheel multiplies what this level's walls paid, however the level ended: not the podium's reward, not a
 // previous level's coins, not nothing.
@@ -108,7 +108,7 @@ struct PodiumOffer {
     bool isClaimed;
 };
 
-class PodiumOfferTest : public BonusStageTest, public testing::WithParamInterface<PodiumOffer> {};
+class PodiumOfferTest : public BonusStageInTheGameTest, public testing::WithParamInterface<PodiumOffer> {};
 
 // At the podium the player is offered twice the level's coins for an advertisement, and the level ends once the
 // offer closes, whichever way.
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(TakenOrNot, PodiumOfferTest,
 
 // A wall of cubes passed sends its coins flying up to the counter; they are already paid, so their flight adds
 // nothing more.
-TEST_F(BonusStageTest, AWallOfCubesPassedSendsCoinsFlyingToTheCounter) {
+TEST_F(BonusStageInTheGameTest, AWallOfCubesPassedSendsCoinsFlyingToTheCounter) {
     remoteValues = {{"v1_bonus_type_switch", std::string(Cubes)}};
     auto driver = StartToFirstTouch();
     const int entered = RideIntoTheBonus(*driver)["coins"].get<int>();
@@ -164,7 +164,7 @@ TEST_F(BonusStageTest, AWallOfCubesPassedSendsCoinsFlyingToTheCounter) {
 }
 
 // A ball that meets a wall of blocks across two of them is charged the wall's number once and paid once.
-TEST_F(BonusStageTest, AWallOfBlocksMetOnTheSeamChargesAndPaysOnce) {
+TEST_F(BonusStageInTheGameTest, AWallOfBlocksMetOnTheSeamChargesAndPaysOnce) {
     SavePlayer(6, 0, 5);  // the autopilot rides the seam of two blocks here
     auto driver = StartToFirstTouch();
     const Json entered = RideIntoTheBonus(*driver);
@@ -204,7 +204,7 @@ TEST_F(BonusStageTest, AWallOfBlocksMetOnTheSeamChargesAndPaysOnce) {
 }
 
 // Leaving the road for the bonus stage rushes: the speed sound plays as the stage begins.
-TEST_F(BonusStageTest, EnteringTheBonusStagePlaysTheSpeedRush) {
+TEST_F(BonusStageInTheGameTest, EnteringTheBonusStagePlaysTheSpeedRush) {
     auto driver = StartToFirstTouch();
     const auto* audio = framework::Singleton::Get<framework::AudioManager>();
     ASSERT_TRUE(audio && audio->sfxAudioSource);
