@@ -102,23 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
             "BlocksReachThePodium", Blocks, {{"v1_alternative_bonus_start_max_wall_count", "2"}}, true, "Finished"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-/// The podium's offer, taken or let go.
+/// The podium's offer as its remote settings make it, taken or let go.
 struct PodiumOffer {
     const char* name;
+    std::string settings;  ///< "v1_generic_offer_bonus_finished_settings": "isRewarded,multiplier"; none when empty.
+    std::string_view button;
+    std::string_view caption;
+    int multiplier;
     bool isClaimed;
 };
 
 class PodiumOfferTest : public BonusStageInTheGameTest, public testing::WithParamInterface<PodiumOffer> {};
 
-// At the podium the player is offered twice the level's coins for an advertisement, and the level ends once the
-// offer closes, whichever way.
-TEST_P(PodiumOfferTest, ThePodiumOffersToDoubleTheLevelsCoins) {
+// At the podium the player is offered a multiple of the level's coins, for an advertisement unless the remote settings
+// make it free, and the level ends once the offer closes, whichever way.
+TEST_P(PodiumOfferTest, ThePodiumOffersAMultipleOfTheLevelsCoins) {
+    const PodiumOffer& offered = GetParam();
     remoteValues = {{"v1_alternative_bonus_start_max_wall_count", "2"}};
+    if (!offered.settings.empty())
+        remoteValues.emplace_back("v1_generic_offer_bonus_finished_settings", offered.settings);
     auto driver = StartToFirstTouch();
     const int before = driver->State()["coins"].get<int>();
     ASSERT_EQ(RideIntoTheBonus(*driver)["game_state"], "Bonus");
-    const Json offer = StepUntil(*driver, [](const Json& s) { return HasButton(s, "popup_rewarded"); }, RunFrames);
-    ASSERT_EQ(ButtonText(offer, "popup_rewarded"), "Claim 2X") << DumpJson(offer["buttons"]);
+    const Json offer = StepUntil(*driver, [&](const Json& s) { return HasButton(s, offered.button); }, RunFrames);
+    ASSERT_EQ(ButtonText(offer, offered.button), offered.caption) << DumpJson(offer["buttons"]);
     const int levelCoins = offer["coins"].get<int>() - before;
     EXPECT_GT(levelCoins, PodiumReward) << "the walls' pay and the podium's reward";
     const bool describesTheCoins = std::ranges::any_of(offer["texts"], [&](const Json& text) {
@@ -126,14 +133,15 @@ TEST_P(PodiumOfferTest, ThePodiumOffersToDoubleTheLevelsCoins) {
     });
     EXPECT_TRUE(describesTheCoins) << DumpJson(offer["texts"]);
     Run(*driver, "step 40");
-    if (GetParam().isClaimed) {
-        ASSERT_TRUE(WatchAdFor(*driver, "popup_rewarded"));
-    } else {
+    if (!offered.isClaimed)
         Run(*driver, "tap popup_close");
-    }
+    else if (offered.button == "popup_rewarded")
+        ASSERT_TRUE(WatchAdFor(*driver, offered.button));
+    else
+        Run(*driver, fmt::format("tap {}", offered.button));
     Run(*driver, "step 5");
     const int afterOffer = driver->State()["coins"].get<int>();
-    EXPECT_EQ(afterOffer - before, GetParam().isClaimed ? 2 * levelCoins : levelCoins);
+    EXPECT_EQ(afterOffer - before, offered.isClaimed ? offered.multiplier * levelCoins : levelCoins);
     const Json wheel = DeclineToTheWheel(*driver);
     EXPECT_TRUE(HasButton(wheel, "spin")) << "the level ends after the offer";
     EXPECT_EQ(wheel["coins"].get<int>(), afterOffer);
@@ -141,7 +149,9 @@ TEST_P(PodiumOfferTest, ThePodiumOffersToDoubleTheLevelsCoins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TakenOrNot, PodiumOfferTest,
-                         testing::Values(PodiumOffer{"Claimed", true}, PodiumOffer{"Declined", false}),
+                         testing::Values(PodiumOffer{"Claimed", "", "popup_rewarded", "Claim 2X", 2, true},
+                                         PodiumOffer{"Declined", "", "popup_rewarded", "Claim 2X", 2, false},
+                                         PodiumOffer{"FreeTriple", "1,3", "popup_claim", "Claim 3X", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A wall of cubes passed sends its coins flying up to the counter; they are already paid, so their flight adds
