@@ -6,6 +6,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_text.h"
+#include "framework/registry/singleton.h"
+#include "metagame/coins/coin_spawner.h"
+#include "metagame/offers/generic_offer_controller.h"
+#include "metagame/popups/offer_popups.h"
 
 namespace content {
 namespace {
@@ -213,6 +217,19 @@ BonusHighScore& RecordFlag(GameObject& root) {
     return record;
 }
 
+/// A wall passed sends its coins up to the counter; they are paid at once by the stage, so each flies for nothing.
+void SpawnWallCoins(Vec3 wallPosition, int count) {
+    if (metagame::CoinSpawner* coins = metagame::CoinSpawner::Instance.Get())
+        coins->SpawnCoins(wallPosition, count, 0, true, true, false);
+}
+
+/// The podium's offer to multiply the level's coins, through the scene's generic offers.
+engine::Event<>* OfferBonusFinished(int levelScore, int multiplier) {
+    auto* offers = framework::Singleton::Get<metagame::GenericOfferController>();
+    metagame::SpecialOfferPopup* popup = offers ? offers->OfferBonusFinished(levelScore, multiplier) : nullptr;
+    return popup ? &popup->OnClosed : nullptr;
+}
+
 }  // namespace
 
 engine::Template<BonusManager> BonusStageTemplate(float pathMetres) {
@@ -233,6 +250,8 @@ engine::Template<BonusManager> BonusStageTemplate(float pathMetres) {
         manager.bonusWallAlternativeBlueprint = BlockWall;
         manager.bonusEnd = End(root.AddChild("end"));
         manager.highScoreObject = RecordFlag(root.AddChild("record"));
+        manager.spawnCoins = SpawnWallCoins;
+        manager.offerBonusFinished = OfferBonusFinished;
         return manager;
     };
 }

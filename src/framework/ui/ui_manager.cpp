@@ -118,6 +118,9 @@ void BaseUIManager::SetLevelScoreText(std::string_view score) {
 void UIManager::OnStart() {
     if (GameStateHandler* state = GameStateHandler::Instance())
         _gameState = state->OnGameStateChanged.Subscribe(this, &UIManager::CheckGameState);
+    // A run that ends where the ball is not stopped never reaches Finished: its coins are taken when the level is
+    // completed, before the level end's offers can spend any.
+    OnWinCase.Subscribe(this, &UIManager::TakeLevelScore);
 }
 
 void UIManager::OnDisable() {
@@ -131,10 +134,17 @@ void UIManager::CheckGameState(GameState state) {
     }
     if (state == GameState::InGame) SetTutorialStatus(false);
     OpenInGameUI();
-    if (state == GameState::Finished) {
-        if (auto* score = Singleton::Get<ScoreManager>()) _levelScore = score->LevelScore();
-        SetLevelScoreText(std::to_string(_levelScore));
-    }
+    if (state == GameState::Init) _isLevelScoreTaken = false;
+    if (state == GameState::Finished) TakeLevelScore();
+}
+
+void UIManager::TakeLevelScore() {
+    // Once a level: what is paid after the stop, or again on the way back from the settings, is not the run's.
+    if (_isLevelScoreTaken) return;
+    _isLevelScoreTaken = true;
+    const auto* score = Singleton::Get<ScoreManager>();
+    _levelScore = score ? score->LevelScore() : 0;
+    SetLevelScoreText(std::to_string(_levelScore));
 }
 
 void UIManager::ShowSettingsButton(bool isShown) {

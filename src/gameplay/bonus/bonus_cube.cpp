@@ -130,9 +130,11 @@ void BonusBreakable::BonusWallHit() {
 }
 
 void BonusBreakable::DestroyMe() {
+    // A block broken by its wall's report is gone by the time its own hit ends.
+    if (Object().IsAwaitingDestruction()) return;
     LeaveWall(_bonusWallAlternative);
     Object().SetActive(false);
-    if (!Object().IsAwaitingDestruction()) Object().Destroy();
+    Object().Destroy();
 }
 
 }  // namespace gameplay

@@ -326,9 +326,8 @@ void BonusManager::FireOnBonusEndInteraction(BonusEnd& end) {
         if (ball) ball->CloseText();
         return;
     }
-    // The reward is paid before the stop sets Finished, whose change is when the win panel takes the level's coins:
-    // paid after it, the panel and the wheel would show none of it.
-    AddScore(_layout.Settings().podiumReward);
+    // The stop sets Finished, when the win panel takes the level's coins: the reward paid after it is not multiplied
+    // by the wheel, which offers a multiple of what the walls paid.
     if (ball) ball->StopAllMovement();
     // The podium always counts and pays, so the record is written whether or not the distance is a new best.
     if (GameManager* game = Game()) {
@@ -340,6 +339,7 @@ void BonusManager::FireOnBonusEndInteraction(BonusEnd& end) {
         }
         record.levelEndCompleteCount = engine::SaturatingAdd(record.levelEndCompleteCount, 1);
     }
+    AddScore(_layout.Settings().podiumReward);
     SaveRecord();
     engine::CallAfter(this, OfferDelay, &BonusManager::CallOffer);
     if (ball) ball->CloseText();

@@ -130,7 +130,7 @@ void BonusWallAlternative::Initialize(BonusManager& manager, engine::Spline& pat
             block.Initialize({AcrossOffset(_cubeCurrentScale, c, width), 0, 0}, Object(), *this, _cubeCurrentScale,
                              IsBonusWall);
             block.SetColor(color, breakColor);
-            block.OnPlayerHit = [this](bool atPlayerFront) { FireOnPlayerEnter(atPlayerFront); };
+            block.OnPlayerHit = [this, &block](bool atPlayerFront) { OnBlockHit(block, atPlayerFront); };
             _bonusCubeList.emplace_back(block);
         }
 }
@@ -161,14 +161,23 @@ bool BonusWallAlternative::CheckSuccessMigration() const {
 }
 
 void BonusWallAlternative::SuccessfulMigration() {
+    _isPassed = true;
     if (PlayerManager* ball = PlayerManager::Instance(); ball && !IsBonusWall)
         ball->DecreaseNumberLevelWithShield(WallNumber);
     PlayFx::BonusWall();
     onPlayerHit.Raise(*this, true);
 }
 
+void BonusWallAlternative::OnBlockHit(BonusBreakable& block, bool atPlayerFront) {
+    if (!_isMet)
+        FireOnPlayerEnter(atPlayerFront);
+    else if (_isPassed)
+        block.BonusWallHit();
+}
+
 void BonusWallAlternative::FireOnPlayerEnter(bool atPlayerFront) {
-    if (!InBonus()) return;
+    if (!InBonus() || _isMet) return;
+    _isMet = true;
     BonusWallBase::FireOnPlayerEnter(atPlayerFront);
     if (!IsBonusWall) return;
     const std::vector<engine::Ref<BonusCubeBase>> blocks = _bonusCubeList;

@@ -8,6 +8,7 @@
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
 #include "gameplay/collectables/collectable_controller.h"
+#include "gameplay/effects/play_fx.h"
 #include "gameplay/enemies/enemy_base.h"
 #include "gameplay/upgrades/upgrade_values.h"
 
@@ -127,9 +128,10 @@ void Level::ApplyDistanceBasedRandomScale() {
 }
 
 void Level::OnGameStateChanged(GameState state) {
-    if (state == GameState::Bonus)
+    if (state == GameState::Bonus) {
+        PlayFx::PlaySfx(BonusEntrySound, false);
         engine::RenderSettings::Current().fog = false;
-    else if (state == GameState::InGame)
+    } else if (state == GameState::InGame)
         StartLevel();
 }
 
