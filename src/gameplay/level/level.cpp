@@ -1,6 +1,7 @@
 #include "gameplay/level/level.h"
 
 #include "engine/render/render_settings.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
@@ -160,5 +161,14 @@ void Level::ShowProgressUI() {
         game->uiManager->ShowWinCase();
     OnWinAction.Raise();
 }
+
+namespace {
+
+const engine::Requires<Level> levelNeeds([](const Level& level, engine::RequiredFields& field) {
+    field("roadRenderer", level.roadRenderer);
+    field("levelEndChain", level.levelEndChain);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,6 +1,7 @@
 #include "metagame/upgrades/start_upgrade_button.h"
 
 #include "ads/reward_adapters.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/halvex_params.h"
@@ -192,5 +193,26 @@ void StartUpgradeManager::InstantUpgrade(StartTypes type, int increaseLevel) {
             return;
         }
 }
+
+namespace {
+
+const engine::Requires<StartUpgradeButton> startUpgradeButtonNeeds([](const StartUpgradeButton& button,
+                                                                      engine::RequiredFields& field) {
+    field("targetButton", button.targetButton);
+    field("upgradeLevelTextField", button.upgradeLevelTextField);
+    field("upgradePriceTextField", button.upgradePriceTextField);
+    field("extraRewardedTextField", button.extraRewardedTextField);
+    field("openOnRewarded", button.openOnRewarded);
+    field("closeOnRewarded", button.closeOnRewarded);
+    field("extraRoot", button.extraRoot);
+});
+
+const engine::Requires<StartUpgradeManager> startUpgradeManagerNeeds([](const StartUpgradeManager& panel,
+                                                                        engine::RequiredFields& field) {
+    field("startUpgradeButtonList", panel.startUpgradeButtonList);
+    field("mainRoot", panel.mainRoot);
+});
+
+}  // namespace
 
 }  // namespace metagame
