@@ -1,5 +1,6 @@
 #include "metagame/upgrades/start_upgrade_button.h"
 
+#include "ads/ads_manager.h"
 #include "ads/reward_adapters.h"
 #include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
@@ -88,7 +89,11 @@ void StartUpgradeButton::ShowTexts() {
 void StartUpgradeButton::OnUpgrade() {
     if (!_currentUpgrade) return;
     if (_isRewarded) {
-        ads::PlayRewardedOrGrant(std::make_shared<ads::ComponentAdReward<StartUpgradeButton>>(*this));
+        // Without an ads manager the grant is no advertisement's reward, and is reported as a plain purchase.
+        if (ads::AdsManager* manager = ads::AdsManager::Instance())
+            manager->PlayRewardedAd(std::make_shared<ads::ComponentAdReward<StartUpgradeButton>>(*this));
+        else
+            GrantRewardedLevels();
         return;
     }
     const int price = GetPrice();
@@ -104,8 +109,13 @@ void StartUpgradeButton::OnUpgrade() {
 
 void StartUpgradeButton::OnReward() {
     if (!_currentUpgrade) return;
+    const engine::Ref<StartUpgradeButton> self = this;
+    GrantRewardedLevels();
+    if (self) Report(framework::GenericEventKeys::OnStartUpgradePurchasedWithRewarded);
+}
+
+void StartUpgradeButton::GrantRewardedLevels() {
     Upgrade(std::max(1, _currentUpgrade->ApplyRewardedUpgradeCount()));
-    Report(framework::GenericEventKeys::OnStartUpgradePurchasedWithRewarded);
 }
 
 void StartUpgradeButton::Upgrade(int value) {
