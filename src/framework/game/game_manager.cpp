@@ -300,6 +300,8 @@ const engine::Requires<GameManager> gameManagerNeeds([](const GameManager& game,
     field("cameraManager", game.cameraManager);
     field("hapticManager", game.hapticManager);
     field("settingsManager", game.settingsManager);
+    field("resourceContainer.cosmeticResources", game.resourceContainer.cosmeticResources);
+    field("resourceContainer.particleContainer", game.resourceContainer.particleContainer);
 });
 
 }  // namespace

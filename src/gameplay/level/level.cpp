@@ -166,6 +166,9 @@ namespace {
 
 const engine::Requires<Level> levelNeeds([](const Level& level, engine::RequiredFields& field) {
     field("roadRenderer", level.roadRenderer);
+    field("skyboxMaterial", level.skyboxMaterial);
+    field("roadMaterial", level.roadMaterial);
+    field("sideMaterial", level.sideMaterial);
     field("levelEndChain", level.levelEndChain);
 });
 
