@@ -7,8 +7,8 @@
 namespace test {
 namespace {
 
-/// Fields found empty on the landed game that other work fills. The check passes while exactly these stay empty;
-/// each one filled comes off this list.
+/// Fields found empty on the landed game that other work fills. The checks tolerate these alone, and the level cases
+/// fail once one of them is filled, so that it comes off this list.
 const std::set<std::string> KnownUnwired = {
     "gameplay::BonusManager.offerBonusFinished",
     "gameplay::BonusManager.spawnCoins",
@@ -34,7 +34,7 @@ protected:
         }
     }
 
-    /// Fails with every finding that is not known, and for every known one that is gone.
+    /// Fails with every finding that is not known, all of them at once.
     void ExpectOnlyKnownFindings() const {
         std::string unexpected;
         for (const auto& [key, line] : findings)
