@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "support/driver_test.h"
+#include "support/publisher_backend.h"
 
 #include <filesystem>
 
@@ -128,6 +129,65 @@ TEST_F(StoreFlowTest, DamagedCosmeticFileAndRemoteTextsStillStartTheGameAndTheSt
         setAside += entry.path().filename().string().starts_with("CosmeticSaveFile.halvex.") ? 1 : 0;
     EXPECT_EQ(setAside, 1) << "the damaged file is kept beside the new one";
     EXPECT_EQ(CosmeticFile()["CurrentCostume"], "Classic");
+}
+
+/// The store's reports at the publisher's backend on loopback.
+class StoreReportsTest : public DriverTest {
+protected:
+    static constexpr const char* GameId = "e2e-store";
+    static constexpr const char* GameSecret = "2b3c4d5e6f708192a3b4c5d6e7f8091a2b3c4d5e6f708192a3b4c5d6e7f8091a";
+
+    StoreReportsTest() {
+        settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".settings.json");
+        ReplaceFile(
+            settingsFile,
+            DumpJson(Json{{"game_id", GameId}, {"game_secret", GameSecret}, {"hosts", {{"api", backend.Url()}}}}));
+    }
+    ~StoreReportsTest() override { std::filesystem::remove(settingsFile); }
+
+    /// Each store event that arrived, in order, as its name and its parameters by name.
+    std::vector<std::pair<std::string, Json>> StoreReports() const {
+        std::vector<std::pair<std::string, Json>> reports;
+        for (const SignedRequest& request : backend.Signed()) {
+            const Json& body = request.body;
+            if (!body.is_object() || !body["type"].is_string()) continue;
+            const std::string type = body["type"];
+            if (!type.starts_with("store_") && type != "select_store_item") continue;
+            Json parameters = Json::object();
+            for (const std::string_view kind : {"string", "int"})
+                for (int i = 1; i <= 4; ++i)
+                    if (const std::string key = fmt::format("key_{}{}", kind, i);
+                        body.contains(key) && body[key].is_string())
+                        parameters[body[key].get<std::string>()] = body[fmt::format("value_{}{}", kind, i)];
+            reports.emplace_back(type, parameters);
+        }
+        return reports;
+    }
+
+    PublisherBackend backend{GameId, GameSecret};
+};
+
+TEST_F(StoreReportsTest, OpeningChoosingBuyingAndClosingAreEachReportedWithTheirParameters) {
+    SavePlayer(4, 300, 3);
+    auto driver = StartToFirstTouch();
+    Run(*driver, "step 30");
+    Run(*driver, "tap store_open");
+    Run(*driver, "step 30");
+    Run(*driver, "tap item_Basketball");
+    Run(*driver, "tap store_buy");
+    Run(*driver, "step 120");  // three seconds open in all, with the frames of the taps
+    Run(*driver, "tap store_close");
+    StepInRealTime(*driver, [&](const Json&) { return StoreReports().size() >= 4; }, 20);
+    Run(*driver, "step 60");
+    // The reports name an item by the name the store shows: the basketball is "Hoops".
+    const std::vector<std::pair<std::string, Json>> expected = {
+        {"store_open", Json::object()},
+        {"select_store_item", {{"cosmetic_name", "Hoops"}, {"type", "costume"}}},
+        {"store_use_costume", {{"store_name", "Hoops"}, {"type", "costume"}}},
+        {"store_close", {{"duration", 3}}},
+    };
+    EXPECT_EQ(StoreReports(), expected);
+    EXPECT_EQ(driver->State()["coins"], 0);
 }
 
 }  // namespace
