@@ -1,29 +1,17 @@
 #include "engine/core/time.h"
-#include "support/driver_test.h"
-#include "support/publisher_backend.h"
+#include "support/publisher_driver_test.h"
 
 #include <chrono>
 
 namespace test {
 namespace {
 
-constexpr const char* GameId = "e2e-push";
-constexpr const char* GameSecret = "7e6d5c4b3a2918f70e1d2c3b4a5968778695a4b3c2d1e0f77e6d5c4b3a291807";
 constexpr std::string_view Title = "Allow Tallyball to send you notifications?";
 
 /// The phone's request to send notifications, as a player meets it on the way into the game.
-class NotificationPermissionTest : public DriverTest {
+class NotificationPermissionTest : public PublisherDriverTest {
 protected:
-    NotificationPermissionTest() {
-        settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".settings.json");
-        ReplaceFile(
-            settingsFile,
-            DumpJson(Json{{"game_id", GameId}, {"game_secret", GameSecret}, {"hosts", {{"api", backend.Url()}}}}));
-    }
-    ~NotificationPermissionTest() override {
-        Time::SetUtcSource(nullptr);
-        std::filesystem::remove(settingsFile);
-    }
+    ~NotificationPermissionTest() override { Time::SetUtcSource(nullptr); }
 
     /// From now on the clock reads that many hours later than the wall clock.
     static void MoveClockOn(int hours) {
@@ -58,9 +46,9 @@ protected:
     /// The answers that reached the backend, in order.
     std::vector<std::string> PermissionReports() const {
         std::vector<std::string> answers;
-        for (const SignedRequest& request : backend.Signed())
-            if (request.body.is_object() && request.body["type"] == "push_notification_permission")
-                answers.push_back(request.body["value_string1"]);
+        for (const auto& [name, parameters] :
+             Events([](std::string_view type) { return type == "push_notification_permission"; }))
+            answers.push_back(parameters["status"]);
         return answers;
     }
 
@@ -83,8 +71,6 @@ protected:
         EXPECT_TRUE(HasButton(state, "settings"));
         Run(*driver, "quit");
     }
-
-    PublisherBackend backend{GameId, GameSecret};
 };
 
 TEST_F(NotificationPermissionTest, ADayAfterInstallThePhoneAsksOnceWithItsOwnTextsAndRemembersTheAnswer) {

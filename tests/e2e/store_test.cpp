@@ -1,6 +1,6 @@
 #include "engine/core/files.h"
 #include "support/driver_test.h"
-#include "support/publisher_backend.h"
+#include "support/publisher_driver_test.h"
 
 #include <filesystem>
 
@@ -131,41 +131,7 @@ TEST_F(StoreFlowTest, DamagedCosmeticFileAndRemoteTextsStillStartTheGameAndTheSt
     EXPECT_EQ(CosmeticFile()["CurrentCostume"], "Classic");
 }
 
-/// The store's reports at the publisher's backend on loopback.
-class StoreReportsTest : public DriverTest {
-protected:
-    static constexpr const char* GameId = "e2e-store";
-    static constexpr const char* GameSecret = "2b3c4d5e6f708192a3b4c5d6e7f8091a2b3c4d5e6f708192a3b4c5d6e7f8091a";
-
-    StoreReportsTest() {
-        settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".settings.json");
-        ReplaceFile(
-            settingsFile,
-            DumpJson(Json{{"game_id", GameId}, {"game_secret", GameSecret}, {"hosts", {{"api", backend.Url()}}}}));
-    }
-    ~StoreReportsTest() override { std::filesystem::remove(settingsFile); }
-
-    /// Each store event that arrived, in order, as its name and its parameters by name.
-    std::vector<std::pair<std::string, Json>> StoreReports() const {
-        std::vector<std::pair<std::string, Json>> reports;
-        for (const SignedRequest& request : backend.Signed()) {
-            const Json& body = request.body;
-            if (!body.is_object() || !body["type"].is_string()) continue;
-            const std::string type = body["type"];
-            if (!type.starts_with("store_") && type != "select_store_item") continue;
-            Json parameters = Json::object();
-            for (const std::string_view kind : {"string", "int"})
-                for (int i = 1; i <= 4; ++i)
-                    if (const std::string key = fmt::format("key_{}{}", kind, i);
-                        body.contains(key) && body[key].is_string())
-                        parameters[body[key].get<std::string>()] = body[fmt::format("value_{}{}", kind, i)];
-            reports.emplace_back(type, parameters);
-        }
-        return reports;
-    }
-
-    PublisherBackend backend{GameId, GameSecret};
-};
+using StoreReportsTest = PublisherDriverTest;
 
 TEST_F(StoreReportsTest, OpeningChoosingBuyingAndClosingAreEachReportedWithTheirParameters) {
     SavePlayer(4, 300, 3);
@@ -177,16 +143,19 @@ TEST_F(StoreReportsTest, OpeningChoosingBuyingAndClosingAreEachReportedWithTheir
     Run(*driver, "tap store_buy");
     Run(*driver, "step 120");  // three seconds open in all, with the frames of the taps
     Run(*driver, "tap store_close");
-    StepInRealTime(*driver, [&](const Json&) { return StoreReports().size() >= 4; }, 20);
+    const auto storeReports = [this] {
+        return Events([](std::string_view type) { return type.starts_with("store_") || type == "select_store_item"; });
+    };
+    StepInRealTime(*driver, [&](const Json&) { return storeReports().size() >= 4; }, 20);
     Run(*driver, "step 60");
     // The reports name an item by the name the store shows: the basketball is "Hoops".
-    const std::vector<std::pair<std::string, Json>> expected = {
+    const std::vector<ReportedEvent> expected = {
         {"store_open", Json::object()},
         {"select_store_item", {{"cosmetic_name", "Hoops"}, {"type", "costume"}}},
         {"store_use_costume", {{"store_name", "Hoops"}, {"type", "costume"}}},
         {"store_close", {{"duration", 3}}},
     };
-    EXPECT_EQ(StoreReports(), expected);
+    EXPECT_EQ(storeReports(), expected);
     EXPECT_EQ(driver->State()["coins"], 0);
 }
 

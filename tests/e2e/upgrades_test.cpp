@@ -3,7 +3,7 @@
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
 #include "support/driver_test.h"
-#include "support/publisher_backend.h"
+#include "support/publisher_driver_test.h"
 
 namespace test {
 namespace {
@@ -139,33 +139,6 @@ TEST_F(UpgradesThroughTheGameTest, APurchaseOneCoinShortTakesNothingAndTheExactP
     EXPECT_EQ(Record().startUpgradeLevelValueLevel, 1);
 }
 
-/// The upgrade reports that reach the publisher's backend on loopback.
-class UpgradeReportsTest : public DriverTest {
-protected:
-    static constexpr const char* GameId = "e2e-upgrades";
-    static constexpr const char* GameSecret = "5c4b3a2918f7e6d5c4b3a2918f7e6d5c4b3a2918f7e6d5c4b3a2918f7e6d5c4";
-
-    UpgradeReportsTest() {
-        settingsFile = folder.path.parent_path() / (folder.path.filename().string() + ".settings.json");
-        ReplaceFile(
-            settingsFile,
-            DumpJson(Json{{"game_id", GameId}, {"game_secret", GameSecret}, {"hosts", {{"api", backend.Url()}}}}));
-    }
-    ~UpgradeReportsTest() override { std::filesystem::remove(settingsFile); }
-
-    /// The names of the start-upgrade events that arrived, in order.
-    std::vector<std::string> UpgradeReports() const {
-        std::vector<std::string> names;
-        for (const SignedRequest& request : backend.Signed())
-            if (request.body.is_object() && request.body["type"].is_string() &&
-                request.body["type"].get<std::string>().find("start_upgrade_purchased") != std::string::npos)
-                names.push_back(request.body["type"]);
-        return names;
-    }
-
-    PublisherBackend backend{GameId, GameSecret};
-};
-
 /// An ads switch and the reports that one press of the start number's advertisement face sends.
 struct AdvertisementFaceCase {
     std::string adsSwitch;
@@ -176,7 +149,17 @@ void PrintTo(const AdvertisementFaceCase& each, std::ostream* out) {
     *out << each.adsSwitch;
 }
 
-class AdvertisementFaceTest : public UpgradeReportsTest, public testing::WithParamInterface<AdvertisementFaceCase> {};
+class AdvertisementFaceTest : public PublisherDriverTest, public testing::WithParamInterface<AdvertisementFaceCase> {
+protected:
+    /// The names of the start-upgrade events that reached the backend, in order.
+    std::vector<std::string> UpgradeReports() const {
+        std::vector<std::string> names;
+        for (const auto& [name, parameters] :
+             Events([](std::string_view type) { return type.find("start_upgrade_purchased") != type.npos; }))
+            names.push_back(name);
+        return names;
+    }
+};
 
 TEST_P(AdvertisementFaceTest, ReportsAnAdvertisementOnlyWhenOneWasShown) {
     remoteValues = {{GetParam().adsSwitch, "true"}};

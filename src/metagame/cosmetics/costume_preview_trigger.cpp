@@ -88,7 +88,6 @@ const engine::Requires<CostumePreviewTrigger> costumePreviewTriggerNeeds([](cons
     field("root", trigger.root);
     field("previewRootCostume", trigger.previewRootCostume);
     field("previewRootAcc", trigger.previewRootAcc);
-    field("changeParticle", trigger.changeParticle);
 });
 
 }  // namespace
