@@ -176,6 +176,9 @@ TEST_P(AdvertisementFaceTest, ReportsAnAdvertisementOnlyWhenOneWasShown) {
     StepInRealTime(*driver, [&](const Json&) { return UpgradeReports().size() >= expected; }, 20);
     Run(*driver, "step 60");
     EXPECT_EQ(UpgradeReports(), GetParam().reports);
+    for (const auto& [name, parameters] :
+         Events([](std::string_view type) { return type.ends_with("start_upgrade_purchased"); }))
+        EXPECT_EQ(parameters, Json({{"start_upgrade_name", "Level"}, {"new_upgrade_level", 2}})) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayToGrantAtOnce, AdvertisementFaceTest,
