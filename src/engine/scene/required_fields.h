@@ -16,7 +16,8 @@ namespace engine {
 /// A field that the flow can do without is not named.
 class RequiredFields {
 public:
-    /// Anything that tests false while empty: a `Ref`, a hook, a template, a pointer.
+    /// Anything that tests false while empty: a `Ref`, a hook, a template, a pointer, or a condition over the fields
+    /// (`!clips.empty()`).
     template <class Field>
         requires requires(const Field& value) { static_cast<bool>(value); }
     RequiredFields& operator()(std::string_view name, const Field& value) {
