@@ -53,6 +53,18 @@ void AddTrigger(GameObject& object, Vec3 size, Vec3 center) {
     trigger.center = center;
 }
 
+/// The gold burst of a new best run, that many metres above the piece.
+engine::ParticleSystem& RecordConfetti(GameObject& piece, float height) {
+    auto& burst = piece.AddChild("record confetti", {0, height, 0}).Add<engine::ParticleSystem>();
+    burst.playOnEnable = false;
+    burst.bursts = {{0, 80}};
+    burst.startSpeed = {6, 14};
+    burst.gravity = 0.8f;
+    burst.shape = engine::EmitterShape::Sphere;
+    burst.startColor = palette::Gold;
+    return burst;
+}
+
 template <class Piece>
 Piece& OnBonusPath(GameObject& root, Vec3 triggerSize, Vec3 triggerCenter) {
     auto& positioner = root.Add<engine::SplinePositioner>();
@@ -64,6 +76,8 @@ Piece& OnBonusPath(GameObject& root, Vec3 triggerSize, Vec3 triggerCenter) {
     if constexpr (std::is_base_of_v<BonusWallBase, Piece>) {
         piece.playerDetector = detection;
         piece.myCollider = *root.Get<engine::BoxCollider>();
+        // A ball stopped here for a new best run.
+        piece.highScoreParticleList.emplace_back(RecordConfetti(root, 4));
     } else {
         piece.playerDetection = detection;
     }
@@ -191,15 +205,7 @@ BonusEnd& End(GameObject& root) {
         end.alternativeObjectList.emplace_back(*podium.Get<BonusEndPodium>());
         end.alternativeBonusEndRendererList.emplace_back(*podium.Children()[0]->Get<MeshRenderer>());
     }
-    GameObject& confetti = root.AddChild("record confetti", {0, 6, 0});
-    auto& burst = confetti.Add<engine::ParticleSystem>();
-    burst.playOnEnable = false;
-    burst.bursts = {{0, 80}};
-    burst.startSpeed = {6, 14};
-    burst.gravity = 0.8f;
-    burst.shape = engine::EmitterShape::Sphere;
-    burst.startColor = palette::Gold;
-    end.highScoreParticleList.emplace_back(burst);
+    end.highScoreParticleList.emplace_back(RecordConfetti(root, 6));
     return end;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/store/cosmetic_models.h"
 #include "content/store/store_podium.h"
+#include "engine/scene/required_fields.h"
 #include "engine/ui/kit.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
@@ -234,5 +235,14 @@ void StoreStartUp::CoverWhileOpen(metagame::StoreUIManager& store) {
             if (auto* panel = framework::Singleton::Get<metagame::StartUpgradeManager>()) panel->Open();
     });
 }
+
+namespace {
+
+const engine::Requires<StoreStartUp> storeStartUpNeeds([](const StoreStartUp& startUp, engine::RequiredFields& field) {
+    field("cosmeticManager", startUp.cosmeticManager);
+    field("storeManager", startUp.storeManager);
+});
+
+}  // namespace
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "framework/ui/ui_manager.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_events.h"
@@ -183,5 +184,30 @@ void UIManager::ShowFailCase() {
     BaseUIManager::ShowFailCase();
     isGameStarted = false;
 }
+
+namespace {
+
+const engine::Requires<BaseUIManager> baseUIManagerNeeds([](const BaseUIManager& ui, engine::RequiredFields& field) {
+    field("InGameUI", ui.InGameUI);
+    field("winPanel", ui.winPanel);
+    field("gameOverPanel", ui.gameOverPanel);
+    field("tutorialObj", ui.tutorialObj);
+    field("settings", ui.settings);
+    field("fader", ui.fader);
+    field("levelNumberText", ui.levelNumberText);
+    field("gameScoreText", ui.gameScoreText);
+    field("levelScoreText", ui.levelScoreText);
+    field("restartButton", ui.restartButton);
+    field("settingsButton", ui.settingsButton);
+});
+
+const engine::Requires<UIManager> uIManagerNeeds([](const UIManager& ui, engine::RequiredFields& field) {
+    field("spinObject", ui.spinObject);
+    field("progressRoot", ui.progressRoot);
+    field("buildSpin", ui.buildSpin);
+    field("isRewardScheduleOver", ui.isRewardScheduleOver);
+});
+
+}  // namespace
 
 }  // namespace framework

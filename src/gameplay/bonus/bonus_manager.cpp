@@ -2,6 +2,7 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/required_fields.h"
 #include "engine/tween/tweens.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game/game_manager.h"
@@ -366,5 +367,26 @@ void BonusManager::ScheduleBonusEnd(double seconds) {
 void BonusManager::RunBonusEnd() {
     if (Level* level = Level::Current()) level->EndLevel();
 }
+
+namespace {
+
+const engine::Requires<BonusManager> bonusManagerNeeds([](const BonusManager& manager, engine::RequiredFields& field) {
+    field("splineComputer", manager.splineComputer);
+    field("splinePositioner", manager.splinePositioner);
+    field("highScoreObject", manager.highScoreObject);
+    field("bonusEnd", manager.bonusEnd);
+    field("roadBlueprint", manager.roadBlueprint);
+    field("bonusWallDefaultBlueprint", manager.bonusWallDefaultBlueprint);
+    field("bonusWallAlternativeBlueprint", manager.bonusWallAlternativeBlueprint);
+    field("spawnCoins", manager.spawnCoins);
+    field("offerBonusFinished", manager.offerBonusFinished);
+});
+
+const engine::Requires<BonusHolder> bonusHolderNeeds([](const BonusHolder& holder, engine::RequiredFields& field) {
+    field("bonusManagerBlueprint", holder.bonusManagerBlueprint);
+    field("constructPositioner", holder.constructPositioner);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,5 +1,6 @@
 #include "gameplay/bonus/bonus_wall_variants.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
 #include "gameplay/bonus/bonus_manager.h"
@@ -184,5 +185,20 @@ void BonusWallAlternative::FireOnPlayerEnter(bool atPlayerFront) {
     for (const auto& block : blocks)
         if (block) block->BonusWallHit();
 }
+
+namespace {
+
+const engine::Requires<BonusWallDefault> bonusWallDefaultNeeds([](const BonusWallDefault& wall,
+                                                                  engine::RequiredFields& field) {
+    field("bonusCubeBlueprint", wall.bonusCubeBlueprint);
+    field("multiplierText", wall.multiplierText);
+});
+
+const engine::Requires<BonusWallAlternative> bonusWallAlternativeNeeds([](const BonusWallAlternative& wall,
+                                                                          engine::RequiredFields& field) {
+    field("bonusCubeBlueprint", wall.bonusCubeBlueprint);
+});
+
+}  // namespace
 
 }  // namespace gameplay

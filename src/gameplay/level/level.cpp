@@ -1,6 +1,7 @@
 #include "gameplay/level/level.h"
 
 #include "engine/render/render_settings.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
@@ -162,5 +163,17 @@ void Level::ShowProgressUI() {
         game->uiManager->ShowWinCase();
     OnWinAction.Raise();
 }
+
+namespace {
+
+const engine::Requires<Level> levelNeeds([](const Level& level, engine::RequiredFields& field) {
+    field("roadRenderer", level.roadRenderer);
+    field("skyboxMaterial", level.skyboxMaterial);
+    field("roadMaterial", level.roadMaterial);
+    field("sideMaterial", level.sideMaterial);
+    field("levelEndChain", level.levelEndChain);
+});
+
+}  // namespace
 
 }  // namespace gameplay

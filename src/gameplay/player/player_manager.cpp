@@ -1,5 +1,6 @@
 #include "gameplay/player/player_manager.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "framework/remote/publisher_events.h"
@@ -381,5 +382,20 @@ void PlayerManager::SetPlayerCameraTargetCopyTransformAndInit(engine::GameObject
     cameraTargetSetter->SetPlayerManager(*this);
     cameraTargetSetter->Init();
 }
+
+namespace {
+
+const engine::Requires<PlayerManager> playerManagerNeeds([](const PlayerManager& ball, engine::RequiredFields& field) {
+    field("numberLevelTextHolder", ball.numberLevelTextHolder);
+    field("playerController", ball.playerController);
+    field("cameraTargetController", ball.cameraTargetController);
+    field("playerAnimation", ball.playerAnimation);
+    field("levelTextHolder", ball.levelTextHolder);
+    field("cameraTarget", ball.cameraTarget);
+    field("cameraTargetSetter", ball.cameraTargetSetter);
+    field("playerShieldField", ball.playerShieldField);
+});
+
+}  // namespace
 
 }  // namespace gameplay

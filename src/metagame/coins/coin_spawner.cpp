@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/required_fields.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "framework/camera/camera_manager.h"
@@ -157,5 +158,14 @@ void CoinSpawner::IncreaseScore(int amount) {
     framework::GameManager* game = framework::Singleton::Get<framework::GameManager>();
     if (game && game->scoreManager) game->scoreManager->IncreaseScore(amount);
 }
+
+namespace {
+
+// The coins fly to the counter.
+const engine::Requires<CoinSpawner> coinSpawnerNeeds([](const CoinSpawner& spawner, engine::RequiredFields& field) {
+    field("coinText", spawner.coinText);
+});
+
+}  // namespace
 
 }  // namespace metagame

@@ -1,5 +1,6 @@
 #include "metagame/popups/popup_base.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "metagame/popups/popup_manager.h"
@@ -175,5 +176,13 @@ void PopupBase::OnPopupClosed() {
 void PopupBase::OnCloseButtonClicked() {
     OnPopupClosed();
 }
+
+namespace {
+
+const engine::Requires<PopupBase> popupBaseNeeds([](const PopupBase& popup, engine::RequiredFields& field) {
+    field("midGroundImage", popup.midGroundImage);
+});
+
+}  // namespace
 
 }  // namespace metagame

@@ -1,5 +1,7 @@
 #include "metagame/store/store_tab.h"
 
+#include "engine/scene/required_fields.h"
+
 namespace metagame {
 
 void StoreTabBase::InitializeBase() {
@@ -51,5 +53,26 @@ void StoreTab<T>::Initialize(CosmeticManager& manager, const CosmeticResources& 
 
 template class StoreTab<CostumeData>;
 template class StoreTab<AccessoryData>;
+
+namespace {
+
+const engine::Requires<StoreTabBase> storeTabBaseNeeds([](const StoreTabBase& tab, engine::RequiredFields& field) {
+    field("scrollRect", tab.scrollRect);
+    field("tabButton", tab.tabButton);
+    field("buttonImage", tab.buttonImage);
+    field("itemButtonParent", tab.itemButtonParent);
+});
+
+const engine::Requires<StoreTabCostume> storeTabCostumeNeeds([](const StoreTabCostume& tab,
+                                                                engine::RequiredFields& field) {
+    field("storeItemButton", tab.storeItemButton);
+});
+
+const engine::Requires<StoreTabAccessory> storeTabAccessoryNeeds([](const StoreTabAccessory& tab,
+                                                                    engine::RequiredFields& field) {
+    field("storeItemButton", tab.storeItemButton);
+});
+
+}  // namespace
 
 }  // namespace metagame

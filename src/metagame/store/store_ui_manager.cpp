@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/reward_adapters.h"
+#include "engine/scene/required_fields.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/data/resource_container.h"
 #include "framework/game/game_manager.h"
@@ -386,5 +387,28 @@ void StoreUIManager::SaveScore() {
     _gameManager->Record().score = score->GameScore();
     _gameManager->SaveRecord();
 }
+
+namespace {
+
+const engine::Requires<StoreUIManager> storeUIManagerNeeds([](const StoreUIManager& store,
+                                                              engine::RequiredFields& field) {
+    field("storeTabAccessoryList", store.storeTabAccessoryList);
+    field("storeTabCostumeList", store.storeTabCostumeList);
+    field("descriptionText", store.descriptionText);
+    field("titleText", store.titleText);
+    field("costText", store.costText);
+    field("rewardedButton", store.rewardedButton);
+    field("buyButton", store.buyButton);
+    field("selectButton", store.selectButton);
+    field("selectedButton", store.selectedButton);
+    field("freeButton", store.freeButton);
+    field("podiumCameraTransform", store.podiumCameraTransform);
+    field("podiumTarget", store.podiumTarget);
+    field("storeObjectList", store.storeObjectList);
+    field("openButton", store.openButton);
+    field("closeButton", store.closeButton);
+});
+
+}  // namespace
 
 }  // namespace metagame

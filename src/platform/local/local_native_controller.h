@@ -5,7 +5,9 @@
 #include "platform/native_controller.h"
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,7 +90,12 @@ private:
     void SendNext();
     engine::Task<> Send(int id, std::string gameId, std::string authToken);
     void ReportFailed(const Post& post, int statusCode, bool isOffline);
-    void Record(std::string kind, std::vector<std::string> texts);
+    using DialogAnswer = std::function<void(std::string_view, const std::string&)>;
+    /// Shows the dialog; `answer` takes the player's choice, by default straight back to the core.
+    void Record(std::string kind, std::vector<std::string> texts, DialogAnswer answer = {});
+    /// A small value in the data folder; none when it is missing, blank or unreadable.
+    static std::optional<std::string> ReadValue(std::string_view file);
+    static void WriteValue(std::string_view file, const std::string& value);
     /// A small value in the data folder, made once.
     static std::string StoredValue(std::string_view file, std::string (*make)());
 
@@ -98,6 +105,7 @@ private:
     int _lastPostId = 0;
     bool _isFinishing = false;
     bool _isNetworkReachable = true;
+    bool _isAskingPermission = false;  ///< The notification permission's dialog is open.
     std::vector<ShownDialog> _shown;
     std::map<std::string, std::string, std::less<>> _consents;
 };
