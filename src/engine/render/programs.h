@@ -60,6 +60,12 @@ struct SurfaceProgram {
     GLint fogRange = program->Location("u_fogRange");
 };
 
+struct EdgeFilterProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("edge_filter.vert", "edge_filter.frag");
+    GLint frame = program->Location("u_frame");
+    GLint texel = program->Location("u_texel");
+};
+
 struct SkyProgram {
     std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("sky.vert", "sky.frag");
     GLint inverseViewProjection = program->Location("u_inverseViewProjection");

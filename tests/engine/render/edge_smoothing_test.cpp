@@ -1,0 +1,53 @@
+#include "support/render_test.h"
+
+namespace test {
+namespace {
+
+using EdgeSmoothingTest = RenderTest;
+
+/// Levels of 255 between two pictures of one size: the mean over every colour channel.
+double MeanDifference(const Image& a, const Image& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(int(a.pixels[i]) - int(b.pixels[i]));
+    return sum / static_cast<double>(a.pixels.size());
+}
+
+/// Pixels neither wholly the background nor wholly the shape: the edge's steps in between.
+int BlendedPixels(const Image& image) {
+    int blended = 0;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 4)
+        blended += image.pixels[i] > 10 && image.pixels[i] < 245 ? 1 : 0;
+    return blended;
+}
+
+TEST_F(EdgeSmoothingTest, TheFilterSmoothsEdgesAsSamplesDoAndShowsInTheFrameRead) {
+    auto white = std::make_shared<Material>("white", Shading::Unlit);
+    white->receivesFog = false;
+    // A slanted square: long edges that step across the pixels.
+    AddRenderer("square", std::make_shared<Mesh>(MakeQuad(Vec2(4))), white, {0, 0, 10})
+        .Object()
+        .SetRotation(Quat(glm::radians(Vec3(0, 0, 20))));
+    Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.backgroundColor = Color::Hex(0x000000);
+    Step();
+    const Image sampled = Draw();
+    ASSERT_GT(BlendedPixels(sampled), 100);
+    display->SetEdgeSmoothing(EdgeSmoothing::Filter);
+    EXPECT_EQ(display->Frame().Samples(), 1);
+    const Image filtered = Draw();
+
+    // One sample alone would leave no pixel between white and black.
+    EXPECT_GT(BlendedPixels(filtered), BlendedPixels(sampled) / 2);
+    EXPECT_LT(MeanDifference(filtered, sampled), 1.0);
+    // Away from the edges nothing moves.
+    EXPECT_EQ(filtered.At(90, 160), sampled.At(90, 160));
+    EXPECT_EQ(filtered.At(5, 5), sampled.At(5, 5));
+
+    display->SetEdgeSmoothing(EdgeSmoothing::Samples);
+    EXPECT_EQ(display->Frame().Samples(), 4);
+    EXPECT_EQ(Draw().pixels, sampled.pixels);
+}
+
+}  // namespace
+}  // namespace test
