@@ -1,3 +1,4 @@
+#include "engine/render/smoothing_governor.h"
 #include "support/render_test.h"
 
 namespace test {
@@ -47,6 +48,61 @@ TEST_F(EdgeSmoothingTest, TheFilterSmoothsEdgesAsSamplesDoAndShowsInTheFrameRead
     display->SetEdgeSmoothing(EdgeSmoothing::Samples);
     EXPECT_EQ(display->Frame().Samples(), 4);
     EXPECT_EQ(Draw().pixels, sampled.pixels);
+}
+
+/// A frame's cost at each step, for so many frames.
+struct Load {
+    double samples;
+    double filter;
+    int frames;
+};
+
+struct GovernorCase {
+    const char* name;
+    std::vector<Load> loads;
+    EdgeSmoothing last;
+    int changes;
+};
+
+TEST(SmoothingGovernorTest, LowersWhenFramesRunLongAndRaisesWhenSamplesFitAgain) {
+    constexpr double Interval = 1.0 / 60;
+    const std::vector<GovernorCase> cases{
+        {"fast frames keep samples", {{0.010, 0.004, 600}}, EdgeSmoothing::Samples, 0},
+        {"slow frames move to the filter and stay", {{0.100, 0.040, 600}}, EdgeSmoothing::Filter, 1},
+        {"a few slow frames change nothing",
+         {{0.010, 0.004, 15}, {0.2, 0.1, 4}, {0.010, 0.004, 15}, {0.2, 0.1, 4}, {0.010, 0.004, 100}},
+         EdgeSmoothing::Samples,
+         0},
+        {"room brings samples back", {{0.100, 0.040, 100}, {0.012, 0.0048, 400}}, EdgeSmoothing::Samples, 2},
+        {"near the interval samples are tried again after a while and kept when they fit",
+         {{0.100, 0.040, 100}, {0.019, 0.0076, 3000}},
+         EdgeSmoothing::Samples,
+         2},
+        {"samples that still do not fit go back to the filter",
+         {{0.100, 0.040, 100}, {0.024, 0.0096, 2500}},
+         EdgeSmoothing::Filter,
+         3},
+        {"far from fitting, samples are never tried",
+         {{0.100, 0.040, 100}, {0.060, 0.024, 3000}},
+         EdgeSmoothing::Filter,
+         1},
+    };
+    for (const GovernorCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        SmoothingGovernor governor(Interval);
+        EdgeSmoothing current = EdgeSmoothing::Samples;
+        int changes = 0;
+        for (const Load& load : test.loads)
+            for (int i = 0; i < load.frames; ++i)
+                if (const auto next =
+                        governor.Record(current == EdgeSmoothing::Samples ? load.samples : load.filter, current)) {
+                    EXPECT_NE(*next, current);
+                    current = *next;
+                    ++changes;
+                }
+        EXPECT_EQ(current, test.last);
+        EXPECT_EQ(changes, test.changes);
+    }
 }
 
 }  // namespace
