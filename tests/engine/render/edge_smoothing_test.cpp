@@ -50,6 +50,31 @@ TEST_F(EdgeSmoothingTest, TheFilterSmoothsEdgesAsSamplesDoAndShowsInTheFrameRead
     EXPECT_EQ(Draw().pixels, sampled.pixels);
 }
 
+TEST_F(EdgeSmoothingTest, TheDepthPassShadesEachShownPixelOnceWithThePictureUnchanged) {
+    display->SetEdgeSmoothing(EdgeSmoothing::Filter);
+    RenderSettings::Current().fog = false;
+    // The ground's nearest point is nearer than the road's, so near-to-far order draws it first, under the road.
+    AddRenderer("ground", std::make_shared<Mesh>(MakePlane(Vec2(200))), std::make_shared<Material>("ground"));
+    auto road = std::make_shared<Material>("road");
+    road->SetMainColor(Color::Hex(0xE04040));
+    AddRenderer("road", std::make_shared<Mesh>(MakeBox(Vec3(4, 0.2f, 60))), road, {0, 0.1f, 35});
+    AddCamera({0, 2, 0}, {0, 0, 12});
+    Step();
+
+    renderer->SetDepthPass(false);
+    const double without = renderer->MeasureFragmentsPerPixel();
+    const Image before = Draw();
+    renderer->SetDepthPass(true);
+    const double with = renderer->MeasureFragmentsPerPixel();
+    const Image after = Draw();
+
+    EXPECT_GT(without, with + 0.2);
+    EXPECT_LE(with, 1.0);
+    EXPECT_GT(with, 0.5) << "the ground and the road cover the lower half and more";
+    EXPECT_GT(renderer->LastFrame().depthDrawCalls, 0);
+    EXPECT_LT(MeanDifference(before, after), 0.01);
+}
+
 /// A frame's cost at each step, for so many frames.
 struct Load {
     double samples;
