@@ -61,13 +61,17 @@ void Renderer::DrawOnFrame() {
     _display.Swap();
 }
 
-void Renderer::DrawFrame() {
+void Renderer::BeginScene() {
     _stats = {};
     _instances.Restart();
     _display.BeginFrame();
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+}
+
+void Renderer::DrawFrame() {
+    BeginScene();
     DrawShadows();
     for (Camera* camera : Camera::All()) {
         DrawCamera(*camera);
@@ -93,12 +97,7 @@ void Renderer::DrawFrame() {
 double Renderer::MeasureFragmentsPerPixel(bool isDepthTested) {
     _isCounting = true;
     _isCountingDepthTested = isDepthTested;
-    _stats = {};
-    _instances.Restart();
-    _display.BeginFrame();
-    glFrontFace(GL_CW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    BeginScene();
     for (Camera* camera : Camera::All())
         if (!camera->targetTexture) DrawCamera(*camera);
     _isCounting = false;
@@ -162,14 +161,18 @@ void Renderer::DrawShadows() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     _list.ForEachBatch([this](std::span<const DrawItem> batch) {
-        _instanceData.clear();
-        for (const DrawItem& item : batch) _instanceData.push_back({item.model});
-        const std::size_t offset = UploadInstances(_instanceData);
-        batch.front().mesh->Bind(_instances.Name(), offset);
-        batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
+        DrawUntinted(batch);
         ++_stats.shadowDrawCalls;
     });
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::DrawUntinted(std::span<const DrawItem> batch) {
+    _instanceData.clear();
+    for (const DrawItem& item : batch) _instanceData.push_back({item.model});
+    const std::size_t offset = UploadInstances(_instanceData);
+    batch.front().mesh->Bind(_instances.Name(), offset);
+    batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
 }
 
 void Renderer::DrawCamera(Camera& camera) {
@@ -219,11 +222,7 @@ void Renderer::DrawDepth(const Camera& camera) {
         if (first.material->blend != Blend::Opaque || !first.material->writesDepth) return;
         ApplyState(*first.material);
         glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
-        _instanceData.clear();
-        for (const DrawItem& item : batch) _instanceData.push_back({item.model});
-        const std::size_t offset = UploadInstances(_instanceData);
-        first.mesh->Bind(_instances.Name(), offset);
-        first.mesh->DrawSubmesh(first.submesh, static_cast<int>(batch.size()));
+        DrawUntinted(batch);
         ++_stats.depthDrawCalls;
     });
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -244,11 +243,7 @@ void Renderer::CountFragments(const Camera& camera) {
             glBlendFunc(GL_ONE, GL_ONE);
             glDepthFunc(_isCountingDepthTested ? GL_LEQUAL : GL_ALWAYS);
             glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
-            _instanceData.clear();
-            for (const DrawItem& item : batch) _instanceData.push_back({item.model});
-            const std::size_t offset = UploadInstances(_instanceData);
-            first.mesh->Bind(_instances.Name(), offset);
-            first.mesh->DrawSubmesh(first.submesh, static_cast<int>(batch.size()));
+            DrawUntinted(batch);
         });
     }
     glFrontFace(GL_CW);

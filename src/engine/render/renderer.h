@@ -93,6 +93,10 @@ public:
 
 private:
     void DrawOnFrame();
+    /// Clears the frame's counts and binds the display's frame with depth testing on.
+    void BeginScene();
+    /// One instanced draw of the batch's mesh at the items' matrices, for passes that ignore colour.
+    void DrawUntinted(std::span<const DrawItem> batch);
     void DrawShadows();
     void DrawCamera(Camera& camera);
     void DrawSky(const Camera& camera);
