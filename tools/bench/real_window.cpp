@@ -1,8 +1,9 @@
 // The game in a real window, run by the game's own window loop: its frame rate and the process's processor use on the
 // title screen, in play (steered by the autopilot), then out of sight and back: minimised by the window manager, or
 // unmapped. Needs a display server; tools/bench/real_window.sh starts one under Xvfb, with a window manager and
-// without. The window loop keeps its rate by how it smooths edges unless `--fixed` holds one way.
-// Run: build/release/bin/bench_real_window [--seconds 20] [--size 540x960] [--data-dir DIR] [--fixed samples|filter]
+// without. Also gives when the first touch would steer, by the wall clock. The window loop keeps its rate by how it
+// smooths edges unless `--fixed` holds one way. Run: build/release/bin/bench_real_window [--seconds 20] [--size
+// 540x960] [--data-dir DIR] [--fixed samples|filter]
 #include "app/assembly.h"
 #include "app/window_loop.h"
 #include "engine/render/display.h"
@@ -102,6 +103,7 @@ bool IsInPlay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = Clock::now();
     CLI::App parser("Measures the game's frame rate and processor use in a real window, and minimised.");
     app::LaunchOptions options;
     app::AddLaunchOptions(parser, options);
@@ -202,9 +204,12 @@ int main(int argc, char** argv) {
         }
         switch (stage) {
         case Stage::Starting:
-            if (IsWaitingForTouch())
+            if (IsWaitingForTouch()) {
+                lines.push_back(fmt::format("steerable {:.2f} s after the start, by the wall clock, the window's "
+                                            "opening and the start's waits included",
+                                            SecondsSince(processStart)));
                 begin(Stage::Title, "title");
-            else if (SecondsSince(stageStart) > 60)
+            } else if (SecondsSince(stageStart) > 60)
                 fail("the game never waited for the first touch");
             break;
         case Stage::Title:
