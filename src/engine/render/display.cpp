@@ -151,7 +151,17 @@ void Display::BeginFrame() {
     _frame->Resize(area.width, area.height);
     if (_filtered) _filtered->Resize(area.width, area.height);
     Screen::Resize(area.width, area.height);
+    _isFiltered = false;
     _frame->Bind();
+}
+
+void Display::BindForInterface() {
+    if (!_filtered) {
+        _frame->Bind();
+        return;
+    }
+    if (!_isFiltered) FilterEdges();
+    _filtered->Bind();
 }
 
 void Display::FilterEdges() {
@@ -172,11 +182,12 @@ void Display::FilterEdges() {
     glBindVertexArray(_emptyVertexArray.Get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    _isFiltered = true;
 }
 
 void Display::EndFrame() {
     _frame->Resolve();
-    if (_filtered) FilterEdges();
+    if (_filtered && !_isFiltered) FilterEdges();
     const Viewport area = GameViewport();
     const glm::ivec2 drawable = DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -32,7 +32,8 @@ struct EdgeFilterProgram;
 ///
 /// A frame is drawn into a 4× multisampled target the size of the game's area, then resolved and copied into the
 /// window, with side bars where the window is wider than the game allows. With `EdgeSmoothing::Filter` the target
-/// has one sample, and the edge filter draws it into a second one, which is what the window and `ReadFrame` show.
+/// has one sample, and the edge filter draws the scene into a second one, which the interface draws over and which is
+/// what the window and `ReadFrame` show.
 class Display {
 public:
     struct Options {
@@ -71,7 +72,11 @@ public:
 
     /// Sizes the frame to the window, tells `Screen` the game's size, and binds the frame for drawing.
     void BeginFrame();
-    /// Resolves the frame and copies it into the window's back buffer.
+    /// Binds where the interface draws over the scene: the frame itself, or with the edge filter the frame filtered
+    /// so far, so that the interface's own smooth edges and text are not filtered again.
+    void BindForInterface();
+    /// Resolves the frame (or filters it, unless the interface's binding did) and copies it into the window's back
+    /// buffer.
     void EndFrame();
     void Swap();
     /// The last frame that `EndFrame` finished, at the game's size.
@@ -96,6 +101,7 @@ private:
     void* _context = nullptr;
     std::unique_ptr<RenderTarget> _frame;
     std::unique_ptr<RenderTarget> _filtered;  ///< While the edges are filtered.
+    bool _isFiltered = false;                 ///< This frame's scene has gone through the filter.
     std::unique_ptr<EdgeFilterProgram> _edgeFilter;
     VertexArrayName _emptyVertexArray;
 };
