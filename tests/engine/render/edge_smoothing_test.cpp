@@ -1,4 +1,6 @@
 #include "engine/render/smoothing_governor.h"
+#include "engine/ui/kit.h"
+#include "engine/ui/text.h"
 #include "support/render_test.h"
 
 namespace test {
@@ -48,6 +50,17 @@ TEST_F(EdgeSmoothingTest, TheFilterSmoothsEdgesAsSamplesDoAndShowsInTheFrameRead
     display->SetEdgeSmoothing(EdgeSmoothing::Samples);
     EXPECT_EQ(display->Frame().Samples(), 4);
     EXPECT_EQ(Draw().pixels, sampled.pixels);
+}
+
+TEST_F(EdgeSmoothingTest, TheInterfaceIsDrawnOverTheFilteredSceneAsSharpAsWithSamples) {
+    UiRenderer interfaceRenderer(*renderer);
+    Kit::Label(Kit::Canvas("canvas"), "LEVEL 16", 90, White, 6);
+    Step();
+    const Image sampled = Draw();
+    display->SetEdgeSmoothing(EdgeSmoothing::Filter);
+    const Image filtered = Draw();
+    // The text smooths its own edges; filtered again, its outline would blur into the letters.
+    EXPECT_LT(MeanDifference(filtered, sampled), 0.01);
 }
 
 TEST_F(EdgeSmoothingTest, TheDepthPassShadesEachShownPixelOnceWithThePictureUnchanged) {
