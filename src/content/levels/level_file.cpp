@@ -81,8 +81,8 @@ void RailRecord::Fields(engine::JsonFields& field) {
     field.Required("from", from)
         .Check("from", from >= 0, "must not be negative")
         .Required("to", to)
-        .Check("to", to >= from + MinimumLength, "must lie at least 30 metres after \"from\"")("side", side)("height",
-                                                                                                             height)
+        .Check("to", to >= from + MinimumLength,
+               fmt::format("must lie at least {} metres after \"from\"", MinimumLength))("side", side)("height", height)
         .Check("height", height >= 0.5f && height <= 3, "must be from 0.5 to 3")("width", width)
         .Check("width", width >= 1 && width <= 3, "must be from 1 to 3")("things", things);
     for (std::size_t i = 0; i < things.size(); ++i) {
