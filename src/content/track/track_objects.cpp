@@ -14,7 +14,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec3;
-using gameplay::ObstacleType;
 using namespace track;
 
 constexpr engine::Color GlassTint = engine::Color::Hex(0xBFF4FF, 0.45f);
@@ -92,7 +91,7 @@ engine::ParticleSystem& AddBurst(GameObject& root, engine::Color color, float he
 }  // namespace
 
 gameplay::ObstacleBase& BuildObstacle(GameObject& root, engine::Spline& road, double metres, float side,
-                                      ObstacleType kind, int damage) {
+                                      gameplay::ObstacleType kind, int damage) {
     root.name = fmt::format("Obstacle {}", static_cast<int>(kind));
     const ObstacleKind& row = ObstacleKindOf(kind);
     row.buildModel(root);
