@@ -29,7 +29,7 @@ using gameplay::BonusWallAlternative;
 using gameplay::BonusWallBase;
 using gameplay::BonusWallDefault;
 
-constexpr int RoadWidth = 6;             ///< Metres, as the run's road.
+constexpr int RoadWidth = 6;             ///< Metres: narrower than a run's road, 8 by default.
 constexpr float LabelSize = 1.4f;        ///< Metres of an em: readable well over a second ahead at 60 m/s.
 constexpr float WallLabelHeight = 2.2f;  ///< Metres above the road, on the wall's face.
 constexpr float TriggerDepth = 1;        ///< Metres along the road.

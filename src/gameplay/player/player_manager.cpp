@@ -175,15 +175,19 @@ void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool 
     if (_isDead) return;
     OnParticleRequested.Raise("DamageParticle");
     DecreaseNumberLevel(damageAmount);
-    if (obstType == ObstacleType::Bump) {
+    switch (ReactionOf(obstType)) {
+    case ObstacleReaction::Bump:
         if (_ballManager) _ballManager->PlayBumpAnimation();
-    } else if (Crashes(obstType) && !_isDead) {
-        Crash(atPlayerFront);
+        break;
+    case ObstacleReaction::Crash:
+        if (!_isDead) Crash(atPlayerFront);
+        break;
+    case ObstacleReaction::None: break;
     }
 }
 
 bool PlayerManager::Crashes(ObstacleType obstType) {
-    return obstType != ObstacleType::Bump && obstType != ObstacleType::BreakableDoor;
+    return ReactionOf(obstType) == ObstacleReaction::Crash;
 }
 
 void PlayerManager::SideStep(float metres) {

@@ -33,14 +33,9 @@ void StoreTabBase::SetTabHorizontalPosition() {
 
 template <class T>
 void StoreTab<T>::Initialize(CosmeticManager& manager, const CosmeticResources& resources) {
-    if constexpr (std::is_same_v<T, CostumeData>)
-        _dataList = manager.GetCostumeDataList();
-    else
-        _dataList = manager.GetAccessoryDataList();
+    _dataList = CosmeticKind<T>::List(manager);
     if (_dataList.empty()) return;
-    const std::string& defaultName = std::is_same_v<T, CostumeData>
-                                         ? resources.costumeContainer.DefaultName()
-                                         : resources.accessoryContainerContainer.DefaultName();
+    const std::string& defaultName = CosmeticKind<T>::DefaultName(resources);
     engine::GameObject& parent = itemButtonParent ? *itemButtonParent : Object();
     for (T* item : _dataList) {
         if (!storeItemButton) break;
