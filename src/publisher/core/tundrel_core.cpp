@@ -126,10 +126,12 @@ void TundrelCore::Init() {
     buildNumber = TundrelAndroid::getBuildNumber();
     firstInstallTime = TundrelAndroid::GetFirstInstallTime();
     MonitoringUtils::GetInstance().LogBatteryLevel("sessionStart");
-    if (SocialNetworkTundrelAdapter) SocialNetworkTundrelAdapter->ActivateSocialNetwork("", "");
+    const platform::ThirdPartyIds& ids = platform::Settings::Current().third_party;
+    if (SocialNetworkTundrelAdapter)
+        SocialNetworkTundrelAdapter->ActivateSocialNetwork(ids.social_network_app_id, ids.social_network_client_token);
     if (AttributionTundrelAdapter)
         AttributionTundrelAdapter->InitAttribution(
-            "local", RemoteConfig::GetInstance().GetBool("conversion_value_service_enabled", false),
+            ids.attribution_app_key, RemoteConfig::GetInstance().GetBool("conversion_value_service_enabled", false),
             [this](std::string link) { OnDeepLink(link); }, false);
     StartupSequence();
 }
