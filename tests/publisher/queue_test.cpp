@@ -1,6 +1,7 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/utils.h"
 
+#include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "platform/local/local_native_controller.h"
 #include "support/publisher_test.h"
@@ -98,6 +99,22 @@ TEST_F(QueueTest, SavesAndRebuildsWithoutLosingOrDoublingAny) {
     core.RebuildQueue();
     EXPECT_TRUE(core._failedQueue.empty());
     EXPECT_EQ(Utils::ReadFromFile(TundrelCore::QUEUE_DATA_FILE), "");
+}
+
+TEST_F(QueueTest, ADamagedQueueFileIsSetAsideAndTheQueueStartsEmpty) {
+    const Path file = DataFolder() / std::string(TundrelCore::QUEUE_DATA_FILE);
+    Utils::SaveToFile(TundrelCore::QUEUE_DATA_FILE, "{\"queue\":[{\"url\":");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Core()._failedQueue.empty());
+    EXPECT_EQ(ReadFile(file), "");
+    EXPECT_EQ(ReadFile(Path(file) += ".unreadable"), "{\"queue\":[{\"url\":");
+
+    // One damaged between two saves, read by the second, is kept beside the first.
+    Core()._failedQueue = {Failed("kept")};
+    Core().SaveQueues();
+    Utils::SaveToFile(TundrelCore::QUEUE_DATA_FILE, "[broken");
+    Core().SaveQueues();
+    EXPECT_EQ(ReadFile(Path(file) += ".unreadable2"), "[broken");
 }
 
 TEST_F(QueueTest, FailedRequestsComeBackAsBareBodiesUpToTheCap) {

@@ -31,6 +31,7 @@ public:
     void TundrelPost(const std::string& url, const std::string& body, const std::string& gameId,
                      const std::string& authToken, int tryCount) override;
     int PendingPosts() const override { return static_cast<int>(_posts.size()); }
+    std::vector<std::string> HeldPosts() const override;
     void FinishPosts(double seconds) override;
 
     std::string GetBuildNumber() override;
@@ -76,6 +77,7 @@ private:
         std::string url;
         std::string body;
         int tryCount = 0;
+        std::int64_t handedAt = 0;  ///< Milliseconds since 1970 UTC.
         engine::Task<> task;
     };
 
@@ -88,6 +90,8 @@ private:
     void SendNext();
     engine::Task<> Send(int id, std::string gameId, std::string authToken);
     void ReportFailed(const Post& post, int statusCode, bool isOffline);
+    /// The failure report's text: {"url", "data", "tryCount", "lastTryTS", "isOffline", "statusCode"}.
+    static std::string FailureText(const Post& post, std::int64_t lastTry, int statusCode, bool isOffline);
     void Record(std::string kind, std::vector<std::string> texts);
     /// A small value in the data folder, made once.
     static std::string StoredValue(std::string_view file, std::string (*make)());

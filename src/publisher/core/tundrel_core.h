@@ -194,6 +194,9 @@ private:
     std::unique_ptr<VitalOps> _vitalOps;
     Task<> _openTask;
     bool _isQueueFileAbsorbed = false;
+    /// What the native side still had to post at the last save, which the file holds too: sent after a restart, and
+    /// left to the native side while this run lasts.
+    std::vector<TundrelRequest> _heldAtSave;
     bool _hasEndedForQuit = false;
     std::array<float, 60> _fpsBuffer{};
     double _lastUpdated = 0;

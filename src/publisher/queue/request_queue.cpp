@@ -6,7 +6,11 @@
 #include "publisher/core/utils.h"
 #include "publisher/events/tundrel.h"
 
+#include "engine/core/files.h"
+
 #include <fmt/format.h>
+
+#include <unordered_set>
 
 namespace publisher {
 namespace {
@@ -14,11 +18,63 @@ namespace {
 constexpr std::size_t BatchSize = 10;
 constexpr double BatchPauseSeconds = 3.0;
 
-/// Adds the requests that `list` lacks.
+/// A request's address and body, which tell it apart: a view into a request that stays in place.
+struct RequestKey {
+    std::string_view url;
+    std::string_view data;
+
+    bool operator==(const RequestKey&) const = default;
+};
+
+struct RequestKeyHash {
+    std::size_t operator()(const RequestKey& key) const {
+        const std::hash<std::string_view> hash;
+        return hash(key.data) * 31 + hash(key.url);
+    }
+};
+
+/// Adds the requests that `list` lacks, in their order, in one pass over each: a queue file of any length is merged in
+/// time that grows with its length.
 void MergeInto(std::vector<TundrelRequest>& list, std::vector<TundrelRequest> more) {
-    for (TundrelRequest& request : more)
-        if (std::ranges::none_of(list, [&](const TundrelRequest& kept) { return kept.IsSameAs(request); }))
-            list.push_back(std::move(request));
+    // Reserved first, so that the keys' views stay valid while the list grows.
+    list.reserve(list.size() + more.size());
+    std::unordered_set<RequestKey, RequestKeyHash> kept;
+    kept.reserve(list.capacity());
+    for (const TundrelRequest& request : list) kept.insert({request.url, request.data});
+    for (TundrelRequest& request : more) {
+        if (kept.contains({request.url, request.data})) continue;
+        list.push_back(std::move(request));
+        kept.insert({list.back().url, list.back().data});
+    }
+}
+
+/// Leaves out of `list` every request that `gone` holds.
+void RemoveEach(std::vector<TundrelRequest>& list, const std::vector<TundrelRequest>& gone) {
+    if (gone.empty()) return;
+    std::unordered_set<RequestKey, RequestKeyHash> keys;
+    keys.reserve(gone.size());
+    for (const TundrelRequest& request : gone) keys.insert({request.url, request.data});
+    std::erase_if(list, [&](const TundrelRequest& request) { return keys.contains({request.url, request.data}); });
+}
+
+/// A request from the native side's failure text, holding its bare body again.
+TundrelRequest FromFailureText(const std::string& json) {
+    auto request = FromJsonText<TundrelRequest>(json);
+    request.data = FromJsonText<TundrelData>(request.data).data;
+    return request;
+}
+
+/// What the native side still has to post, as requests.
+std::vector<TundrelRequest> HeldByNativeSide() {
+    std::vector<TundrelRequest> held;
+    for (const std::string& text : TundrelAndroid::HeldPosts()) {
+        try {
+            held.push_back(FromFailureText(text));
+        } catch (const std::exception& error) {
+            TundrelLog::LogError("APP STATE", error.what());
+        }
+    }
+    return held;
 }
 
 /// The requests in the queue file; nothing for a missing or damaged one.
@@ -30,6 +86,8 @@ std::optional<std::vector<TundrelRequest>> ReadQueueFile(bool isDamageLogged) {
     } catch (const JsonError& error) {
         if (isDamageLogged)
             TundrelLog::LogError("APP STATE", std::string("Failed to deserialize queue data: ") + error.what());
+        // Kept beside it, as every file that cannot be read, before the queue starts empty.
+        SetAside(DataFolder() / std::string(TundrelCore::QUEUE_DATA_FILE), error.what());
         Utils::SaveToFile(TundrelCore::QUEUE_DATA_FILE, "");
         return std::nullopt;
     }
@@ -113,9 +171,8 @@ std::string TundrelCore::Sign(std::string_view envelope) const {
 
 void TundrelCore::FailedRequest(const std::string& json) {
     try {
-        auto request = FromJsonText<TundrelRequest>(json);
+        TundrelRequest request = FromFailureText(json);
         request.lastTryTS = Utils::Timestamp();
-        request.data = FromJsonText<TundrelData>(request.data).data;
         if (_failedQueue.size() < MAX_FAILED_COUNT)
             _failedQueue.push_back(std::move(request));
         else
@@ -130,11 +187,18 @@ void TundrelCore::SaveQueues() {
         _failedQueue.push_back(std::move(_queue.front()));
         _queue.pop_front();
     }
-    // What an earlier save left in the file and was never read back stays in it.
-    std::vector<TundrelRequest> all = _isQueueFileAbsorbed
-                                          ? std::vector<TundrelRequest>()
-                                          : ReadQueueFile(false).value_or(std::vector<TundrelRequest>());
+    // What an earlier save left in the file and was never read back stays in it, but for what the native side held
+    // then: that is still held (and taken again below), or came back failed, or went through.
+    std::vector<TundrelRequest> all;
+    if (!_isQueueFileAbsorbed) {
+        all = ReadQueueFile(false).value_or(std::vector<TundrelRequest>());
+        RemoveEach(all, _heldAtSave);
+    }
     MergeInto(all, std::exchange(_failedQueue, {}));
+    // Posts handed over but not yet sent would die with the process: the file keeps them too. One under way may then
+    // go out twice; none is lost.
+    _heldAtSave = HeldByNativeSide();
+    MergeInto(all, _heldAtSave);
     const std::string text = ToJsonText(QueueData{all});
     TundrelLog::Log("APP STATE", fmt::format("QUEUE -> {} requests", all.size()));
     Utils::SaveToFile(QUEUE_DATA_FILE, text);
@@ -144,10 +208,13 @@ void TundrelCore::SaveQueues() {
 void TundrelCore::RebuildQueue() {
     try {
         auto stored = ReadQueueFile(true);
+        // What the native side held at the save is still its own in this run.
+        const std::vector<TundrelRequest> held = std::exchange(_heldAtSave, {});
         if (!stored) {
             _isQueueFileAbsorbed = true;
             return;
         }
+        RemoveEach(*stored, held);
         TundrelLog::Log("APP STATE", fmt::format("QUEUE <- {} requests", stored->size()));
         for (TundrelRequest& request : *stored) request.tryCount = 0;
         // Requests that failed while the file was being written stay beside those read back, once each.
