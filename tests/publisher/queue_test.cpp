@@ -33,9 +33,9 @@ TEST_F(QueueTest, RetryDelayDoublesAndWrapsAfterSixTries) {
     const std::pair<int, std::int64_t> cases[] = {{0, 1000}, {1, 2000}, {2, 4000},  {5, 32000},
                                                   {6, 1000}, {7, 2000}, {-1, 32000}};
     for (const auto& [tries, delay] : cases) {
-        EXPECT_EQ(Failed("a", tries).RetryDelay(), delay) << tries;
-        EXPECT_FALSE(Failed("a", tries, Now - delay).IsDue(Now)) << tries;
-        EXPECT_TRUE(Failed("a", tries, Now - delay - 1).IsDue(Now)) << tries;
+        EXPECT_EQ(RetryPolicy::RetryDelay(Failed("a", tries)), delay) << tries;
+        EXPECT_FALSE(RetryPolicy::IsDue(Failed("a", tries, Now - delay), Now)) << tries;
+        EXPECT_TRUE(RetryPolicy::IsDue(Failed("a", tries, Now - delay - 1), Now)) << tries;
     }
 }
 

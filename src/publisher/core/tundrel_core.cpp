@@ -136,6 +136,24 @@ void TundrelCore::Init() {
     StartupSequence();
 }
 
+Task<> TundrelCore::WaitForNetwork() {
+    Tundrel::ShowNetworkOfflineDialog();
+    double wait = startingWaitTime;
+    while (!TundrelAndroid::IsNetworkReachable()) {
+        co_await RealSeconds(wait);
+        wait = std::min(wait * 2, static_cast<double>(maxWaitTime));
+    }
+}
+
+std::string TundrelCore::Envelope(const TundrelRequest& request) {
+    const TundrelData envelope{request.data, GetCurrentSession().start_time, request.isOffline, request.statusCode > 0};
+    return ToJsonText(envelope);
+}
+
+std::string TundrelCore::Sign(std::string_view envelope) const {
+    return Utils::SignString(envelope, gameSecret);
+}
+
 void TundrelCore::AddAdapters(std::unique_ptr<ITundrelAdapter> adapter) {
     if (!adapter) return;
     const ITundrelAdapter& added = *adapter;

@@ -1,5 +1,5 @@
-// The core's outgoing queue: reports are posted through the native side, failures come back and are retried, and both
-// lists outlive the process in the queue file.
+#include "publisher/queue/request_queue.h"
+
 #include "publisher/bridge/tundrel_android.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
@@ -10,13 +10,11 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <unordered_set>
 
 namespace publisher {
 namespace {
-
-constexpr std::size_t BatchSize = 10;
-constexpr double BatchPauseSeconds = 3.0;
 
 /// A request's address and body, which tell it apart: a view into a request that stays in place.
 struct RequestKey {
@@ -79,7 +77,7 @@ std::vector<TundrelRequest> HeldByNativeSide() {
 
 /// The requests in the queue file; nothing for a missing or damaged one.
 std::optional<std::vector<TundrelRequest>> ReadQueueFile(bool isDamageLogged) {
-    const auto text = Utils::ReadFromFile(TundrelCore::QUEUE_DATA_FILE);
+    const auto text = Utils::ReadFromFile(RequestQueue::FileName);
     if (!text || text->empty()) return std::nullopt;
     try {
         return FromJsonText<QueueData>(*text).queue;
@@ -87,26 +85,40 @@ std::optional<std::vector<TundrelRequest>> ReadQueueFile(bool isDamageLogged) {
         if (isDamageLogged)
             TundrelLog::LogError("APP STATE", std::string("Failed to deserialize queue data: ") + error.what());
         // Kept beside it, as every file that cannot be read, before the queue starts empty.
-        SetAside(DataFolder() / std::string(TundrelCore::QUEUE_DATA_FILE), error.what());
-        Utils::SaveToFile(TundrelCore::QUEUE_DATA_FILE, "");
+        SetAside(DataFolder() / std::string(RequestQueue::FileName), error.what());
+        Utils::SaveToFile(RequestQueue::FileName, "");
         return std::nullopt;
     }
 }
 
 }  // namespace
 
-void TundrelCore::AddToQueue(TundrelRequest request) {
+std::int64_t RetryPolicy::RetryDelay(const TundrelRequest& request) {
+    // A negative count from a damaged file still gives one of the delays.
+    const int step = ((request.tryCount % DelaySteps) + DelaySteps) % DelaySteps;
+    return static_cast<std::int64_t>(std::pow(2.0, step) * 1000);
+}
+
+bool RetryPolicy::IsDue(const TundrelRequest& request, std::int64_t now) {
+    return now - request.lastTryTS > RetryDelay(request);
+}
+
+RequestQueue::~RequestQueue() {
+    EndLifetime();
+}
+
+void RequestQueue::AddToQueue(TundrelRequest request) {
     _queue.push_back(std::move(request));
 }
 
-void TundrelCore::ProcessQueues(bool force) {
-    if (!force && (!processQueues || !sdkIsReady)) return;
-    if (openResponse.internal_config.request_logic_enabled) {
+void RequestQueue::ProcessQueues(bool force) {
+    if (!force && (!_core.processQueues || !_core.sdkIsReady)) return;
+    if (_core.openResponse.internal_config.request_logic_enabled) {
         if (processFailedBatch) BatchPost();
     } else {
         const std::int64_t now = Utils::Timestamp();
         for (std::size_t i = _failedQueue.size(); i-- > 0;) {
-            if (!_failedQueue[i].IsDue(now)) continue;
+            if (!RetryPolicy::IsDue(_failedQueue[i], now)) continue;
             TundrelRequest due = std::move(_failedQueue[i]);
             _failedQueue.erase(_failedQueue.begin() + static_cast<std::ptrdiff_t>(i));
             Post(std::move(due));
@@ -119,61 +131,45 @@ void TundrelCore::ProcessQueues(bool force) {
     }
 }
 
-Task<> TundrelCore::BatchPost() {
+Task<> RequestQueue::BatchPost() {
     if (_failedQueue.empty()) co_return;
     processFailedBatch = false;
     while (!_failedQueue.empty()) {
         TundrelLog::Log("BatchPost", "start new batch ");
         const std::int64_t now = Utils::Timestamp();
-        const std::size_t first = _failedQueue.size() - std::min(BatchSize, _failedQueue.size());
+        const std::size_t first = _failedQueue.size() - std::min(RetryPolicy::BatchSize, _failedQueue.size());
         for (std::size_t i = _failedQueue.size(); i-- > first;) {
-            if (!_failedQueue[i].IsDue(now)) continue;
+            if (!RetryPolicy::IsDue(_failedQueue[i], now)) continue;
             TundrelRequest due = std::move(_failedQueue[i]);
             _failedQueue.erase(_failedQueue.begin() + static_cast<std::ptrdiff_t>(i));
-            if (circuitBreakerEnabled) continue;
+            if (_core.circuitBreakerEnabled) continue;
             TundrelLog::Log("BatchPost", "request: " + due.url);
             TundrelLog::Log("BatchPost", fmt::format("batch count: {}", _failedQueue.size()));
             Post(std::move(due));
         }
         TundrelLog::Log("BatchPost", "wait 10: ");
-        co_await Seconds(BatchPauseSeconds);
+        co_await Seconds(RetryPolicy::BatchPauseSeconds);
     }
     processFailedBatch = true;
 }
 
-Task<> TundrelCore::Post(TundrelRequest request) {
+Task<> RequestQueue::Post(TundrelRequest request) {
     const std::int64_t now = Utils::Timestamp();
     TundrelLog::Log("POST WITH F&F", fmt::format("{} - {} -> {} : {} bytes", request.tryCount, now - request.lastTryTS,
                                                  request.url, request.data.size()));
-    if (openResponse.internal_config.reachability_check_enabled) {
-        Tundrel::ShowNetworkOfflineDialog();
-        double wait = startingWaitTime;
-        while (!TundrelAndroid::IsNetworkReachable()) {
-            co_await RealSeconds(wait);
-            wait = std::min(wait * 2, static_cast<double>(maxWaitTime));
-        }
-    }
+    if (_core.openResponse.internal_config.reachability_check_enabled) co_await _core.WaitForNetwork();
     request.tryCount = SaturatingAdd(request.tryCount, 1);
     request.lastTryTS = Utils::Timestamp();
-    const std::string envelope = Envelope(request);
-    TundrelAndroid::TundrelPost(request.url, envelope, gameID, Sign(envelope), request.tryCount);
+    const std::string envelope = _core.Envelope(request);
+    TundrelAndroid::TundrelPost(request.url, envelope, _core.gameID, _core.Sign(envelope), request.tryCount);
     co_await NextFrame();
 }
 
-std::string TundrelCore::Envelope(const TundrelRequest& request) {
-    const TundrelData envelope{request.data, GetCurrentSession().start_time, request.isOffline, request.statusCode > 0};
-    return ToJsonText(envelope);
-}
-
-std::string TundrelCore::Sign(std::string_view envelope) const {
-    return Utils::SignString(envelope, gameSecret);
-}
-
-void TundrelCore::FailedRequest(const std::string& json) {
+void RequestQueue::FailedRequest(const std::string& json) {
     try {
         TundrelRequest request = FromFailureText(json);
         request.lastTryTS = Utils::Timestamp();
-        if (_failedQueue.size() < MAX_FAILED_COUNT)
+        if (_failedQueue.size() < RetryPolicy::MaxFailedCount)
             _failedQueue.push_back(std::move(request));
         else
             TundrelLog::Log("POST WITH F&F", fmt::format("Failed Queue size -> {}", _failedQueue.size()));
@@ -182,7 +178,7 @@ void TundrelCore::FailedRequest(const std::string& json) {
     }
 }
 
-void TundrelCore::SaveQueues() {
+void RequestQueue::SaveQueues() {
     while (!_queue.empty()) {
         _failedQueue.push_back(std::move(_queue.front()));
         _queue.pop_front();
@@ -201,11 +197,11 @@ void TundrelCore::SaveQueues() {
     MergeInto(all, _heldAtSave);
     const std::string text = ToJsonText(QueueData{all});
     TundrelLog::Log("APP STATE", fmt::format("QUEUE -> {} requests", all.size()));
-    Utils::SaveToFile(QUEUE_DATA_FILE, text);
+    Utils::SaveToFile(FileName, text);
     _isQueueFileAbsorbed = false;
 }
 
-void TundrelCore::RebuildQueue() {
+void RequestQueue::RebuildQueue() {
     try {
         auto stored = ReadQueueFile(true);
         // What the native side held at the save is still its own in this run.

@@ -108,14 +108,7 @@ Task<> TundrelCore::StartupSequence() {
                           .CustomString(ToJsonText(openResponse));
     Tundrel::Event("open_request", -1, &versions);
 
-    if (openResponse.internal_config.reachability_check_enabled) {
-        Tundrel::ShowNetworkOfflineDialog();
-        double wait = startingWaitTime;
-        while (!TundrelAndroid::IsNetworkReachable()) {
-            co_await RealSeconds(wait);
-            wait = std::min(wait * 2, static_cast<double>(maxWaitTime));
-        }
-    }
+    if (openResponse.internal_config.reachability_check_enabled) co_await WaitForNetwork();
     isSoundFixEnabled = config.GetBool("sound_fix_enabled", false);
     isCmpEnabled = config.GetBool("cmp_enabled", true);
     if (LiveOpsTundrelAdapter) LiveOpsTundrelAdapter->RetrieveOfferAssetUrls();
