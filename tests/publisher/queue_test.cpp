@@ -1,8 +1,10 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/tundrel.h"
 
 #include "engine/core/files.h"
 #include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "platform/local/local_native_controller.h"
 #include "support/publisher_test.h"
 
@@ -25,7 +27,7 @@ TundrelRequest Failed(std::string name, int tryCount = 0, std::int64_t lastTry =
 std::vector<std::string> Names(const std::vector<TundrelRequest>& requests) {
     std::vector<std::string> names;
     names.reserve(requests.size());
-    for (const TundrelRequest& request : requests) names.push_back(ParseJson(request.data)["type"]);
+    for (const TundrelRequest& request : requests) names.push_back(ParseJson(request.data).value("type", ""));
     return names;
 }
 
@@ -115,6 +117,22 @@ TEST_F(QueueTest, ADamagedQueueFileIsSetAsideAndTheQueueStartsEmpty) {
     Utils::SaveToFile(TundrelCore::QUEUE_DATA_FILE, "[broken");
     Core().SaveQueues();
     EXPECT_EQ(ReadFile(Path(file) += ".unreadable2"), "[broken");
+}
+
+TEST_F(QueueTest, WhatTheNativeSideStillHoldsIsSavedButLeftToItWhileThisRunLasts) {
+    backend.On("/v3/event", Reply{.body = "{}", .delaySeconds = 60});
+    ASSERT_TRUE(Start());
+    Tundrel::Event("held", -1);
+    Step(2);
+    ASSERT_GT(Native().PendingPosts(), 1) << "one post hangs and the report waits behind it";
+    FrameLoop::SetFocus(false);
+    const auto saved = FromJsonText<QueueData>(Utils::ReadFromFile(TundrelCore::QUEUE_DATA_FILE).value_or("{}")).queue;
+    EXPECT_THAT(Names(saved), testing::Contains("held"));
+
+    // Back in the same run, the native side still has it to post: taking it back would send it twice.
+    FrameLoop::SetFocus(true);
+    EXPECT_THAT(Names(Core()._failedQueue), testing::Not(testing::Contains("held")));
+    EXPECT_GT(Native().PendingPosts(), 1);
 }
 
 TEST_F(QueueTest, FailedRequestsComeBackAsBareBodiesUpToTheCap) {
