@@ -135,6 +135,30 @@ TEST_F(QueueTest, WhatTheNativeSideStillHoldsIsSavedButLeftToItWhileThisRunLasts
     EXPECT_GT(Native().PendingPosts(), 1);
 }
 
+TEST_F(QueueTest, AReportWaitingForANetworkIsSavedAtAFocusLossAndSentOnceItComes) {
+    backend.On("/v3/open",
+               Reply{.body = ToJsonText(
+                         Json{{"user_id", "user-1"}, {"internal_config", {{"reachability_check_enabled", true}}}})});
+    ASSERT_TRUE(Start());
+    Native().SetNetworkReachable(false);
+    Tundrel::Event("offline", -1);
+    Step(2);
+    FrameLoop::SetFocus(false);
+    const auto saved = FromJsonText<QueueData>(Utils::ReadFromFile(TundrelCore::QUEUE_DATA_FILE).value_or("{}")).queue;
+    EXPECT_THAT(Names(saved), testing::Contains("offline"));
+
+    FrameLoop::SetFocus(true);
+    EXPECT_THAT(Names(Core()._failedQueue), testing::Not(testing::Contains("offline")));
+    Native().SetNetworkReachable(true);
+    const auto sent = [&] {
+        return std::ranges::count_if(backend.Signed("/v3/event"),
+                                     [](const SignedRequest& event) { return event.body["type"] == "offline"; });
+    };
+    EXPECT_TRUE(AwaitRealWork([&] { return sent() > 0; }));
+    Step(120);
+    EXPECT_EQ(sent(), 1);
+}
+
 TEST_F(QueueTest, FailedRequestsComeBackAsBareBodiesUpToTheCap) {
     ASSERT_TRUE(Start());
     TundrelCore& core = Core();

@@ -4,7 +4,6 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
-#include "publisher/events/tundrel.h"
 
 #include "engine/core/files.h"
 
@@ -157,7 +156,12 @@ Task<> RequestQueue::Post(TundrelRequest request) {
     const std::int64_t now = Utils::Timestamp();
     TundrelLog::Log("POST WITH F&F", fmt::format("{} - {} -> {} : {} bytes", request.tryCount, now - request.lastTryTS,
                                                  request.url, request.data.size()));
-    if (_core.openResponse.internal_config.reachability_check_enabled) co_await _core.WaitForNetwork();
+    if (_core.openResponse.internal_config.reachability_check_enabled) {
+        // Kept in sight while it waits, so that a save keeps it as it keeps what the native side holds.
+        const auto waiting = _waitingForNetwork.insert(_waitingForNetwork.end(), request);
+        co_await _core.WaitForNetwork();
+        _waitingForNetwork.erase(waiting);
+    }
     request.tryCount = SaturatingAdd(request.tryCount, 1);
     request.lastTryTS = Utils::Timestamp();
     const std::string envelope = _core.Envelope(request);
@@ -183,17 +187,18 @@ void RequestQueue::SaveQueues() {
         _failedQueue.push_back(std::move(_queue.front()));
         _queue.pop_front();
     }
-    // What an earlier save left in the file and was never read back stays in it, but for what the native side held
-    // then: that is still held (and taken again below), or came back failed, or went through.
+    // What an earlier save left in the file and was never read back stays in it, but for what was held then: that is
+    // still held (and taken again below), or came back failed, or went through.
     std::vector<TundrelRequest> all;
     if (!_isQueueFileAbsorbed) {
         all = ReadQueueFile(false).value_or(std::vector<TundrelRequest>());
         RemoveEach(all, _heldAtSave);
     }
     MergeInto(all, std::exchange(_failedQueue, {}));
-    // Posts handed over but not yet sent would die with the process: the file keeps them too. One under way may then
-    // go out twice; none is lost.
-    _heldAtSave = HeldByNativeSide();
+    // Posts waiting for a network or handed over but not yet sent would die with the process: the file keeps them too.
+    // One under way may then go out twice; none is lost.
+    _heldAtSave.assign(_waitingForNetwork.begin(), _waitingForNetwork.end());
+    MergeInto(_heldAtSave, HeldByNativeSide());
     MergeInto(all, _heldAtSave);
     const std::string text = ToJsonText(QueueData{all});
     TundrelLog::Log("APP STATE", fmt::format("QUEUE -> {} requests", all.size()));
@@ -204,7 +209,7 @@ void RequestQueue::SaveQueues() {
 void RequestQueue::RebuildQueue() {
     try {
         auto stored = ReadQueueFile(true);
-        // What the native side held at the save is still its own in this run.
+        // What a post or the native side held at the save is still theirs in this run.
         const std::vector<TundrelRequest> held = std::exchange(_heldAtSave, {});
         if (!stored) {
             _isQueueFileAbsorbed = true;

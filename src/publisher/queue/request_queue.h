@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,10 @@ public:
 
 private:
     TundrelCore& _core;
-    bool _isQueueFileAbsorbed = false;  ///< The file holds nothing that is not in memory too.
-    /// What the native side still had to post at the last save, which the file holds too: sent after a restart, and
-    /// left to the native side while this run lasts.
+    bool _isQueueFileAbsorbed = false;             ///< The file holds nothing that is not in memory too.
+    std::list<TundrelRequest> _waitingForNetwork;  ///< In their post routines, not yet handed over.
+    /// What posts waiting for a network and the native side still had to post at the last save, which the file holds
+    /// too: sent after a restart, and left where they are while this run lasts.
     std::vector<TundrelRequest> _heldAtSave;
 };
 
