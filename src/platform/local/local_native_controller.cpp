@@ -58,7 +58,7 @@ LocalNativeController::~LocalNativeController() {
 void LocalNativeController::TundrelPost(const std::string& url, const std::string& body, const std::string& gameId,
                                         const std::string& authToken, int tryCount) {
     const int id = ++_lastPostId;
-    _posts[id] = Post{url, body, tryCount, {}};
+    _posts[id] = Post{url, body, tryCount, Time::UtcMilliseconds(), {}};
     _waiting.push_back({id, gameId, authToken});
     SendNext();
 }
@@ -96,19 +96,32 @@ Task<> LocalNativeController::Send(int id, std::string gameId, std::string authT
     SendNext();
 }
 
-void LocalNativeController::ReportFailed(const Post& post, int statusCode, bool isOffline) {
+std::string LocalNativeController::FailureText(const Post& post, std::int64_t lastTry, int statusCode, bool isOffline) {
     Json failed = Json::object();
     failed["url"] = post.url;
     failed["data"] = post.body;
     failed["tryCount"] = post.tryCount;
-    failed["lastTryTS"] = Time::UtcMilliseconds();
+    failed["lastTryTS"] = lastTry;
     failed["isOffline"] = isOffline;
     failed["statusCode"] = statusCode;
+    return DumpJson(failed);
+}
+
+void LocalNativeController::ReportFailed(const Post& post, int statusCode, bool isOffline) {
+    std::string text = FailureText(post, Time::UtcMilliseconds(), statusCode, isOffline);
     // A phone answers later, on the main thread; so does this, except when no frame will come.
     if (_isFinishing)
-        Answer("FailedRequest", DumpJson(failed));
+        Answer("FailedRequest", text);
     else
-        PostToMainThread(this, [this, text = DumpJson(failed)] { Answer("FailedRequest", text); });
+        PostToMainThread(this, [this, text = std::move(text)] { Answer("FailedRequest", text); });
+}
+
+std::vector<std::string> LocalNativeController::HeldPosts() const {
+    std::vector<std::string> held;
+    held.reserve(_posts.size());
+    // By id, which is the order they were handed over in.
+    for (const auto& [id, post] : _posts) held.push_back(FailureText(post, post.handedAt, 0, false));
+    return held;
 }
 
 void LocalNativeController::FinishPosts(double seconds) {

@@ -33,6 +33,7 @@ public:
     void TundrelPost(const std::string& url, const std::string& body, const std::string& gameId,
                      const std::string& authToken, int tryCount) override;
     int PendingPosts() const override { return static_cast<int>(_posts.size()); }
+    std::vector<std::string> HeldPosts() const override;
     void FinishPosts(double seconds) override;
 
     std::string GetBuildNumber() override;
@@ -78,6 +79,7 @@ private:
         std::string url;
         std::string body;
         int tryCount = 0;
+        std::int64_t handedAt = 0;  ///< Milliseconds since 1970 UTC.
         engine::Task<> task;
     };
 
@@ -90,6 +92,8 @@ private:
     void SendNext();
     engine::Task<> Send(int id, std::string gameId, std::string authToken);
     void ReportFailed(const Post& post, int statusCode, bool isOffline);
+    /// The failure report's text: {"url", "data", "tryCount", "lastTryTS", "isOffline", "statusCode"}.
+    static std::string FailureText(const Post& post, std::int64_t lastTry, int statusCode, bool isOffline);
     using DialogAnswer = std::function<void(std::string_view, const std::string&)>;
     /// Shows the dialog; `answer` takes the player's choice, by default straight back to the core.
     void Record(std::string kind, std::vector<std::string> texts, DialogAnswer answer = {});
