@@ -1,6 +1,7 @@
 #include "publisher/requests/tundrel_request.h"
 
 #include <cmath>
+#include <limits>
 
 namespace publisher {
 
@@ -11,7 +12,9 @@ std::int64_t TundrelRequest::RetryDelay() const {
 }
 
 void TundrelRequest::Fields(JsonFields& field) {
-    field("url", url)("data", data)("tryCount", tryCount)("lastTryTS", lastTryTS)("isOffline", isOffline);
+    // A time before 1970 reads as a missing one, so that the time since it stays within range.
+    field("url", url)("data", data)("tryCount", tryCount)
+        .Within("lastTryTS", lastTryTS, 0, std::numeric_limits<std::int64_t>::max())("isOffline", isOffline);
     field("statusCode", statusCode);
 }
 
