@@ -3,6 +3,10 @@
 #include "publisher/requests/tundrel_request.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::ReadRecord<publisher::QueueData>(fuzz::AsText(data, size));
+    const auto queue = fuzz::ReadRecord<publisher::QueueData>(fuzz::AsText(data, size));
+    // Each rebuilt request is asked whether it is due, a little after the file was written.
+    constexpr std::int64_t Now = 1'767'000'000'000;
+    if (queue)
+        for (const publisher::TundrelRequest& request : queue->queue) (void)request.IsDue(Now);
     return 0;
 }
