@@ -10,10 +10,21 @@ namespace {
 
 class LevelFileTest : public EngineTest {
 protected:
+    Path File() const { return dataFolder.path / "level_99.json"; }
+
     Path Write(std::string_view text) {
-        const Path path = dataFolder.path / "level_99.json";
-        ReplaceFile(path, text);
-        return path;
+        ReplaceFile(File(), text);
+        return File();
+    }
+
+    /// The error that refuses the level written from that text; empty when it is accepted.
+    std::string Refusal(std::string_view text) {
+        try {
+            content::ReadLevelFile(Write(text));
+        } catch (const JsonError& error) {
+            return error.what();
+        }
+        return "";
     }
 };
 
@@ -56,14 +67,9 @@ TEST_F(LevelFileTest, BadFieldIsRefusedWithTheFileAndTheFieldNamed) {
          "side_roads[0]"},
     };
     for (const Case& c : cases) {
-        const Path path = Write(c.body);
-        try {
-            content::ReadLevelFile(path);
-            ADD_FAILURE() << "accepted " << c.body;
-        } catch (const JsonError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(path.string())) << c.body;
-            EXPECT_THAT(error.what(), testing::HasSubstr(c.field)) << c.body;
-        }
+        const std::string error = Refusal(c.body);
+        EXPECT_THAT(error, testing::HasSubstr(File().string())) << c.body;
+        EXPECT_THAT(error, testing::HasSubstr(c.field)) << c.body;
     }
 }
 
@@ -96,15 +102,7 @@ TEST_F(LevelFileTest, AnEnormousLevelIsRefusedAtOnceWithItsFieldAndLimit) {
                      Gems(1001, 70)),
          "side_roads [0].things holds 1001 entries: at most 1000"},
     };
-    for (const Case& c : cases) {
-        const Path path = Write(c.body);
-        try {
-            content::ReadLevelFile(path);
-            ADD_FAILURE() << "accepted " << c.problem;
-        } catch (const JsonError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(path.string() + ": " + c.problem));
-        }
-    }
+    for (const Case& c : cases) EXPECT_THAT(Refusal(c.body), testing::HasSubstr(File().string() + ": " + c.problem));
     // At every limit at once it still loads.
     const auto level = content::ReadLevelFile(
         Write(fmt::format(R"({{"name": "a", {}, "things": {}}})", StraightRoad(200, 50), Gems(1000, 9000))));

@@ -7,10 +7,13 @@
 //
 // The first writer saves the three files in a loop, so that most kills land inside a write. With --game the writer is
 // the real game, played by the monkey (levels won and lost, coins earned, things bought, settings changed, focus lost)
-// from where the last one was killed; each file must then be the one from before the run or one that loads whole,
-// and no level may be lost, nor a costume or an accessory bought or unlocked.
+// from where the last one was killed. After every frame it reports what the screen shows of the three files: the level
+// and balance, the cosmetic record, the music, sound and haptic switches. After each kill every file must load, none
+// may be set aside, and each must hold what the screen last settled on or something it showed since; no level may be
+// lost, nor a costume or an accessory bought or unlocked.
 //
-// The exit code is the number of kills after which the files were wrong (0: all held).
+// The exit code is the number of kills after which the files were wrong (0: all held); with --game it is not 0 either
+// when no kill found a new level, a new balance, a cosmetic or a switch saved.
 #include "app/launch_options.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
