@@ -1,6 +1,8 @@
 #include "content/levels/level_builder.h"
 #include "support/engine_test.h"
 
+#include <fmt/ranges.h>
+
 #include <iterator>
 
 namespace test {
@@ -8,10 +10,21 @@ namespace {
 
 class LevelFileTest : public EngineTest {
 protected:
+    Path File() const { return dataFolder.path / "level_99.json"; }
+
     Path Write(std::string_view text) {
-        const Path path = dataFolder.path / "level_99.json";
-        ReplaceFile(path, text);
-        return path;
+        ReplaceFile(File(), text);
+        return File();
+    }
+
+    /// The error that refuses the level written from that text; empty when it is accepted.
+    std::string Refusal(std::string_view text) {
+        try {
+            content::ReadLevelFile(Write(text));
+        } catch (const JsonError& error) {
+            return error.what();
+        }
+        return "";
     }
 };
 
@@ -54,15 +67,47 @@ TEST_F(LevelFileTest, BadFieldIsRefusedWithTheFileAndTheFieldNamed) {
          "side_roads[0]"},
     };
     for (const Case& c : cases) {
-        const Path path = Write(c.body);
-        try {
-            content::ReadLevelFile(path);
-            ADD_FAILURE() << "accepted " << c.body;
-        } catch (const JsonError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(path.string())) << c.body;
-            EXPECT_THAT(error.what(), testing::HasSubstr(c.field)) << c.body;
-        }
+        const std::string error = Refusal(c.body);
+        EXPECT_THAT(error, testing::HasSubstr(File().string())) << c.body;
+        EXPECT_THAT(error, testing::HasSubstr(c.field)) << c.body;
     }
+}
+
+/// A straight road of that many points, that many metres apart.
+std::string StraightRoad(int points, float spacing) {
+    std::vector<std::string> road;
+    for (int i = 0; i < points; ++i) road.push_back(fmt::format("[0, 0, {}]", i * spacing));
+    return fmt::format(R"("road": [{}])", fmt::join(road, ", "));
+}
+
+/// That many gems along the first `metres` of a road.
+std::string Gems(int count, float metres) {
+    std::vector<std::string> gems;
+    for (int i = 0; i < count; ++i) gems.push_back(fmt::format(R"({{"kind": "gem", "at": {}}})", metres * i / count));
+    return fmt::format("[{}]", fmt::join(gems, ", "));
+}
+
+TEST_F(LevelFileTest, AnEnormousLevelIsRefusedAtOnceWithItsFieldAndLimit) {
+    struct Case {
+        std::string body;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {fmt::format(R"({{"name": "a", {}}})", StraightRoad(1'000'000, 0.01f)), "road must have at most 200 points"},
+        {fmt::format(R"({{"name": "a", {}, "things": {}}})", Road, Gems(100'000, 100)),
+         "things holds 100000 entries: at most 1000"},
+        {R"({"name": "a", "road": [[0, 0, 0], [0, 0, 3e38]]})", "road point 1 lies more than 10000 metres out"},
+        {R"({"name": "a", "road": [[0, 0, -9000], [0, 0, 9000]]})", "road must be at most 10000 metres long"},
+        {fmt::format(R"({{"name": "a", {}, "side_roads": [{{"from": 10, "to": 90, "things": {}}}]}})", Road,
+                     Gems(1001, 70)),
+         "side_roads [0].things holds 1001 entries: at most 1000"},
+    };
+    for (const Case& c : cases) EXPECT_THAT(Refusal(c.body), testing::HasSubstr(File().string() + ": " + c.problem));
+    // At every limit at once it still loads.
+    const auto level = content::ReadLevelFile(
+        Write(fmt::format(R"({{"name": "a", {}, "things": {}}})", StraightRoad(200, 50), Gems(1000, 9000))));
+    EXPECT_EQ(level.road.size(), 200u);
+    EXPECT_EQ(level.things.size(), 1000u);
 }
 
 TEST_F(LevelFileTest, GoodFileReadsWithItsDefaults) {

@@ -148,5 +148,33 @@ TEST_F(ProgressTest, TheSwitchesSurviveARestartAndDriveTheMusic) {
         << "the settings window's switch is not the record's";
 }
 
+TEST_F(ProgressTest, LevelsAndBalancesOutOfRangeStartAsIfTheyWereMissing) {
+    struct Case {
+        const char* name;
+        std::string_view record, cosmetics;  ///< The files' JSON; no cosmetic file when empty.
+        int level, coins;                    ///< As the game shows them.
+    };
+    const Case cases[] = {
+        {"a negative level and balance", R"({"levelNumber":-5,"score":-1000})", "", 1, 0},
+        {"the largest level", R"({"levelNumber":2147483647,"score":30})", "", 1, 30},
+        {"the smallest level", R"({"levelNumber":-2147483648,"score":30})", "", 1, 30},
+        {"a last unlock below every level", R"({"levelNumber":3})", R"({"LastUnlockedCosmeticLevel":-2147483648})", 4,
+         0},
+    };
+    for (const Case& c : cases) {
+        const TemporaryFolder data;
+        ReplaceFile(data.path / "SaveFile.halvex", std::string(ByteOrderMark) + std::string(c.record));
+        const Path cosmetics = data.path / "CosmeticSaveFile.halvex";
+        if (!c.cosmetics.empty()) ReplaceFile(cosmetics, std::string(ByteOrderMark) + std::string(c.cosmetics));
+        const Json state = SessionToFirstTouch(data.path);
+        EXPECT_EQ(state["level"], c.level) << c.name;
+        EXPECT_EQ(state["coins"], c.coins) << c.name;
+        EXPECT_THAT(state["texts"], testing::Contains(fmt::format("LEVEL {}", c.level))) << c.name;
+        EXPECT_EQ(state["errors"], 0) << c.name;
+        EXPECT_EQ(SavedFile(data.path / "SaveFile.halvex")["levelNumber"], c.level - 1) << c.name;
+        EXPECT_EQ(SavedFile(cosmetics)["LastUnlockedCosmeticLevel"], 0) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace test

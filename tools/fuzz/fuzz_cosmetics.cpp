@@ -4,9 +4,15 @@
 #include "metagame/cosmetics/cosmetic_encoder.h"
 #include "metagame/cosmetics/cosmetic_save_data.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::AsText(data, size);
-    fuzz::ReadRecord<metagame::CosmeticSaveData>(text);
+    // The reward schedule counts levels from the last unlock: whatever loads is a level a record can show.
+    const auto record = fuzz::ReadRecord<metagame::CosmeticSaveData>(text);
+    if (record && (record->LastUnlockedCosmeticLevel < 0 ||
+                   record->LastUnlockedCosmeticLevel > framework::ActiveSaveData::MostLevelNumber + 1))
+        std::abort();
     using metagame::CosmeticEncoder;
     (void)CosmeticEncoder::GetCosmeticFlags(text);
     (void)CosmeticEncoder::GetRemoteCosmeticFlags(text);

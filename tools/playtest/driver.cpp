@@ -231,6 +231,7 @@ void Driver::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     engine::FrameLoop::RunFrame(_frameSeconds);
     if (isWaitingOnTheNetwork) std::this_thread::sleep_until(start + std::chrono::duration<double>(_frameSeconds));
+    if (afterFrame) afterFrame();
 }
 
 }  // namespace playtest

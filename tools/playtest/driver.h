@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "playtest/autopilot.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +33,9 @@ public:
 
     /// The `state` answer's fields.
     engine::Json State() const;
+
+    /// Called after every frame that the driver runs, for a watcher of the game.
+    std::function<void()> afterFrame;
 
 private:
     engine::Json Step(int frames);

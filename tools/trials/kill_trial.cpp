@@ -7,35 +7,52 @@
 //
 // The first writer saves the three files in a loop, so that most kills land inside a write. With --game the writer is
 // the real game, played by the monkey (levels won and lost, coins earned, things bought, settings changed, focus lost)
-// from where the last one was killed; each file must then be the one from before the run or one that loads whole,
-// and no level may be lost, nor a costume or an accessory bought or unlocked.
+// from where the last one was killed. After every frame it reports what the screen shows of the three files: the level
+// and balance, the cosmetic record, the music, sound and haptic switches. After each kill every file must load, none
+// may be set aside, and each must hold what the screen last settled on or something it showed since; no level may be
+// lost, nor a costume or an accessory bought or unlocked.
 //
-// The exit code is the number of kills after which the files were wrong (0: all held).
+// The exit code is the number of kills after which the files were wrong (0: all held); with --game it is not 0 either
+// when no kill found a new level, a new balance, a cosmetic or a switch saved.
 #include "app/launch_options.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/core/stored_settings.h"
+#include "engine/scene/world.h"
+#include "framework/game/game_manager.h"
 #include "framework/save/active_save_data.h"
 #include "framework/save/local_disk_save_manager.h"
+#include "framework/save/stored_switches.h"
+#include "framework/score/score_manager.h"
+#include "framework/state/game_state.h"
 #include "metagame/cosmetics/cosmetic_encoder.h"
+#include "metagame/cosmetics/cosmetic_manager.h"
 #include "metagame/cosmetics/cosmetic_save_data.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
+#include <poll.h>
+#include <set>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -117,14 +134,88 @@ bool SetAsideAny(const engine::Path& folder) {
 }
 
 /// The files the game keeps, by what the trial calls them.
-const std::pair<std::string_view, std::string_view> GameFiles[] = {
-    {"record", framework::LocalDiskSaveManager::FileName},
-    {"cosmetics", metagame::CosmeticLocalDiskSaveManager::FileName},
-    {"settings", "stored_settings.json"},
+enum Part { RecordPart, CosmeticsPart, SettingsPart, PartCount };
+constexpr std::array<std::string_view, PartCount> PartNames = {"record", "cosmetics", "settings"};
+constexpr std::array<std::string_view, PartCount> PartFiles = {framework::LocalDiskSaveManager::FileName,
+                                                               metagame::CosmeticLocalDiskSaveManager::FileName,
+                                                               "stored_settings.json"};
+
+/// What each file would say of the game: the level and balance, the cosmetic record, the three switches.
+using Parts = std::array<std::string, PartCount>;
+
+/// Frames that the screen must stay the same, outside a level's end, to count as settled.
+constexpr int SettleFrames = 30;
+
+std::string RecordPartOf(int levelNumber, int coins) {
+    return fmt::format("level {}, {} coins", static_cast<std::int64_t>(levelNumber) + 1, coins);
+}
+
+/// The switches as the settings panel shows them: a missing one is at its default.
+std::string SettingsPartOf() {
+    const auto read = [](std::string_view key, bool fallback) {
+        return engine::StoredSettings::GetInt(key, fallback ? 1 : 0) != 0 ? "off" : "on";
+    };
+    using Switches = framework::StoredSwitchesData;
+    return fmt::format("music {}, sound {}, haptic {}", read(Switches::MusicKey, Switches::DefaultDisableMusic),
+                       read(Switches::SoundKey, Switches::DefaultDisableSound),
+                       read(Switches::HapticKey, Switches::DefaultDisableHaptic));
+}
+
+/// Coarse wall time in nanoseconds: the clock that stamps a file's modification.
+std::int64_t CoarseNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+std::optional<std::int64_t> ModifiedAt(const engine::Path& file) {
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+/// After every frame, tells the trial what the screen shows of the three files, and whether it has settled there: the
+/// game scene up, the same for a while, and no level's end under way, whose coins the game saves only as the next
+/// level comes.
+class Watcher {
+public:
+    explicit Watcher(int channel) : _channel(channel) {}
+
+    void AfterFrame() {
+        const auto* state = framework::GameStateHandler::Instance();
+        auto* game = state ? engine::FindInScene<framework::GameManager>() : nullptr;
+        const auto* cosmetics = game ? engine::FindInScene<metagame::CosmeticManager>() : nullptr;
+        engine::Json line = {{"t", CoarseNow()}};
+        if (game && cosmetics && game->scoreManager && !framework::LoadingStateHandler::InLoadingScreen()) {
+            const framework::GameState now = state->CurrentState();
+            if (now == framework::GameState::Init) _isLevelEnding = false;
+            if (now == framework::GameState::Bonus || now == framework::GameState::Finished) _isLevelEnding = true;
+            const Parts parts = {RecordPartOf(game->Record().levelNumber, game->scoreManager->GameScore()),
+                                 engine::ToJsonText(cosmetics->SaveData()), SettingsPartOf()};
+            _sameFrames = parts == _parts ? _sameFrames + 1 : 0;
+            const bool isSettled = !_isLevelEnding && _sameFrames >= SettleFrames;
+            if (parts != _parts || isSettled != _isSettled) {
+                line["parts"] = parts;
+                line["settled"] = isSettled;
+            }
+            _parts = parts;
+            _isSettled = isSettled;
+        }
+        const std::string text = engine::DumpJson(line) + "\n";
+        // Shorter than a pipe's atomic write: a kill never leaves half a line.
+        if (::write(_channel, text.data(), text.size()) < 0) ::_exit(1);
+    }
+
+private:
+    int _channel;
+    Parts _parts;
+    int _sameFrames = 0;
+    bool _isSettled = false;
+    bool _isLevelEnding = false;
 };
 
-/// Plays the real game with the monkey until it is killed, from what the folder holds.
-[[noreturn]] void Play(const engine::Path& folder, std::uint64_t seed) {
+/// Plays the real game with the monkey until it is killed, from what the folder holds, and reports every frame.
+[[noreturn]] void Play(const engine::Path& folder, std::uint64_t seed, int channel) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const int quiet = ::open("/dev/null", O_WRONLY);
     if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
@@ -132,6 +223,8 @@ const std::pair<std::string_view, std::string_view> GameFiles[] = {
     options.dataFolder = folder;
     options.seed = seed;
     playtest::Driver driver(options);
+    Watcher watcher(channel);
+    driver.afterFrame = [&watcher] { watcher.AfterFrame(); };
     playtest::Monkey(driver, seed, options.width, options.height).Play(std::numeric_limits<std::int64_t>::max());
     ::_exit(0);
 }
@@ -140,6 +233,7 @@ const std::pair<std::string_view, std::string_view> GameFiles[] = {
 struct GameState {
     int level = 0;
     std::vector<std::string> owned;  ///< Costumes and accessories bought, and those unlocked.
+    Parts parts;                     ///< As a missing file reads: a fresh record, no cosmetics, default switches.
 };
 
 /// Loads the game's files in a fresh process as the game does at start. Empty, with the reason, when a file that is
@@ -154,15 +248,17 @@ std::optional<GameState> LoadGame(const engine::Path& folder, std::string& why) 
         if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
         engine::SetDataFolder(folder);
         engine::Json found = {{"level", 0}, {"owned", engine::Json::array()}, {"why", ""}};
-        const bool hadRecord = std::filesystem::exists(folder / GameFiles[0].second);
-        const bool hadCosmetics = std::filesystem::exists(folder / GameFiles[1].second);
+        const bool hadRecord = std::filesystem::exists(folder / PartFiles[RecordPart]);
+        const bool hadCosmetics = std::filesystem::exists(folder / PartFiles[CosmeticsPart]);
         const auto record = framework::LocalDiskSaveManager().Load<framework::ActiveSaveData>();
         const auto cosmetics = metagame::CosmeticLocalDiskSaveManager().Load();
-        engine::StoredSettings::HasKey(SettingKey);
         if (hadRecord && !record) found["why"] = "the record does not load";
         if (hadCosmetics && !cosmetics) found["why"] = "the cosmetic file does not load";
         if (record && record->score < 0) found["why"] = fmt::format("a balance of {}", record->score);
         if (record) found["level"] = record->levelNumber;
+        const framework::ActiveSaveData fresh;
+        found["parts"] = {RecordPartOf(record.value_or(fresh).levelNumber, record.value_or(fresh).score),
+                          engine::ToJsonText(cosmetics.value_or(metagame::CosmeticSaveData())), SettingsPartOf()};
         if (cosmetics)
             for (const auto* list : {&cosmetics->CostumeList, &cosmetics->AccessoryList})
                 for (const std::string& entry : *list)
@@ -194,60 +290,165 @@ std::optional<GameState> LoadGame(const engine::Path& folder, std::string& why) 
     state.level = found["level"];
     for (const engine::Json& item : found["owned"]) state.owned.push_back(item);
     std::ranges::sort(state.owned);
+    for (int part = 0; part < PartCount; ++part) state.parts[part] = found["parts"][part];
     return state;
 }
 
-/// Kills the game at random moments of play; the exit code counts the kills after which the files were wrong.
+/// What one life of the game showed, from its frames' reports.
+class Life {
+public:
+    explicit Life(const Parts& loaded) {
+        for (int part = 0; part < PartCount; ++part) _shown[part].insert(loaded[part]);
+    }
+
+    /// Takes in the whole lines of the text and keeps the rest for later.
+    void Read(std::string& text) {
+        for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1)) {
+            const engine::Json line = engine::ParseJson(std::string_view(text).substr(0, end));
+            lastReport = line["t"];
+            if (!line.contains("parts")) continue;
+            const Parts parts = line["parts"];
+            if (line["settled"].get<bool>()) {
+                settled = parts;
+                for (auto& shown : _shown) shown.clear();
+            }
+            for (int part = 0; part < PartCount; ++part) _shown[part].insert(parts[part]);
+            hasGameScene = true;
+        }
+    }
+
+    /// Whether the file may hold that: what was last settled, or shown since; before anything settled, what was
+    /// shown or loaded at the start.
+    bool Allows(Part part, const std::string& held) const { return _shown[part].contains(held); }
+
+    std::int64_t lastReport = 0;  ///< Coarse nanoseconds of the last frame reported.
+    std::optional<Parts> settled;
+    bool hasGameScene = false;
+
+private:
+    std::array<std::set<std::string>, PartCount> _shown;
+};
+
+/// Runs the game until the kill's moment: `wait` microseconds after its start, or after it first settled.
+Life LiveAndKill(const engine::Path& folder, std::uint64_t seed, const Parts& loaded, bool isFromStart,
+                 int waitMicroseconds, bool& hasEndedByItself) {
+    int channel[2];
+    if (::pipe(channel) != 0) throw std::runtime_error("no pipe");
+    const pid_t game = ::fork();
+    if (game == 0) {
+        ::close(channel[0]);
+        Play(folder, seed, channel[1]);
+    }
+    ::close(channel[1]);
+    using Clock = std::chrono::steady_clock;
+    // A game that never settles is killed all the same.
+    constexpr auto LongestStart = std::chrono::seconds(120);
+    const auto start = Clock::now();
+    std::optional<Clock::time_point> from;
+    if (isFromStart) from = start;
+    Life life(loaded);
+    std::string text;
+    char buffer[65536];
+    const auto wait = std::chrono::microseconds(waitMicroseconds);
+    while (from ? Clock::now() < *from + wait : Clock::now() < start + LongestStart) {
+        pollfd ready{channel[0], POLLIN, 0};
+        if (::poll(&ready, 1, 1) > 0) {
+            const ssize_t read = ::read(channel[0], buffer, sizeof buffer);
+            if (read <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(read));
+            life.Read(text);
+            if (!from && life.settled) from = Clock::now();
+        }
+    }
+    ::kill(game, SIGKILL);
+    int status = 0;
+    ::waitpid(game, &status, 0);
+    hasEndedByItself = !WIFSIGNALED(status);
+    for (ssize_t read; (read = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(read));
+    ::close(channel[0]);
+    life.Read(text);
+    return life;
+}
+
+/// Kills the game at random moments of play and checks each time that the files hold what the screen last settled on,
+/// or what it showed since; the exit code counts the kills after which they did not, and is not 0 either when the
+/// kills saw no level, balance, cosmetic or switch saved.
 int GameTrial(const engine::Path& folder, int kills, std::uint64_t seed, int longestMicroseconds) {
     engine::Random moments(seed);
-    GameState last;
+    std::string why;
+    GameState last = *LoadGame(folder, why);
     int failures = 0;
     int endedByThemselves = 0;
-    std::map<std::string_view, int> renewed;  ///< Kills after which that file was new.
-    int insideWrites = 0;                     ///< Kills that left a draft behind: inside a write.
+    int insideWrites = 0;                      ///< Kills that left a draft behind: inside a write.
+    std::array<int, PartCount> renewed{};      ///< Kills after which that file held something new.
+    std::array<int, PartCount> unconfirmed{};  ///< Kills just after that file's write, before a frame showed it.
+    int levelsSaved = 0;
+    int balancesSaved = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const auto draftOf = [&](std::string_view file) { return folder / (std::string(file) + ".tmp"); };
-        std::map<std::string_view, std::optional<std::string>> before, draftsBefore;
-        for (const auto& [name, file] : GameFiles) {
-            before[name] = engine::ReadFile(folder / file);
-            draftsBefore[name] = engine::ReadFile(draftOf(file));
-        }
-        const pid_t game = ::fork();
-        if (game == 0) Play(folder, seed * 1'000'003 + static_cast<std::uint64_t>(kill));
-        ::usleep(static_cast<useconds_t>(moments.Range(0, longestMicroseconds)));
-        ::kill(game, SIGKILL);
-        int status = 0;
-        ::waitpid(game, &status, 0);
-        if (!WIFSIGNALED(status)) ++endedByThemselves;
+        std::array<std::optional<std::string>, PartCount> draftsBefore;
+        for (int part = 0; part < PartCount; ++part) draftsBefore[part] = engine::ReadFile(draftOf(PartFiles[part]));
+        // A quarter of the kills count from the start, which writes every file; the rest from the first settled
+        // screen, so that each life plays however busy the machine is.
+        const bool isFromStart = moments.Range(0, 4) == 0;
+        bool hasEndedByItself = false;
+        const Life life = LiveAndKill(folder, seed * 1'000'003 + static_cast<std::uint64_t>(kill), last.parts,
+                                      isFromStart, moments.Range(0, longestMicroseconds), hasEndedByItself);
+        if (hasEndedByItself) ++endedByThemselves;
 
         bool isDraftLeft = false;  // a draft of this life, not one an earlier kill left
-        for (const auto& [name, file] : GameFiles) {
-            if (engine::ReadFile(folder / file) != before[name]) ++renewed[name];
-            const auto draft = engine::ReadFile(draftOf(file));
-            isDraftLeft = isDraftLeft || (draft && draft != draftsBefore[name]);
+        for (int part = 0; part < PartCount; ++part) {
+            const auto draft = engine::ReadFile(draftOf(PartFiles[part]));
+            isDraftLeft = isDraftLeft || (draft && draft != draftsBefore[part]);
         }
         if (isDraftLeft) ++insideWrites;
-        std::string why;
         const auto found = LoadGame(folder, why);
         if (found && found->level < last.level)
-            why = fmt::format("the level went back from {} to {}", last.level, found->level);
+            why = fmt::format("the level went back from {} to {}", last.level + 1, found->level + 1);
         if (found && !std::ranges::includes(found->owned, last.owned)) why = "a cosmetic bought or unlocked was lost";
+        for (int part = 0; found && why.empty() && part < PartCount; ++part) {
+            const auto modified = ModifiedAt(folder / PartFiles[part]);
+            // Written in the frame that the kill cut short: no report shows it yet.
+            if (modified && *modified >= life.lastReport) {
+                ++unconfirmed[part];
+                continue;
+            }
+            if (!life.Allows(static_cast<Part>(part), found->parts[part]))
+                why = fmt::format("the {} holds \"{}\" where the screen last settled on \"{}\"", PartNames[part],
+                                  found->parts[part], life.settled ? (*life.settled)[part] : "nothing");
+        }
         if (!why.empty()) {
             ++failures;
             fmt::print(stderr, "after kill {}: {}\n", kill, why);
             // Carry on from a clean folder, so that one fault is counted once.
             std::filesystem::remove_all(folder);
             std::filesystem::create_directories(folder);
-            last = {};
+            last = *LoadGame(folder, why);
             continue;
         }
+        for (int part = 0; part < PartCount; ++part)
+            if (found->parts[part] != last.parts[part]) ++renewed[part];
+        if (found->level > last.level) ++levelsSaved;
+        if (found->parts[RecordPart] != last.parts[RecordPart] && found->level == last.level) ++balancesSaved;
         last = *found;
     }
-    fmt::print("{} kills of the game, {} left the files wrong; {} inside a write; new after a kill: record {}, "
-               "cosmetics {}, settings {}; {} runs ended before their kill; last level {}, {} cosmetic purchases and "
-               "unlocks\n",
-               kills, failures, insideWrites, renewed["record"], renewed["cosmetics"], renewed["settings"],
-               endedByThemselves, last.level, last.owned.size());
+    fmt::print("{} kills of the game, {} left the files wrong; {} inside a write; new after a kill: record {} ({} "
+               "with a new level, {} with only a new balance), cosmetics {}, settings {}; written too late to check: "
+               "record {}, cosmetics {}, settings {}; {} runs ended before their kill; last level {}, {} cosmetic "
+               "purchases and unlocks\n",
+               kills, failures, insideWrites, renewed[RecordPart], levelsSaved, balancesSaved, renewed[CosmeticsPart],
+               renewed[SettingsPart], unconfirmed[RecordPart], unconfirmed[CosmeticsPart], unconfirmed[SettingsPart],
+               endedByThemselves, last.level + 1, last.owned.size());
+    std::vector<std::string_view> unsaved;
+    if (levelsSaved == 0) unsaved.push_back("a level");
+    if (balancesSaved == 0) unsaved.push_back("a balance");
+    if (renewed[CosmeticsPart] == 0) unsaved.push_back("a cosmetic");
+    if (renewed[SettingsPart] == 0) unsaved.push_back("a switch");
+    if (!unsaved.empty()) {
+        fmt::print(stderr, "no kill found {} saved: too few kills, or saves lost\n", fmt::join(unsaved, ", "));
+        return failures + 1;
+    }
     return failures;
 }
 

@@ -68,6 +68,8 @@ bool RevenueForwardingUtils::IsWithinFirstDay() {
     if (!firstOpen || firstOpen->empty()) return false;
     const std::int64_t firstOpenTime =
         publisher::Utils::ReadLongFromFile(publisher::TundrelConstants::FIRST_OPEN_TS, 0);
+    // A time before 1970 is no first open, as a missing one is; the time since a later one stays within range.
+    if (firstOpenTime < 0) return false;
     return publisher::Utils::Timestamp() - firstOpenTime < FirstDayMilliseconds;
 }
 

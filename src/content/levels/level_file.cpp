@@ -58,6 +58,20 @@ int FirstSteepSegment(const std::vector<engine::Vec3>& road) {
     return -1;
 }
 
+/// The first road point farther out than allowed along any axis, or -1.
+int FirstFarPoint(const std::vector<engine::Vec3>& road) {
+    const auto far = std::ranges::find_if(road, [](const engine::Vec3& point) {
+        return glm::any(glm::greaterThan(glm::abs(point), engine::Vec3(LevelFile::FarthestMetres)));
+    });
+    return far == road.end() ? -1 : static_cast<int>(far - road.begin());
+}
+
+/// Refuses a list longer than allowed; `inner` names a list within the field's entries.
+void CheckCount(engine::JsonFields& field, std::string_view name, std::size_t count, std::size_t most,
+                std::string_view inner = "") {
+    field.Check(name, count <= most, fmt::format("{}holds {} entries: at most {}", inner, count, most));
+}
+
 }  // namespace
 
 std::optional<ObstacleType> ObstacleKindNamed(std::string_view kind) {
@@ -108,12 +122,21 @@ void LevelFile::Fields(engine::JsonFields& field) {
     field.Check("max_player_level", lo < hi, "must be above min_player_level (0 stands for 10 and 100)")("width", width)
         .Check("width", width >= 4 && width <= 20, "must be from 4 to 20")
         .Required("road", road)
-        .Check("road", road.size() >= 2, "needs at least two points");
+        .Check("road", road.size() >= 2, "needs at least two points")
+        .Check("road", road.size() <= MostRoadPoints, fmt::format("must have at most {} points", MostRoadPoints));
+    const int far = FirstFarPoint(road);
+    field.Check("road", far < 0, fmt::format("point {} lies more than {:.0f} metres out", far, FarthestMetres));
     const int steep = FirstSteepSegment(road);
     field.Check("road", steep < 0,
                 fmt::format("point {} turns more than {} degrees away from +z", steep, MostHeadingDegrees));
     const float length = PolylineLength(road);
-    field("things", things)("side_roads", sideRoads);
+    field.Check("road", length <= MostRoadMetres,
+                fmt::format("must be at most {:.0f} metres long", MostRoadMetres))("things", things);
+    CheckCount(field, "things", things.size(), MostThings);
+    field("side_roads", sideRoads);
+    CheckCount(field, "side_roads", sideRoads.size(), MostSideRoads);
+    for (std::size_t i = 0; i < sideRoads.size(); ++i)
+        CheckCount(field, "side_roads", sideRoads[i].things.size(), MostThings, fmt::format("[{}].things ", i));
     for (std::size_t i = 0; i < things.size(); ++i) {
         field.Check("things", things[i].at <= length, fmt::format("[{}].at lies beyond the road's end", i));
         field.Check("things", std::abs(things[i].side) <= width / 2, fmt::format("[{}].side lies off the road", i));
@@ -121,6 +144,9 @@ void LevelFile::Fields(engine::JsonFields& field) {
     for (std::size_t i = 0; i < sideRoads.size(); ++i)
         field.Check("side_roads", sideRoads[i].to <= length, fmt::format("[{}].to lies beyond the road's end", i));
     field("rails", rails);
+    CheckCount(field, "rails", rails.size(), MostRails);
+    for (std::size_t i = 0; i < rails.size(); ++i)
+        CheckCount(field, "rails", rails[i].things.size(), MostThings, fmt::format("[{}].things ", i));
     CheckRails(field, length);
     CheckPads(field, length);
 }

@@ -95,6 +95,15 @@ struct LevelFile {
     /// Steering follows the road's right vector, so a road turned further from +z steers weakly.
     static constexpr float MostHeadingDegrees = 40;
 
+    // Limits far beyond any level worth playing, so that a file gone wrong stops the start at once instead of
+    // building for minutes.
+    static constexpr std::size_t MostRoadPoints = 200;
+    static constexpr float MostRoadMetres = 10'000;  ///< Ten minutes of rolling.
+    static constexpr float FarthestMetres = 10'000;  ///< From the origin, along each axis, for every road point.
+    static constexpr std::size_t MostThings = 1000;  ///< On the main road, and on each side road and track.
+    static constexpr std::size_t MostSideRoads = 50;
+    static constexpr std::size_t MostRails = 50;
+
     void Fields(engine::JsonFields& field);
 
 private:

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 /// A record names its members once, for reading and writing:
@@ -74,6 +75,17 @@ public:
     JsonFields& Required(std::string_view name, T& value) {
         if (IsReading()) Check(name, Find(name) && !Find(name)->is_null(), "is missing");
         return (*this)(name, value);
+    }
+
+    /// When reading, a value outside `lowest` to `highest` counts as missing: the member keeps its default.
+    template <class T>
+    JsonFields& Within(std::string_view name, T& value, std::type_identity_t<T> lowest,
+                       std::type_identity_t<T> highest) {
+        if (!IsReading()) return (*this)(name, value);
+        T read = value;
+        (*this)(name, read);
+        if (read >= lowest && read <= highest) value = read;
+        return *this;
     }
 
     /// When reading, refuses the member of that name unless the rule holds.

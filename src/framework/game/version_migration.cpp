@@ -46,8 +46,12 @@ void ImportLevel(ActiveSaveData& record, LevelListCounts counts) {
 
 void ImportPreviousGame(ActiveSaveData& record, LevelListCounts counts, ScoreManager* scoreManager) {
     Note("Get Moltiva save");
-    if (StoredSettings::HasKey(StoredSettingKeys::ActiveLevel)) ImportLevel(record, counts);
-    if (StoredSettings::HasKey(StoredSettingKeys::TotalCash)) {
+    // A level past any record's, or a negative balance, is read as a missing one, as the record reads its own.
+    if (StoredSettings::HasKey(StoredSettingKeys::ActiveLevel) &&
+        StoredSettings::GetInt(StoredSettingKeys::ActiveLevel) <= ActiveSaveData::MostLevelNumber + 1)
+        ImportLevel(record, counts);
+    if (StoredSettings::HasKey(StoredSettingKeys::TotalCash) &&
+        StoredSettings::GetInt(StoredSettingKeys::TotalCash) >= 0) {
         record.score = StoredSettings::GetInt(StoredSettingKeys::TotalCash);
         if (scoreManager) scoreManager->SetScore(record.score);
     }

@@ -1,6 +1,7 @@
 #include "framework/save/active_save_data.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace framework {
 
@@ -26,18 +27,20 @@ void ActiveSaveData::ResetValues() {
 }
 
 void ActiveSaveData::Fields(engine::JsonFields& field) {
-    field("levelNumber", levelNumber)("levelIndex", levelIndex)("score", score)("isRandom", isRandom)(
-        "allUpgradeSaveDataList", allUpgradeSaveDataList)("zoneSaveDataList", zoneSaveDataList)(
-        "gameVersion", gameVersion)("hapticDisabled", hapticDisabled)("soundDisabled", soundDisabled)(
-        "startUpgradeIncomeLevel", startUpgradeIncomeLevel)("startUpgradeLevelValueLevel", startUpgradeLevelValueLevel)(
-        "startIncomeRewardedLevel", startIncomeRewardedLevel)("startValueRewardedLevel", startValueRewardedLevel)(
-        "levelEndRewardProgress", levelEndRewardProgress)("ratingPopupShown", ratingPopupShown)(
-        "ratingPopupShownSecondTime", ratingPopupShownSecondTime)("playedRandomLevelCount", playedRandomLevelCount)(
-        "highScore", highScore)("highDistance", highDistance)("levelEndCompleteCount", levelEndCompleteCount)(
-        "endUpgradeShieldLevel", endUpgradeShieldLevel)("endUpgradePowerLevel", endUpgradePowerLevel)(
-        "endShieldedRewardedLevel", endShieldedRewardedLevel)("endPowerRewardedLevel", endPowerRewardedLevel)(
-        "remoteStoreForceLevels", remoteStoreForceLevels)("lastGenericOfferShownLevelNumber",
-                                                          lastGenericOfferShownLevelNumber);
+    field.Within("levelNumber", levelNumber, 0, MostLevelNumber)("levelIndex", levelIndex)
+        .Within("score", score, 0, std::numeric_limits<int>::max())("isRandom", isRandom)(
+            "allUpgradeSaveDataList", allUpgradeSaveDataList)("zoneSaveDataList", zoneSaveDataList)(
+            "gameVersion", gameVersion)("hapticDisabled", hapticDisabled)("soundDisabled", soundDisabled)(
+            "startUpgradeIncomeLevel", startUpgradeIncomeLevel)("startUpgradeLevelValueLevel",
+                                                                startUpgradeLevelValueLevel)(
+            "startIncomeRewardedLevel", startIncomeRewardedLevel)("startValueRewardedLevel", startValueRewardedLevel)(
+            "levelEndRewardProgress", levelEndRewardProgress)("ratingPopupShown", ratingPopupShown)(
+            "ratingPopupShownSecondTime", ratingPopupShownSecondTime)("playedRandomLevelCount", playedRandomLevelCount)(
+            "highScore", highScore)("highDistance", highDistance)("levelEndCompleteCount", levelEndCompleteCount)(
+            "endUpgradeShieldLevel", endUpgradeShieldLevel)("endUpgradePowerLevel", endUpgradePowerLevel)(
+            "endShieldedRewardedLevel", endShieldedRewardedLevel)("endPowerRewardedLevel", endPowerRewardedLevel)(
+            "remoteStoreForceLevels", remoteStoreForceLevels)("lastGenericOfferShownLevelNumber",
+                                                              lastGenericOfferShownLevelNumber);
 }
 
 }  // namespace framework

@@ -36,6 +36,10 @@ struct ZoneSaveData {
 /// The player's progress. The game manager owns the live record; whoever changes it asks the game manager's save
 /// manager to write it whole. The file holds the members in this order.
 struct ActiveSaveData {
+    /// Far beyond any player, and far enough below the largest int that the shown number and the levels still to be
+    /// won fit. A stored level number outside 0 to this reads as a missing one, as a negative balance does.
+    static constexpr int MostLevelNumber = 1'000'000'000;
+
     int levelNumber = 0;  ///< Levels completed; the player sees one more.
     int levelIndex = 0;   ///< Into the designed list, or the random one once `isRandom` is set.
     int score = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "framework/save/active_save_data.h"
 
 #include <optional>
 #include <string>
@@ -16,11 +17,14 @@ struct CosmeticSaveData {
     std::string CurrentCostume;  ///< A costume's name; empty before one is chosen.
     std::vector<std::string> AccessoryList;
     std::string CurrentAccessory;
-    int LastUnlockedCosmeticLevel = 0;  ///< The level number of the last scheduled unlock.
+    /// The shown level number of the last scheduled unlock; one outside the shown numbers reads as a missing one.
+    int LastUnlockedCosmeticLevel = 0;
 
     void Fields(engine::JsonFields& field) {
         field("CostumeList", CostumeList)("CurrentCostume", CurrentCostume)("AccessoryList", AccessoryList)(
-            "CurrentAccessory", CurrentAccessory)("LastUnlockedCosmeticLevel", LastUnlockedCosmeticLevel);
+            "CurrentAccessory", CurrentAccessory)
+            .Within("LastUnlockedCosmeticLevel", LastUnlockedCosmeticLevel, 0,
+                    framework::ActiveSaveData::MostLevelNumber + 1);
     }
 };
 

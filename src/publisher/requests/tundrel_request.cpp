@@ -1,9 +1,13 @@
 #include "publisher/requests/tundrel_request.h"
 
+#include <limits>
+
 namespace publisher {
 
 void TundrelRequest::Fields(JsonFields& field) {
-    field("url", url)("data", data)("tryCount", tryCount)("lastTryTS", lastTryTS)("isOffline", isOffline);
+    // A time before 1970 reads as a missing one, so that the time since it stays within range.
+    field("url", url)("data", data)("tryCount", tryCount)
+        .Within("lastTryTS", lastTryTS, 0, std::numeric_limits<std::int64_t>::max())("isOffline", isOffline);
     field("statusCode", statusCode);
 }
 

@@ -13,6 +13,7 @@
 #include "support/engine_test.h"
 
 #include <cmath>
+#include <limits>
 
 namespace test {
 namespace {
@@ -82,6 +83,12 @@ TEST_F(RevenueForwardingTest, WithoutAFirstDayNothingIsForwardedAndBadRevenueOrF
     utils.UpdateRevenue(5000);
     EXPECT_TRUE(Forwarded().empty()) << "no first-open time: not within the first day";
     EXPECT_DOUBLE_EQ(utils.RevenueToSend(), 5000);
+
+    // A first open before 1970 is read as none.
+    publisher::Utils::SaveToFile(publisher::TundrelConstants::FIRST_OPEN_TS,
+                                 std::to_string(std::numeric_limits<std::int64_t>::min()));
+    NewRun().UpdateRevenue(1);
+    EXPECT_TRUE(Forwarded().empty()) << "a first open before 1970 is not within the first day";
 }
 
 /// The wrapper as the game starts it, inside the SDK with its attribution adapter.

@@ -43,6 +43,8 @@ TEST_F(VersionMigrationTest, PreviousGameIsImportedOnlyFromTheSettingsItLeft) {
         {"designed level", 3, 10, 4, 2, 2, 0, 10, false},
         {"past the designed list", 5 + 3, {}, 4, 7, 3, 2, 25, true},
         {"no random list", 5 + 3, {}, 0, 7, 0, 2, 25, true},
+        {"a negative balance is none", 3, -1000, 4, 2, 2, 0, 25, false},
+        {"a level past any record's is none", 2147483647, {}, 4, 0, 0, 0, 25, false},
     };
     for (const ImportCase& test : cases) {
         StoredSettings::DeleteKey("active_level");

@@ -51,6 +51,28 @@ TEST_F(ProgressRecordTest, RecordRoundTripsAndMissingMembersKeepTheirDefaults) {
     EXPECT_EQ(old->lastGenericOfferShownLevelNumber, -1);
 }
 
+TEST_F(ProgressRecordTest, LevelOrBalanceOutOfRangeLoadsAsIfMissing) {
+    struct Case {
+        std::string_view members;
+        int levelNumber, score;
+    };
+    const Case cases[] = {
+        {R"("levelNumber":-5,"score":-1000)", 0, 0},
+        {R"("levelNumber":2147483647,"score":2147483647)", 0, 2147483647},
+        {R"("levelNumber":-2147483648,"score":7)", 0, 7},
+        {R"("levelNumber":1000000000,"score":0)", 1000000000, 0},
+        {R"("levelNumber":41,"score":-1)", 41, 0},
+    };
+    for (const Case& c : cases) {
+        ReplaceFile(dataFolder.path / "SaveFile.halvex", fmt::format("\xEF\xBB\xBF{{{},\"levelIndex\":3}}", c.members));
+        const auto loaded = LocalDiskSaveManager().Load<ActiveSaveData>();
+        ASSERT_TRUE(loaded) << c.members;
+        EXPECT_EQ(loaded->levelNumber, c.levelNumber) << c.members;
+        EXPECT_EQ(loaded->score, c.score) << c.members;
+        EXPECT_EQ(loaded->levelIndex, 3) << c.members;
+    }
+}
+
 TEST_F(ProgressRecordTest, TruncatedFileIsSetAsideAndLoadsAsNoRecord) {
     const Path file = dataFolder.path / "SaveFile.halvex";
     const std::string full(FreshRecord);

@@ -181,5 +181,22 @@ TEST_F(QueueTest, FailedRequestsComeBackAsBareBodiesUpToTheCap) {
     EXPECT_EQ(core._failedQueue.size(), 2u);  // equal bodies are one request
 }
 
+TEST_F(QueueTest, ATryBefore1970ReadsAsNoneSoTheRebuiltRequestIsDue) {
+    Time::SetUtcSource([] { return Now; });
+    ASSERT_TRUE(Start());
+    TundrelCore& core = Core();
+    core.openResponse.internal_config.request_logic_enabled = false;
+    Utils::SaveToFile(
+        TundrelCore::QUEUE_DATA_FILE,
+        fmt::format(R"({{"queue":[{{"url":"http://127.0.0.1:9/v3/event","data":"{{}}","lastTryTS":{}}}]}})",
+                    std::numeric_limits<std::int64_t>::min()));
+    core._failedQueue.clear();
+    core.RebuildQueue();
+    ASSERT_EQ(core._failedQueue.size(), 1u);
+    EXPECT_EQ(core._failedQueue[0].lastTryTS, 0);
+    core.ProcessQueues(false);
+    EXPECT_TRUE(core._failedQueue.empty()) << "posted again";
+}
+
 }  // namespace
 }  // namespace test
