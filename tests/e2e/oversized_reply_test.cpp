@@ -104,29 +104,8 @@ protected:
             }));
     }
 
-    /// Steps one frame at a time until the state holds, keeping the longest frame's real time apart for the frames
-    /// that build a scene.
-    Json StepTimed(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
-        Json state = driver.State();
-        for (int i = 0; i < frames && !holds(state); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            Run(driver, "step 1");
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            const Json before = std::exchange(state, driver.State());
-            const bool isLoading = framesTimed++ == 0 || before["scene"] != state["scene"] ||
-                                   before["loading"].get<bool>() || state["loading"].get<bool>();
-            double& longest = isLoading ? longestLoadingMs : longestPlayMs;
-            longest = std::max(longest, ms);
-        }
-        return state;
-    }
-
     PublisherBackend backend{GameId, GameSecret};
     std::vector<std::string> dropped;
-    int framesTimed = 0;
-    double longestPlayMs = 0;
-    double longestLoadingMs = 0;
 };
 
 TEST_P(OversizedReplyTest, IsDroppedAsAFailedRequestWhilePlayGoesOnUnheld) {
@@ -193,9 +172,8 @@ TEST_P(OversizedReplyTest, IsDroppedAsAFailedRequestWhilePlayGoesOnUnheld) {
     std::printf("%s: the longest frame %.1f ms in play and %.1f ms building a scene, %d frames; peak resident "
                 "%.0f MiB\n",
                 NameOf(oversize), longestPlayMs, longestLoadingMs, framesTimed, PeakResidentMiB());
-    // Reading the whole of such a reply held one frame for seconds; a scene's own building takes a second or two.
-    EXPECT_LT(longestPlayMs, 2000) << "a frame in play waited";
-    EXPECT_LT(longestLoadingMs, 5000) << "a frame that builds a scene waited";
+    // Reading the whole of such a reply held one frame for seconds.
+    ExpectNoFrameWaited();
     Run(*driver, "quit");
 }
 
