@@ -30,7 +30,7 @@ void RefuseDeepNesting(std::string_view text) {
 
 /// Builds the value that the library's parser would, but finds each member's name among those before it through an
 /// index: the library looks it up along the object's list, which makes reading an object of n members take n² steps
-/// (a megabyte of short names, 20 seconds). A name given twice keeps its first place and its last value, as there.
+/// (a megabyte of short names, 23 seconds). A name given twice keeps its first place and its last value, as there.
 class ValueBuilder {
 public:
     explicit ValueBuilder(std::string_view text) : _text(text) {}
