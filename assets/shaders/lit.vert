@@ -18,6 +18,8 @@ out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_shadowPosition;
+// The depth pass draws with this shader too, and its depths must match the lit pass's to the bit.
+invariant gl_Position;
 
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);

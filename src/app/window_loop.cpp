@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
+#include "engine/render/smoothing_governor.h"
 #include "engine/scene/frame_loop.h"
 #include "platform/quit_signals.h"
 
@@ -19,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 /// While minimised the game still advances, slowly, so that timers and sockets are served.
 constexpr double MinimisedFrameSeconds = 0.1;
+/// The interval kept when the game sets no target rate.
+constexpr double DefaultFrameSeconds = 1.0 / 60;
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -55,7 +58,9 @@ double TargetFrameSeconds() {
 
 }  // namespace
 
-void RunWindowLoop(engine::Display& display, engine::Renderer& renderer) {
+void RunWindowLoop(engine::Display& display, engine::Renderer& renderer, WindowLoopOptions options) {
+    const double target = TargetFrameSeconds();
+    engine::SmoothingGovernor governor(target > 0 ? target : DefaultFrameSeconds);
     auto last = Clock::now();
     while (!engine::FrameLoop::IsQuitRequested()) {
         if (platform::IsQuitSignalled()) engine::FrameLoop::RequestQuit();
@@ -69,8 +74,14 @@ void RunWindowLoop(engine::Display& display, engine::Renderer& renderer) {
             last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
         if (Clock::now() < due) std::this_thread::sleep_until(due);
         const auto now = Clock::now();
+        const bool isDrawing = renderer.IsDrawing();
         engine::FrameLoop::RunFrame(std::chrono::duration<double>(now - last).count());
         last = now;
+        // The frame's own work, its swap included and the wait before it left out.
+        if (options.keepsRate && isDrawing && renderer.IsDrawing())
+            if (const auto smoothing =
+                    governor.Record(std::chrono::duration<double>(Clock::now() - now).count(), display.Smoothing()))
+                display.SetEdgeSmoothing(*smoothing);
     }
     renderer.SetDrawing(false);
     engine::FrameLoop::Shutdown();

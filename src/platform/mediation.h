@@ -18,6 +18,7 @@ struct AdInfo {
     std::string creativeId;
     double revenue = 0;  ///< Dollars for this impression; the eCPM is a thousand times it.
     std::int64_t latencyMillis = 0;
+    std::string networkPlacement;  ///< The serving network's own id of the placement.
 };
 
 struct AdError {
@@ -26,6 +27,7 @@ struct AdError {
     std::string message;
     std::string codeName;  ///< The mediation's own name of `code`.
     std::int64_t latencyMillis = 0;
+    std::string loadFailureInfo;  ///< A failed load: the mediation's account of what each network it asked answered.
 };
 
 enum class AdFormat { Interstitial, Rewarded, Banner };

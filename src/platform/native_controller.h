@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -85,6 +86,9 @@ public:
                              const std::string& authToken, int tryCount) = 0;
     /// Posts under way.
     virtual int PendingPosts() const = 0;
+    /// The posts waiting and under way, oldest first, each as the "FailedRequest" text it would come back with, so that
+    /// what the program may not live to send can be kept. They stay where they are.
+    virtual std::vector<std::string> HeldPosts() const = 0;
     /// Waits at most that many real seconds for the posts under way; those still unfinished are reported failed.
     virtual void FinishPosts(double seconds) = 0;
 

@@ -1,6 +1,7 @@
 #include "content/bonus/bonus_stage.h"
 #include "framework/registry/singleton.h"
 #include "framework/score/score_manager.h"
+#include "gameplay/upgrades/upgrade_values.h"
 #include "publisher/core/remote_config.h"
 #include "support/run_scene.h"
 
@@ -73,10 +74,11 @@ TEST_F(BonusStageRunTest, ABallAlongTheEdgeOfAWideRoadIsBroughtInToMeetTheWalls)
     EXPECT_LT(std::abs(ball.Object().LocalPosition().x), 3);
 }
 
-TEST_F(BonusStageRunTest, ThePodiumRewardIsInTheLevelScoreWhenTheWinPanelTakesIt) {
+TEST_F(BonusStageRunTest, ThePodiumRewardIsPaidAfterTheStopWhoseLevelScoreTheWheelMultiplies) {
     World::Get().Build([] { GameObject::Create("Score").Add<framework::ScoreManager>(); });
     // Big enough to pay every block wall and reach the podium.
     RunScene scene = RunScene::Build({.name = "podium", .startNumber = 2000, .road = StraightRoad(60)});
+    gameplay::UpgradeValues::ChangeCurrentIncomeValue(1);  // 10 coins a wall
     int levelScoreAtFinish = -1;
     Step();
     scene.state->OnGameStateChanged.Subscribe(this, [&](GameState state) {
@@ -85,7 +87,8 @@ TEST_F(BonusStageRunTest, ThePodiumRewardIsInTheLevelScoreWhenTheWinPanelTakesIt
     });
     scene.Play();
     ASSERT_TRUE(StepUntil([&] { return scene.state->CurrentState() == GameState::Finished; }, 60));
-    EXPECT_GE(levelScoreAtFinish, 1000);
+    EXPECT_EQ(levelScoreAtFinish, 18 * 10) << "the walls' pay alone";
+    EXPECT_EQ(framework::Singleton::Get<framework::ScoreManager>()->LevelScore(), levelScoreAtFinish + 1000);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr int FrameBudgetPerLevel = 60 * 120;
 constexpr int LastLevel = 25;
 constexpr int AttemptsPerLevel = 3;
 constexpr int EarliestPodium = 12;
-constexpr int MaxLevelEndPopups = 3;
+constexpr int MaxLevelEndPopups = 4;
 
 struct LevelRow {
     int level = 0;
@@ -21,14 +21,18 @@ struct LevelRow {
     int number = 0;  ///< The ball's number as the bonus stage begins.
     int walls = 0;   ///< Walls met in the bonus stage.
     bool podium = false;
+    int paid = 0;   ///< Coins the level paid: its walls, the podium and a claimed podium offer.
     int coins = 0;  ///< The balance once the level's purchases are made.
     std::vector<std::string> purchases;
 };
 
-/// One player from the first level on, steered by the autopilot, watching no rewarded advertisement and buying with
-/// coins whatever the coins cover, before each run and at each level's end.
-class EconomyCampaignTest : public DriverTest {
+/// One player from the first level on, steered by the autopilot, buying with coins whatever the coins cover, before
+/// each run and at each level's end, and watching no rewarded advertisement but, for one of the two players, the one
+/// that doubles a level's coins at the podium.
+class EconomyCampaignTest : public DriverTest, public testing::WithParamInterface<bool> {
 protected:
+    static bool ClaimsThePodiumOffer() { return GetParam(); }
+
     /// Steps until the state holds, closing every interstitial on the way.
     static Json StepClosingAds(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
         return StepUntil(
@@ -41,8 +45,8 @@ protected:
     }
 
     /// A player who buys with coins alone: the cheapest affordable upgrade of those shown, again and again.
-    static std::vector<std::string> BuyWhatCoinsCover(playtest::Driver& driver,
-                                                      std::initializer_list<std::string_view> names) {
+    static std::vector<std::string>
+    BuyWhatCoinsCover(playtest::Driver& driver, std::initializer_list<std::string_view> names, int* spent = nullptr) {
         std::vector<std::string> bought;
         for (;;) {
             const Json state = driver.State();
@@ -56,6 +60,7 @@ protected:
             Run(driver, "step 2");
             const int after = driver.State()["coins"].get<int>();
             EXPECT_EQ(after, coins - cheapest->first) << "a purchase takes its price";
+            if (spent) *spent += cheapest->first;
             bought.push_back(
                 fmt::format("{}({})", cheapest->second.substr(std::string_view("upgrade_").size()), cheapest->first));
         }
@@ -70,6 +75,8 @@ protected:
     static bool PlayLevel(playtest::Driver& driver, LevelRow& row) {
         const int level = driver.State()["level"].get<int>();
         const int podiumsBefore = PodiumsReached();
+        const int coinsBefore = driver.State()["coins"].get<int>();
+        int spent = 0;
         Run(driver, "auto on");
         Json state = StepClosingAds(
             driver, [](const Json& s) { return s["game_state"] == "Bonus" || HasButton(s, "restart"); },
@@ -84,18 +91,24 @@ protected:
         StepClosingAds(driver, [](const Json& s) { return s["game_state"] == "Finished"; }, FrameBudgetPerLevel);
         Run(driver, "auto off");
         if (const auto* bonus = engine::FindInScene<gameplay::BonusManager>()) row.walls = bonus->PassedWallCount();
-        // The level end's popups come one after the other: the cosmetic reward, declined, then the end upgrades.
+        // The level end's popups come one after the other: the podium's offer, the cosmetic reward, declined, then
+        // the end upgrades.
         for (int popup = 0; popup < MaxLevelEndPopups; ++popup) {
             state = StepClosingAds(
                 driver, [](const Json& s) { return HasButton(s, "popup_close") || HasButton(s, "skip"); },
                 FrameBudgetPerLevel);
             if (!HasButton(state, "popup_close")) break;
             Run(driver, "step 30");
-            for (std::string& bought : BuyWhatCoinsCover(driver, {"upgrade_shield", "upgrade_power"}))
+            if (ButtonText(driver.State(), "popup_rewarded").starts_with("Claim ") && ClaimsThePodiumOffer()) {
+                EXPECT_TRUE(WatchAdFor(driver, "popup_rewarded"));
+                continue;
+            }
+            for (std::string& bought : BuyWhatCoinsCover(driver, {"upgrade_shield", "upgrade_power"}, &spent))
                 row.purchases.push_back(std::move(bought));
             Run(driver, "tap popup_close");
         }
         StepClosingAds(driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 10);
+        row.paid = driver.State()["coins"].get<int>() + spent - coinsBefore;
         Run(driver, "tap skip");
         row.podium = PodiumsReached() > podiumsBefore;
         state = StepClosingAds(
@@ -106,13 +119,14 @@ protected:
 };
 
 void PrintTable(const std::vector<LevelRow>& rows) {
-    std::cout << "level | tries | number | walls | podium | coins | purchases\n";
+    std::cout << "level | tries | number | walls | podium | paid | coins | purchases\n";
     for (const LevelRow& row : rows)
-        std::cout << fmt::format("{:5} | {:5} | {:6} | {:5} | {:6} | {:5} | {}\n", row.level, row.attempts, row.number,
-                                 row.walls, row.podium ? "yes" : "", row.coins, fmt::join(row.purchases, " "));
+        std::cout << fmt::format("{:5} | {:5} | {:6} | {:5} | {:6} | {:4} | {:5} | {}\n", row.level, row.attempts,
+                                 row.number, row.walls, row.podium ? "yes" : "", row.paid, row.coins,
+                                 fmt::join(row.purchases, " "));
 }
 
-TEST_F(EconomyCampaignTest, ACarefulPlayerOnCoinsAloneBuysEverySecondLevelAndReachesThePodiumBetweenLevels12And25) {
+TEST_P(EconomyCampaignTest, ACarefulPlayerOnCoinsAloneBuysEverySecondLevelAndReachesThePodiumBetweenLevels12And25) {
     auto driver = StartToFirstTouch();
     Run(*driver, "step 30");
     std::vector<LevelRow> rows;
@@ -139,6 +153,9 @@ TEST_F(EconomyCampaignTest, ACarefulPlayerOnCoinsAloneBuysEverySecondLevelAndRea
     EXPECT_GE(*firstPodium, EarliestPodium) << "the podium is earned with upgrades, not handed out on the early roads";
     EXPECT_EQ(driver->State()["errors"], 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PodiumOffer, EconomyCampaignTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Claimed" : "Declined"; });
 
 }  // namespace
 }  // namespace test

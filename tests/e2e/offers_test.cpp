@@ -2,7 +2,7 @@
 #include "framework/registry/singleton.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
-#include "support/driver_test.h"
+#include "support/publisher_driver_test.h"
 
 namespace test {
 namespace {
@@ -91,6 +91,23 @@ TEST_F(OffersThroughTheGameTest, AGenericOfferShowsOnceForALevelNumberAndItsClai
     EXPECT_EQ(record.lastGenericOfferShownLevelNumber, 4);
     EXPECT_EQ(gameplay::UpgradeValues::CurrentPowerValue(), 3) << "the saved levels come back before the run";
     EXPECT_EQ(state["errors"], 0);
+}
+
+using OfferReportsTest = PublisherDriverTest;
+
+TEST_F(OfferReportsTest, AWatchedPreRunOfferIsReportedWithTheNameItShows) {
+    auto driver = StartToFirstTouch();
+    ASSERT_TRUE(
+        HasButton(StepUntil(*driver, [](const Json& s) { return HasButton(s, "mini_offer"); }, 60 * 20), "mini_offer"));
+    Run(*driver, ToFirstTouch);
+    ASSERT_TRUE(WatchAdFor(*driver, "mini_offer"));
+    const auto claims = [this] {
+        return Events([](std::string_view type) { return type.find("mini_offer") != type.npos; });
+    };
+    StepInRealTime(*driver, [&](const Json&) { return !claims().empty(); }, 20);
+    Run(*driver, "step 60");
+    const std::vector<ReportedEvent> expected = {{"rw_mini_offer_claimed", {{"name", "+5"}}}};
+    EXPECT_EQ(claims(), expected);
 }
 
 }  // namespace

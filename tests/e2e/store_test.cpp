@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "support/driver_test.h"
+#include "support/publisher_driver_test.h"
 
 #include <filesystem>
 
@@ -128,6 +129,34 @@ TEST_F(StoreFlowTest, DamagedCosmeticFileAndRemoteTextsStillStartTheGameAndTheSt
         setAside += entry.path().filename().string().starts_with("CosmeticSaveFile.halvex.") ? 1 : 0;
     EXPECT_EQ(setAside, 1) << "the damaged file is kept beside the new one";
     EXPECT_EQ(CosmeticFile()["CurrentCostume"], "Classic");
+}
+
+using StoreReportsTest = PublisherDriverTest;
+
+TEST_F(StoreReportsTest, OpeningChoosingBuyingAndClosingAreEachReportedWithTheirParameters) {
+    SavePlayer(4, 300, 3);
+    auto driver = StartToFirstTouch();
+    Run(*driver, "step 30");
+    Run(*driver, "tap store_open");
+    Run(*driver, "step 30");
+    Run(*driver, "tap item_Basketball");
+    Run(*driver, "tap store_buy");
+    Run(*driver, "step 120");  // three seconds open in all, with the frames of the taps
+    Run(*driver, "tap store_close");
+    const auto storeReports = [this] {
+        return Events([](std::string_view type) { return type.starts_with("store_") || type == "select_store_item"; });
+    };
+    StepInRealTime(*driver, [&](const Json&) { return storeReports().size() >= 4; }, 20);
+    Run(*driver, "step 60");
+    // The reports name an item by the name the store shows: the basketball is "Hoops".
+    const std::vector<ReportedEvent> expected = {
+        {"store_open", Json::object()},
+        {"select_store_item", {{"cosmetic_name", "Hoops"}, {"type", "costume"}}},
+        {"store_use_costume", {{"store_name", "Hoops"}, {"type", "costume"}}},
+        {"store_close", {{"duration", 3}}},
+    };
+    EXPECT_EQ(storeReports(), expected);
+    EXPECT_EQ(driver->State()["coins"], 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "gameplay/player/player_manager.h"
 #include "gameplay/upgrades/upgrade_values.h"
 #include "support/driver_test.h"
+#include "support/publisher_driver_test.h"
 
 namespace test {
 namespace {
@@ -137,6 +138,57 @@ TEST_F(UpgradesThroughTheGameTest, APurchaseOneCoinShortTakesNothingAndTheExactP
     EXPECT_EQ(Coins(*driver), 0);
     EXPECT_EQ(Record().startUpgradeLevelValueLevel, 1);
 }
+
+/// An ads switch and the reports that one press of the start number's advertisement face sends.
+struct AdvertisementFaceCase {
+    std::string adsSwitch;
+    std::vector<std::string> reports;
+};
+
+void PrintTo(const AdvertisementFaceCase& each, std::ostream* out) {
+    *out << each.adsSwitch;
+}
+
+class AdvertisementFaceTest : public PublisherDriverTest, public testing::WithParamInterface<AdvertisementFaceCase> {
+protected:
+    /// The names of the start-upgrade events that reached the backend, in order.
+    std::vector<std::string> UpgradeReports() const {
+        std::vector<std::string> names;
+        for (const auto& [name, parameters] :
+             Events([](std::string_view type) { return type.find("start_upgrade_purchased") != type.npos; }))
+            names.push_back(name);
+        return names;
+    }
+};
+
+TEST_P(AdvertisementFaceTest, ReportsAnAdvertisementOnlyWhenOneWasShown) {
+    remoteValues = {{GetParam().adsSwitch, "true"}};
+    SavePlayer(ChoiceLevel, 0);
+    auto driver = StartToFirstTouch();
+    Run(*driver, "step 30");
+    ASSERT_TRUE(HasButton(driver->State(), "upgrade_level"));
+    ASSERT_FALSE(CoinPrice(driver->State(), "upgrade_level")) << "with no coins the card shows its advertisement face";
+    Run(*driver, "tap upgrade_level");
+    EXPECT_TRUE(driver->State()["ad"].is_null()) << "the levels come at once, with no advertisement";
+    EXPECT_EQ(framework::Singleton::Get<framework::GameManager>()->Record().startUpgradeLevelValueLevel, 2)
+        << "the remote count of extra levels, 2 by default";
+    const std::size_t expected = GetParam().reports.size();
+    StepInRealTime(*driver, [&](const Json&) { return UpgradeReports().size() >= expected; }, 20);
+    Run(*driver, "step 60");
+    EXPECT_EQ(UpgradeReports(), GetParam().reports);
+    for (const auto& [name, parameters] :
+         Events([](std::string_view type) { return type.ends_with("start_upgrade_purchased"); }))
+        EXPECT_EQ(parameters, Json({{"start_upgrade_name", "Level"}, {"new_upgrade_level", 2}})) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayToGrantAtOnce, AdvertisementFaceTest,
+                         testing::Values(
+                             // No ads manager: the levels are granted at once, as a plain purchase.
+                             AdvertisementFaceCase{"mt_destroy_ads", {"start_upgrade_purchased"}},
+                             // The ads manager grants every reward at once, as after a finished advertisement.
+                             AdvertisementFaceCase{"mt_enable_ads_god_mode",
+                                                   {"start_upgrade_purchased", "rw_start_upgrade_purchased"}}),
+                         [](const auto& info) { return info.param.adsSwitch; });
 
 }  // namespace
 }  // namespace test

@@ -10,8 +10,7 @@ using platform::Settings;
 using SettingsTest = EngineTest;
 
 TEST_F(SettingsTest, ReadsTheExampleAndAcceptsPlainHttpOnLoopbackOnly) {
-    const auto example =
-        Settings::Read(Path(__FILE__).parent_path().parent_path().parent_path() / "settings.example.json");
+    const auto example = Settings::Read(Path(TALLYBALL_SOURCE_DIR) / "settings.example.json");
     EXPECT_EQ(example.hosts.api, "https://api.example.com");
     ASSERT_TRUE(example.studio);
     EXPECT_EQ(example.studio->app_id, "your-studio-app-id");

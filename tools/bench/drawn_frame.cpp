@@ -3,6 +3,9 @@
 // much faster than real time the game's logic runs.
 // Run: build/release/bin/bench_drawn_frame [--level 16] [--floor-frames 600] [--bonus-only | --undrawn-only]
 // [--variant both|default|v1_bonus_type_switch] [--longer 4] [--seconds 90] [--remote KEY=VALUE]...
+// [--smoothing samples|filter]: with the filter, the game draws one sample a pixel and filters its edges, and the
+// floor draws one sample a pixel too.
+#include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_loop.h"
 #include "floor.h"
@@ -73,7 +76,8 @@ enum class Drawing { Always, InTheBonusStage, Never };
 
 /// Plays the level and times each frame from its input step to the end of its drawing step (the swap and a glFinish
 /// included when it draws), apart for the road and the bonus stage. The driver's own work between frames is left out.
-std::string MeasureLevel(playtest::LevelRun run, const engine::Path& folder, Drawing drawing) {
+std::string MeasureLevel(playtest::LevelRun run, const engine::Path& folder, Drawing drawing,
+                         engine::EdgeSmoothing smoothing) {
     Samples road;
     Samples bonus;
     Clock::time_point start;
@@ -95,6 +99,7 @@ std::string MeasureLevel(playtest::LevelRun run, const engine::Path& folder, Dra
     };
     run.onFrame = [&](const engine::Json& state) {
         engine::Renderer* renderer = engine::Renderer::Current();
+        if (renderer) renderer->GetDisplay().SetEdgeSmoothing(smoothing);
         const bool wasDrawing = renderer && renderer->IsDrawing();
         if (drawing != Drawing::Never && renderer)
             renderer->SetDrawing(drawing == Drawing::Always || state["game_state"] == "Bonus");
@@ -139,7 +144,12 @@ int main(int argc, char** argv) {
     int longer = 1;
     parser.add_option("--longer", longer, "Play the level this many times as long, laid out again after its end")
         ->check(CLI::Range(1, 20));
+    std::string smoothingName = "samples";
+    parser.add_option("--smoothing", smoothingName, "How edges are smoothed: 4x samples, or one and the edge filter")
+        ->check(CLI::IsMember({"samples", "filter"}));
     CLI11_PARSE(parser, argc, argv);
+    const engine::EdgeSmoothing smoothing =
+        smoothingName == "filter" ? engine::EdgeSmoothing::Filter : engine::EdgeSmoothing::Samples;
     if (longer > 1) {
         // A copy of this program, with the longer level among its assets, measures in its place.
         const engine::Path copy =
@@ -176,7 +186,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(work);
 
     const std::string floor = playtest::InChild([&] {
-        const bench::Floor floor = bench::MeasureFloor(floorFrames);
+        const bench::Floor floor = bench::MeasureFloor(floorFrames, smoothing == engine::EdgeSmoothing::Filter ? 1 : 4);
         return fmt::format("{:.3f} {:.3f} {:.3f} {:.1f} {}", bench::Quantile(floor.frameMilliseconds, 0.5),
                            bench::Quantile(floor.frameMilliseconds, 0.99),
                            bench::Quantile(floor.frameProcessorMilliseconds, 0.5), bench::PeakResidentMiB(),
@@ -197,7 +207,8 @@ int main(int argc, char** argv) {
     };
     const auto measure = [&](const playtest::LevelRun& variant, const std::string& folder, Drawing drawing) {
         Measured measured;
-        const std::string line = playtest::InChild([&] { return MeasureLevel(variant, work / folder, drawing); });
+        const std::string line =
+            playtest::InChild([&] { return MeasureLevel(variant, work / folder, drawing, smoothing); });
         if (std::sscanf(line.c_str(), "%15s %d %lf %lf %lf %d %d %d %d %lf %lf %lf %d %d %d %lf %lf", measured.outcome,
                         &measured.roadFrames, &measured.roadMedian, &measured.roadP99, &measured.roadProcessor,
                         &measured.roadCalls, &measured.roadShadowCalls, &measured.roadInterfaceCalls,

@@ -30,9 +30,10 @@ void main() {
 
 }  // namespace
 
-Floor MeasureFloor(int frames) {
+Floor MeasureFloor(int frames, int samples) {
     const auto opening = Clock::now();
-    engine::Display display(engine::Display::Options{.isResizable = false, .hasVsync = false, .widestAspect = 10});
+    engine::Display display(
+        engine::Display::Options{.isResizable = false, .samples = samples, .hasVsync = false, .widestAspect = 10});
     const engine::ShaderProgram program("floor", FloorVertex, FloorFragment);
     const GLint pass = program.Location("pass");
     GLuint vertexArray = 0;

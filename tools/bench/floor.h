@@ -14,7 +14,8 @@ struct Floor {
     std::string renderer;                            ///< GL's name for what draws.
 };
 
-/// Opens the display, draws that many frames and closes it. Only one display may be open at a time.
-Floor MeasureFloor(int frames);
+/// Opens the display with that many samples a pixel, draws that many frames and closes it. Only one display may be
+/// open at a time.
+Floor MeasureFloor(int frames, int samples = 4);
 
 }  // namespace bench

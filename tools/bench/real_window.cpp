@@ -1,7 +1,9 @@
 // The game in a real window, run by the game's own window loop: its frame rate and the process's processor use on the
 // title screen, in play (steered by the autopilot), then out of sight and back: minimised by the window manager, or
 // unmapped. Needs a display server; tools/bench/real_window.sh starts one under Xvfb, with a window manager and
-// without. Run: build/release/bin/bench_real_window [--seconds 20] [--size 540x960] [--data-dir DIR]
+// without. Also gives when the first touch would steer, by the wall clock. The window loop keeps its rate by how it
+// smooths edges unless `--fixed` holds one way. Run: build/release/bin/bench_real_window [--seconds 20] [--size
+// 540x960] [--data-dir DIR] [--fixed samples|filter]
 #include "app/assembly.h"
 #include "app/window_loop.h"
 #include "engine/render/display.h"
@@ -43,16 +45,18 @@ struct Stretch {
     std::vector<double> workMilliseconds;  ///< From a frame's input step to the end of its drawing step, the swap too.
     int minimisedFrames = 0;               ///< Frames in which the display said the window was out of sight.
     int minimisedFlagFrames = 0, hiddenFlagFrames = 0;  ///< Frames with each of SDL's two flags.
+    int filteredFrames = 0;                             ///< Drawn with the edge filter rather than samples.
 
     std::string Line() const {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const double processor = bench::ProcessorMilliseconds() - startProcessor;
         return fmt::format("{:<10} {:5.1f} s  frames {:5} ({:5.1f} a second)  drawn {:5} ({:5.1f} a second)  frame "
-                           "work median {:6.2f} ms, p99 {:6.2f} ms  processor {:5.1f}% of one core  out of sight in {} "
-                           "frames (SDL: minimised {}, hidden {})",
+                           "work median {:6.2f} ms, p99 {:6.2f} ms  processor {:5.1f}% of one core  edge filter in {} "
+                           "drawn  out of sight in {} frames (SDL: minimised {}, hidden {})",
                            name, seconds, frames, frames / seconds, drawn, drawn / seconds,
                            bench::Quantile(workMilliseconds, 0.5), bench::Quantile(workMilliseconds, 0.99),
-                           processor / seconds / 10, minimisedFrames, minimisedFlagFrames, hiddenFlagFrames);
+                           processor / seconds / 10, filteredFrames, minimisedFrames, minimisedFlagFrames,
+                           hiddenFlagFrames);
     }
 };
 
@@ -99,6 +103,7 @@ bool IsInPlay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = Clock::now();
     CLI::App parser("Measures the game's frame rate and processor use in a real window, and minimised.");
     app::LaunchOptions options;
     app::AddLaunchOptions(parser, options);
@@ -111,6 +116,9 @@ int main(int argc, char** argv) {
                     "it), windowunmap (withdrawn, as with no window manager)")
         ->check(CLI::IsMember({"minimise", "windowunmap"}))
         ->delimiter(',');
+    std::string fixed;
+    parser.add_option("--fixed", fixed, "Hold the edges' smoothing: no step to keep the rate")
+        ->check(CLI::IsMember({"samples", "filter"}));
     CLI11_PARSE(parser, argc, argv);
     if (!std::getenv("DISPLAY")) {
         std::cerr << "bench_real_window: needs a display server (DISPLAY); tools/bench/real_window.sh starts one\n";
@@ -122,7 +130,10 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(*options.dataFolder);
     }
 
-    engine::Display display({.width = options.width, .height = options.height});
+    engine::Display display(
+        {.width = options.width,
+         .height = options.height,
+         .smoothing = fixed == "filter" ? engine::EdgeSmoothing::Filter : engine::EdgeSmoothing::Samples});
     engine::Renderer renderer(display);
     engine::UiRenderer interfaceRenderer(renderer);
     app::Assemble(options);
@@ -173,6 +184,7 @@ int main(int argc, char** argv) {
     };
     renderer.OnAfterScene().Subscribe(engine::Lifetime::Process(), [&] {
         if (stretch) ++stretch->drawn;
+        if (stretch && display.Smoothing() == engine::EdgeSmoothing::Filter) ++stretch->filteredFrames;
         if (stage == Stage::Hidden) hasDrawnHidden = true;
     });
     engine::FrameLoop::On(engine::Phase::Input).Subscribe(engine::Lifetime::Process(), [&] {
@@ -192,9 +204,12 @@ int main(int argc, char** argv) {
         }
         switch (stage) {
         case Stage::Starting:
-            if (IsWaitingForTouch())
+            if (IsWaitingForTouch()) {
+                lines.push_back(fmt::format("steerable {:.2f} s after the start, by the wall clock, the window's "
+                                            "opening and the start's waits included",
+                                            SecondsSince(processStart)));
                 begin(Stage::Title, "title");
-            else if (SecondsSince(stageStart) > 60)
+            } else if (SecondsSince(stageStart) > 60)
                 fail("the game never waited for the first touch");
             break;
         case Stage::Title:
@@ -247,7 +262,7 @@ int main(int argc, char** argv) {
         }
     });
 
-    app::RunWindowLoop(display, renderer);
+    app::RunWindowLoop(display, renderer, {.keepsRate = fixed.empty()});
     for (const std::string& line : lines) std::cout << line << '\n';
     if (hasDrawnHidden) std::cout << "failed: frames were drawn while the window was minimised or unmapped\n";
     return hasFailed || hasDrawnHidden ? 1 : 0;

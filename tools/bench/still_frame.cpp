@@ -1,7 +1,9 @@
 // One moment of the real game drawn over and over: the same pixels every time, so that two shaders or two builds can
 // be compared on a busy machine, where whole runs differ more between themselves than the change does. Interleave the
 // runs of the two (A, B, A, B …) and compare their medians. Also writes the frame as a PNG, and compares two PNGs.
+// Also counts the surfaces' fragments for each pixel, with and without the depth test.
 // Run: build/release/bin/bench_still_frame [--level 16] [--stage road|bonus] [--after 240] [--frames 60] [--shot FILE]
+//      [--size 540x960] [--smoothing samples|filter] [--depth-pass] [--fragments]
 //      build/release/bin/bench_still_frame --compare A.png B.png
 #include "engine/render/display.h"
 #include "engine/render/image.h"
@@ -12,6 +14,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -58,7 +61,21 @@ int main(int argc, char** argv) {
     parser.add_option("--frames", frames, "Times the moment is drawn");
     parser.add_option("--shot", shot, "Also writes the moment to this PNG");
     parser.add_option("--compare", compared, "Compares two PNGs instead")->expected(2);
+    std::string size = "540x960";
+    parser.add_option("--size", size, "The window's size in pixels");
+    std::string smoothing = "samples";
+    parser.add_option("--smoothing", smoothing, "How edges are smoothed: 4x samples, or one and the edge filter")
+        ->check(CLI::IsMember({"samples", "filter"}));
+    bool hasDepthPass = false;
+    parser.add_flag("--depth-pass", hasDepthPass, "Draw with a depth pass before the lit one");
+    bool isCountingFragments = false;
+    parser.add_flag("--fragments", isCountingFragments,
+                    "Also count the surfaces' fragments for each pixel: those that pass the depth test, and all");
     CLI11_PARSE(parser, argc, argv);
+    if (std::sscanf(size.c_str(), "%dx%d", &run.width, &run.height) != 2) {
+        std::cerr << "bench_still_frame: --size expects WIDTHxHEIGHT\n";
+        return 2;
+    }
     if (!compared.empty()) return Compare(compared[0], compared[1]);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
@@ -75,6 +92,17 @@ int main(int argc, char** argv) {
             result = "error: no display";
             return;
         }
+        renderer->GetDisplay().SetEdgeSmoothing(smoothing == "filter" ? engine::EdgeSmoothing::Filter
+                                                                      : engine::EdgeSmoothing::Samples);
+        renderer->SetDepthPass(hasDepthPass);
+        std::string fragments;
+        if (isCountingFragments)
+            fragments =
+                fmt::format("; surface fragments a pixel {:.2f} shaded past the depth test, {:.2f} drawn",
+                            renderer->MeasureFragmentsPerPixel(true), renderer->MeasureFragmentsPerPixel(false));
+        // The first draws after a change of smoothing make its frame and programs.
+        for (int i = 0; i < 3; ++i) renderer->DrawFrame();
+        glFinish();
         std::vector<double> milliseconds;
         std::vector<double> processorMilliseconds;
         for (int i = 0; i < frames; ++i) {
@@ -87,11 +115,11 @@ int main(int argc, char** argv) {
         }
         if (!shot.empty()) renderer->GetDisplay().SaveFrame(shot);
         const engine::Renderer::Stats& drawn = renderer->LastFrame();
-        result = fmt::format("level {} {}, frame {} of it, drawn {} times: median {:.2f} ms, processor {:.2f} ms; {} "
-                             "draw calls and {} for shadows, {} triangles",
-                             run.level, stage, after, frames, bench::Quantile(milliseconds, 0.5),
-                             bench::Quantile(processorMilliseconds, 0.5), drawn.drawCalls, drawn.shadowDrawCalls,
-                             drawn.triangles);
+        result = fmt::format("level {} {}, frame {} of it, {} {}, depth pass {}, drawn {} times: median {:.2f} ms, "
+                             "processor {:.2f} ms; {} draw calls, {} for shadows, {} for depth, {} triangles{}",
+                             run.level, stage, after, size, smoothing, renderer->HasDepthPass() ? "on" : "off", frames,
+                             bench::Quantile(milliseconds, 0.5), bench::Quantile(processorMilliseconds, 0.5),
+                             drawn.drawCalls, drawn.shadowDrawCalls, drawn.depthDrawCalls, drawn.triangles, fragments);
     };
     run.mostSeconds = 60;
     playtest::PlayLevel(run, folder);

@@ -85,6 +85,8 @@ LevelResult PlayLevel(const LevelRun& run, const engine::Path& dataFolder) {
     options.dataFolder = dataFolder;
     options.seed = run.seed;
     options.framesPerSecond = run.framesPerSecond;
+    options.width = run.width;
+    options.height = run.height;
     options.remoteValues = run.remoteValues;
     Driver driver(options);
     const int width = options.width;

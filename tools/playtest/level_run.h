@@ -26,6 +26,8 @@ struct LevelRun {
     Steering steering = Steering::Autopilot;
     std::uint64_t seed = 1;
     int framesPerSecond = 60;
+    int width = 540;  ///< The window's, in pixels.
+    int height = 960;
     std::vector<std::pair<std::string, std::string>> remoteValues;
     double mostSeconds = 90;  ///< Game seconds from the first touch after which the run counts as stuck.
     /// Given the driver's state after each frame of the run, when set.

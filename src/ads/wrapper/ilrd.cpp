@@ -14,6 +14,7 @@ Ilrd Ilrd::CreateIlrd(const platform::AdInfo& adInfo, std::string_view adFormat,
     Ilrd record = CreateIlrd(adInfo.adUnitId, adFormat, adCycleId);
     record.networkName = adInfo.networkName;
     record.placement = adInfo.placement;
+    record.networkPlacement = adInfo.networkPlacement;
     record.creativeId = adInfo.creativeId;
     if (isUsedEcpm)
         record.ecpm = adInfo.revenue * 1000;
@@ -34,7 +35,7 @@ Ilrd Ilrd::CreateError(const platform::AdError& error, const std::string& adUnit
                        int adCycleId) {
     Ilrd record = CreateIlrd(adUnitId, adFormat, adCycleId);
     record.errorMessage = error.message;
-    record.adLoadFailInfo = fmt::format("{}: {}", error.mediatedNetworkErrorCode, error.message);
+    record.adLoadFailInfo = error.loadFailureInfo;
     return record;
 }
 

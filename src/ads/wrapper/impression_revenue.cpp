@@ -23,8 +23,9 @@ void LogRevenue(const platform::AdInfo& info, std::string_view format,
                 const std::map<std::string, std::string>& placement, const std::string& trackerId) {
     const publisher::TundrelCore* core = publisher::TundrelCore::Instance();
     if (!core || !core->AttributionTundrelAdapter) return;
-    publisher::TextMap extra{
-        {"ad_format", std::string(format)}, {"network_placement", info.placement}, {"creative_id", info.creativeId}};
+    publisher::TextMap extra{{"ad_format", std::string(format)},
+                             {"network_placement", info.networkPlacement},
+                             {"creative_id", info.creativeId}};
     extra.insert(placement.begin(), placement.end());
     auto* attribution = core->AttributionTundrelAdapter;
     attribution->TrackAdRevenue(attribution->MediationRevenueSource(), info.revenue, std::string(Currency),
@@ -45,8 +46,8 @@ void LogRevenue(const platform::AdInfo& info, std::string_view format,
         core->SocialNetworkTundrelAdapter->LogAppEvent("AdImpression", static_cast<float>(info.revenue),
                                                        {{"social_currency", Currency}});
     if (core->QuorvaPublishingTundrelAdapter)
-        core->QuorvaPublishingTundrelAdapter->LogAdImpressionEvent(info.adUnitId, trackerId, FormatCode(format),
-                                                                   info.networkName, info.placement, info.revenue, "");
+        core->QuorvaPublishingTundrelAdapter->LogAdImpressionEvent(
+            info.adUnitId, trackerId, FormatCode(format), info.networkName, info.networkPlacement, info.revenue, "");
 }
 
 }  // namespace ads

@@ -19,6 +19,16 @@ publisher::IQuorvaPublishingTundrelAdapter* ParentPublisher() {
 
 namespace px {
 
+const CallbackNames& NamesOf(platform::AdFormat format) {
+    static constexpr CallbackNames interstitial{"OnInterstitialLoadedEvent", "OnInterstitialFailedEvent",
+                                                "OnInterstitialShownEvent", "OnInterstitialFailedToShowEvent",
+                                                "OnInterstitialDismissedEvent"};
+    static constexpr CallbackNames rewarded{"OnRewardedVideoLoadedEvent", "OnRewardedVideoFailedEvent",
+                                            "OnRewardedVideoShownEvent", "OnRewardedVideoFailedToPlayEvent",
+                                            "OnRewardedVideoClosedEvent"};
+    return format == platform::AdFormat::Rewarded ? rewarded : interstitial;
+}
+
 void ReportRequest(const std::string& unitId) {
     if (auto* parent = ParentPublisher()) parent->LogAdLoadEvent(unitId);
 }

@@ -12,6 +12,13 @@ namespace ads::px {
 
 inline constexpr std::string_view Tag = "PXADS-EVENTS";
 inline constexpr std::string_view BidTag = "PXADS-BID";
+inline constexpr std::string_view BidFloorTag = "Bidfloor test: ";
+
+/// The names under which a full-screen format's callbacks are logged.
+struct CallbackNames {
+    std::string_view loaded, loadFailed, displayed, displayFailed, hidden;
+};
+const CallbackNames& NamesOf(platform::AdFormat format);
 
 void ReportRequest(const std::string& unitId);
 void ReportLoaded(const std::string& unitId, const std::string& trackerId, const platform::AdInfo& info,

@@ -5,6 +5,7 @@
 #include "ads/wrapper/pentrax_ad_network_ids.h"
 #include "ads/wrapper/pentrax_ads_android.h"
 #include "ads/wrapper/px_ad_reports.h"
+#include "ads/wrapper/px_channel.h"
 #include "ads/wrapper/revenue_forwarding.h"
 #include "ads/wrapper/static_event.h"
 #include "engine/core/immortal.h"
@@ -207,10 +208,8 @@ Task<> PXAdvertisementManager::Retry(AdFormat format, std::string unitId) {
     index = index < static_cast<int>(timers.size()) - 1 ? index + 1 : 0;
     if (format == AdFormat::Banner)
         loadBanner(true);
-    else if (PostBidChain(format))
-        PostBidRetry(format, unitId);
     else
-        Request(format, BidFloorRetryUnit(format, unitId));
+        ChannelOf(format).Retry(unitId);
 }
 
 void PXAdvertisementManager::Request(AdFormat format, const std::string& unitId) {
@@ -270,18 +269,18 @@ void PXAdvertisementManager::RegisterCallbacks() {
 }
 
 void PXAdvertisementManager::LoadAfterHeaderBid(AdFormat format, const std::string& unitId, bool& isFirstRequest,
-                                                const std::string& slotId, std::function<void()> load) {
-    if (!isFirstRequest || slotId.empty()) return load();
+                                                const std::string& slotId) {
+    if (!isFirstRequest || slotId.empty()) return ChannelOf(format).Load(unitId);
     isFirstRequest = false;
     const char* kind = format == AdFormat::Rewarded ? "Rewarded" : "Inter";
     platform::AdHeaderBidding().RequestBid(
         slotId, VideoBidWidth, VideoBidHeight,
-        [this, alive = Lifetime(this), format, unitId, kind, load](bool isAnswer, std::string dataOrError) {
+        [this, alive = Lifetime(this), format, unitId, kind](bool isAnswer, std::string dataOrError) {
             if (!alive.IsAlive()) return;
             TundrelLog::Log(BidTag, fmt::format("{} {}: {}", kind, isAnswer ? "success" : "failed", dataOrError));
             _mediation.SetLocalExtraParameter(format, unitId,
                                               isAnswer ? "header_bid_ad_response" : "header_bid_ad_error", dataOrError);
-            load();
+            ChannelOf(format).Load(unitId);
         });
 }
 

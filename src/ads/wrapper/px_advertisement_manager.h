@@ -125,6 +125,10 @@ public:
     bool IsBidFloorTestFlowEnabled() const { return _isBidFloorTestFlowEnabled; }
 
 private:
+    class Channel;
+    /// A full-screen format's way to its units, for one step.
+    Channel ChannelOf(platform::AdFormat format);
+
     /// A full-screen format's chain, with the show that waits for one of its units to load.
     struct PostBidFormat {
         std::unique_ptr<PostBidAdUnitManager> manager;
@@ -139,7 +143,7 @@ private:
     void Request(platform::AdFormat format, const std::string& unitId);
     /// The first request of a format with a header-bidding slot asks for a bid first and hands it to the load.
     void LoadAfterHeaderBid(platform::AdFormat format, const std::string& unitId, bool& isFirstRequest,
-                            const std::string& slotId, std::function<void()> load);
+                            const std::string& slotId);
     void RequestBanner();
     void CreateMediationBannerAd();
     /// An empty id retries the plain unit.

@@ -1,5 +1,6 @@
 // The wrapper's steps for a format that loads its High, Mid and Normal units one after the other and shows the best.
 #include "ads/wrapper/pentrax_ad_network_ids.h"
+#include "ads/wrapper/px_ad_reports.h"
 #include "ads/wrapper/px_advertisement_manager.h"
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
@@ -11,8 +12,6 @@ namespace {
 
 using platform::AdFormat;
 using publisher::TundrelLog;
-
-constexpr std::string_view TestTag = "Bidfloor test: ";
 
 bool IsRewarded(AdFormat format) {
     return format == AdFormat::Rewarded;
@@ -109,11 +108,11 @@ std::string PXAdvertisementManager::BidFloorBestUnit(AdFormat format) {
     for (std::size_t i = 0; i < 2; ++i) {
         const bool isWaiting = IsRewarded(format) ? _mediation.IsReady(format, units[i]) : UnitStatus(format)[units[i]];
         if (isWaiting) {
-            TundrelLog::Log(TestTag, std::string(show) + names[i]);
+            TundrelLog::Log(px::BidFloorTag, std::string(show) + names[i]);
             return units[i];
         }
     }
-    TundrelLog::Log(TestTag, std::string(show) + names[2]);
+    TundrelLog::Log(px::BidFloorTag, std::string(show) + names[2]);
     return units[2];
 }
 
@@ -127,25 +126,22 @@ std::string PXAdvertisementManager::BidFloorRetryUnit(AdFormat format, const std
 
 void PXAdvertisementManager::BidFloorLoaded(AdFormat format, const std::string& unitId) {
     const std::vector<std::string> units = BidFloorUnits(format);
-    const std::string event = IsRewarded(format) ? "OnRewardedVideoLoadedEvent" : "OnInterstitialLoadedEvent";
-    TundrelLog::Log(TestTag, event + " ad unit id : " + unitId);
+    const std::string event(px::NamesOf(format).loaded);
+    TundrelLog::Log(px::BidFloorTag, event + " ad unit id : " + unitId);
     UnitStatus(format)[unitId] = true;
     if (unitId == units[0] && !(units[1].empty() && units[2].empty())) {
-        TundrelLog::Log(TestTag, event + " high.. request mid");
+        TundrelLog::Log(px::BidFloorTag, event + " high.. request mid");
         Request(format, FilledFrom(units, 1));
     } else if (unitId == units[1] && !units[2].empty()) {
-        TundrelLog::Log(TestTag, event + " mid.. request norm");
+        TundrelLog::Log(px::BidFloorTag, event + " mid.. request norm");
         Request(format, units[2]);
     }
 }
 
 void PXAdvertisementManager::BidFloorRefill(AdFormat format, const std::string& unitId, bool isDisplayFailure) {
     const std::vector<std::string> units = BidFloorUnits(format);
-    const char* event = IsRewarded(format)
-                            ? isDisplayFailure ? "OnRewardedVideoFailedToPlayEvent" : "OnRewardedVideoClosedEvent"
-                        : isDisplayFailure ? "OnInterstitialFailedToShowEvent"
-                                           : "OnInterstitialDismissedEvent";
-    TundrelLog::Log(TestTag, std::string(event) + " ad unit id : " + unitId);
+    const std::string_view event = isDisplayFailure ? px::NamesOf(format).displayFailed : px::NamesOf(format).hidden;
+    TundrelLog::Log(px::BidFloorTag, std::string(event) + " ad unit id : " + unitId);
     UnitStatus(format)[unitId] = false;
     Request(format, FilledFrom(units, isDisplayFailure && unitId == units[0] ? 1 : 0));
 }

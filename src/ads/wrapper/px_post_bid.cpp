@@ -90,10 +90,7 @@ void PXAdvertisementManager::PostBidLoaded(AdFormat format, const std::string& u
         Note(IsRewarded(format) ? fmt::format("Requesting next rewarded unit: [{}] {}", next->Index, next->Id)
                                 : fmt::format("Loaded unit[{}] {}. Requesting next unit[{}] {}", unit->Index, unit->Id,
                                               next->Index, next->Id));
-        if (IsRewarded(format))
-            RequestRewardedAd(next->Id);
-        else
-            RequestInterstitial(next->Id);
+        Request(format, next->Id);
     } else {
         ready();
         chain.ResetCycle();
@@ -104,12 +101,7 @@ void PXAdvertisementManager::PostBidRetry(AdFormat format, const std::string& un
     PostBidFormat& postBid = PostBid(format);
     PostBidAdUnitManager& chain = *postBid.manager;
     const bool isRewarded = IsRewarded(format);
-    const auto request = [&](const std::string& id) {
-        if (isRewarded)
-            RequestRewardedAd(id);
-        else
-            RequestInterstitial(id);
-    };
+    const auto request = [&](const std::string& id) { Request(format, id); };
     const auto isReady = [&](const std::string& id) { return _mediation.IsReady(format, id); };
     PostBidAdUnitState* unit = chain.GetUnit(unitId);
     if (!unit) {
@@ -167,10 +159,7 @@ bool PXAdvertisementManager::PostBidDisplayFailed(AdFormat format, const std::st
     // cycle for as long as the network fails to display.
     if (postBid.isServingPendingShow) {
         postBid.isServingPendingShow = false;
-        if (isRewarded)
-            RequestRewardedAd(unitId);
-        else
-            RequestInterstitial(unitId);
+        Request(format, unitId);
         return false;
     }
     const PostBidAdUnitState* unit = chain.GetUnit(unitId);
@@ -187,12 +176,8 @@ bool PXAdvertisementManager::PostBidDisplayFailed(AdFormat format, const std::st
             postBid.isShowPending = true;
             postBid.pendingUnit = candidate.Id;
             Note(fmt::format("{} show fail, no fallback. Requesting unit[{}]", kind, candidate.Index));
-            if (isRewarded) {
-                RequestRewardedAd(candidate.Id);
-                return true;
-            }
-            RequestInterstitial(candidate.Id);
-            return false;
+            Request(format, candidate.Id);
+            return isRewarded;
         }
     if (unit) Retry(format, unit->Id);
     return false;
@@ -210,10 +195,7 @@ void PXAdvertisementManager::PostBidHidden(AdFormat format, const std::string& u
             Note(IsRewarded(format)
                      ? fmt::format("Rewarded closed. Requesting unit[{}] to refill (from cycle start)", unit->Index)
                      : fmt::format("Interstitial dismissed. Requesting unit[{}]", unit->Index));
-            if (IsRewarded(format))
-                RequestRewardedAd(unit->Id);
-            else
-                RequestInterstitial(unit->Id);
+            Request(format, unit->Id);
             return;
         }
 }

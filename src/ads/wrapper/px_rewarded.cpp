@@ -1,6 +1,7 @@
 // The wrapper's rewarded ad: its request, its readiness, its show, its result and what mediation reports of it.
 #include "ads/wrapper/px_ad_reports.h"
 #include "ads/wrapper/px_advertisement_manager.h"
+#include "ads/wrapper/px_channel.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/events/ltv_manager.h"
 #include "publisher/events/tundrel.h"
@@ -18,28 +19,13 @@ using publisher::TundrelLog;
 using namespace px;
 
 void PXAdvertisementManager::RequestRewardedAd(std::string unitId) {
-    PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded);
-    if (!chain) {
-        if (unitId.empty()) unitId = _rewardedVideoAdUnit;
-        if (unitId == _rewardedVideoAdUnit || unitId == _rewardedVideoHighAdUnit) ++rewardedAdCycleId;
-    } else if (unitId.empty()) {
-        const PostBidAdUnitState* first = chain->GetFirstUnit();
-        if (!first) return;
-        unitId = first->Id;
-    }
-    if (chain && chain->IsFirstUnit(unitId)) ++rewardedAdCycleId;
-    TundrelLog::Log(Tag, "RequestRewardedAd: " + unitId);
-    SendRecord("OnRewardedRequested", Record(unitId, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr));
-    ReportRequest(unitId);
+    const std::optional<std::string> unit = ChannelOf(AdFormat::Rewarded).Resolve(std::move(unitId));
+    if (!unit) return;
+    TundrelLog::Log(Tag, "RequestRewardedAd: " + *unit);
+    SendRecord("OnRewardedRequested", Record(*unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr));
+    ReportRequest(*unit);
     _pentraxRewardedAd = PentraxRewardedAd::RefreshAd();
-    LoadAfterHeaderBid(AdFormat::Rewarded, unitId, isFirstRewardedVideoRequest, _headerBiddingRewardedVideoSlotId,
-                       [this, unitId] {
-                           const auto load = [this](const std::string& id) { _mediation.Load(AdFormat::Rewarded, id); };
-                           if (PostBidAdUnitManager* now = PostBidChain(AdFormat::Rewarded))
-                               now->LoadWithEcpmFloor(unitId, load);
-                           else
-                               load(unitId);
-                       });
+    LoadAfterHeaderBid(AdFormat::Rewarded, *unit, isFirstRewardedVideoRequest, _headerBiddingRewardedVideoSlotId);
 }
 
 bool PXAdvertisementManager::isRewardedVideoAvailable() {
@@ -47,15 +33,7 @@ bool PXAdvertisementManager::isRewardedVideoAvailable() {
         NotInitialized();
         return false;
     }
-    if (PostBidChain(AdFormat::Rewarded)) return !PostBidReadyUnit(AdFormat::Rewarded).empty();
-    if (IsBidFloorActive(AdFormat::Rewarded)) {
-        const std::vector<std::string> units = BidFloorUnits(AdFormat::Rewarded);
-        const std::string& unit = _rewardedAdUnitIdStatus[units[0]]   ? units[0]
-                                  : _rewardedAdUnitIdStatus[units[1]] ? units[1]
-                                                                      : units[2];
-        return _mediation.IsReady(AdFormat::Rewarded, unit);
-    }
-    return _mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit);
+    return ChannelOf(AdFormat::Rewarded).Readiness().second;
 }
 
 void PXAdvertisementManager::showRewardedVideo(const std::string& category, const std::string& source,
@@ -66,27 +44,15 @@ void PXAdvertisementManager::showRewardedVideo(const std::string& category, cons
     }
     PentraxRewardedAd::ShowTapped(_pentraxRewardedAd, category, source, item);
     _showPlacement = source;
-    if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
-        const std::string unit = PostBidReadyUnit(AdFormat::Rewarded);
-        if (unit.empty()) return;
-        TundrelLog::Log(Tag, fmt::format("showRewardedVideo, unit[{}]", chain->GetUnit(unit)->Index));
-        _mediation.Show(AdFormat::Rewarded, unit, source);
-    } else if (IsBidFloorActive(AdFormat::Rewarded)) {
-        _mediation.Show(AdFormat::Rewarded, BidFloorBestUnit(AdFormat::Rewarded), source);
-    } else if (_mediation.IsReady(AdFormat::Rewarded, _rewardedVideoAdUnit)) {
-        _mediation.Show(AdFormat::Rewarded, _rewardedVideoAdUnit, source);
-    }
+    if (const std::optional<std::string> unit = ChannelOf(AdFormat::Rewarded).UnitToShow())
+        _mediation.Show(AdFormat::Rewarded, *unit, source);
 }
 
 void PXAdvertisementManager::RegisterRewardedCallbacks() {
     platform::AdListener rewarded;
     rewarded.loaded = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoLoadedEvent: " + info.networkName);
-        if (PostBidChain(AdFormat::Rewarded))
-            PostBidLoaded(AdFormat::Rewarded, unit, info);
-        else if (unit != _rewardedVideoAdUnit)
-            BidFloorLoaded(AdFormat::Rewarded, unit);
-        rewardedRequestTimerIndex = 0;
+        ChannelOf(AdFormat::Rewarded).Loaded(unit, info);
         SendRecord("OnRewardedVideoLoadedEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info, true));
         ReportLoaded(unit, _pentraxRewardedAd.adUuid, info, publisher::QVAdFormat::Rewarded);
         OnPentraxAdsRewardedVideoLoadedEvent().Raise(info.networkName);
@@ -94,16 +60,7 @@ void PXAdvertisementManager::RegisterRewardedCallbacks() {
     };
     rewarded.loadFailed = [this](const std::string& unit, const platform::AdError& error) {
         TundrelLog::Log(Tag, "OnRewardedVideoFailedEvent: " + error.message);
-        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
-            _rewardedAdUnitIdStatus[unit] = false;
-            if (chain->GetUnit(unit)) Retry(AdFormat::Rewarded, unit);
-        } else if (unit == _rewardedVideoAdUnit) {
-            Retry(AdFormat::Rewarded, {});
-        } else {
-            TundrelLog::Log("Bidfloor test: ", "OnRewardedVideoFailedEvent ad unit id : " + unit);
-            _rewardedAdUnitIdStatus[unit] = false;
-            Retry(AdFormat::Rewarded, unit);
-        }
+        ChannelOf(AdFormat::Rewarded).LoadFailed(unit);
         SendRecord("OnRewardedVideoFailedEvent",
                    Json(Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, nullptr, false, &error).dump()));
         ReportLoadFailed(_pentraxRewardedAd.adUuid, error);
@@ -115,14 +72,7 @@ void PXAdvertisementManager::RegisterRewardedCallbacks() {
         TundrelLog::Log(Tag, "OnRewardedVideoShownEvent: " + info.networkName);
         _isRewardAvailable = false;
         _isRewardedResultOwed = true;
-        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) {
-            chain->SetCycleStartUnit(unit);
-            _rewardedAdUnitIdStatus[unit] = false;
-            _rewardedPostBid.isServingPendingShow = false;
-        } else if (unit != _rewardedVideoAdUnit) {
-            TundrelLog::Log("Bidfloor test: ", "OnRewardedVideoShownEvent ad unit id : " + unit);
-            _rewardedAdUnitIdStatus[unit] = false;
-        }
+        ChannelOf(AdFormat::Rewarded).Displayed(unit);
         PentraxRewardedAd::VideoShown(_pentraxRewardedAd,
                                       MediationInfo(info.creativeId, info.networkName, info.placement));
         SendRecord("OnRewardedVideoShownEvent", Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info, true));
@@ -131,7 +81,7 @@ void PXAdvertisementManager::RegisterRewardedCallbacks() {
     rewarded.rewardReceived = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoReceivedRewardEvent: " + info.networkName);
         _isRewardAvailable = true;
-        if (PostBidAdUnitManager* chain = PostBidChain(AdFormat::Rewarded)) chain->SetCycleStartUnit(unit);
+        ChannelOf(AdFormat::Rewarded).RewardReceived(unit);
         SendRecord("OnRewardedVideoReceivedRewardEvent",
                    Record(unit, PXAdFormat::RewardedAd, rewardedAdCycleId, &info));
         OnPentraxAdsRewardedVideoReceivedRewardEvent().Raise(info.networkName);
@@ -139,12 +89,7 @@ void PXAdvertisementManager::RegisterRewardedCallbacks() {
     };
     rewarded.hidden = [this](const std::string& unit, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoClosedEvent: " + info.networkName);
-        if (PostBidChain(AdFormat::Rewarded))
-            PostBidHidden(AdFormat::Rewarded, unit);
-        else if (unit == _rewardedVideoAdUnit)
-            RequestRewardedAd();
-        else
-            BidFloorRefill(AdFormat::Rewarded, unit, false);
+        ChannelOf(AdFormat::Rewarded).Hidden(unit);
         if (_isRewardedResultOwed) {
             _isRewardedResultOwed = false;
             const PXRewardedAdResult result =
@@ -162,13 +107,7 @@ void PXAdvertisementManager::RegisterRewardedCallbacks() {
     };
     rewarded.displayFailed = [this](const std::string& unit, const platform::AdError& error, const AdInfo& info) {
         TundrelLog::Log(Tag, "OnRewardedVideoFailedToPlayEvent: " + error.message);
-        if (PostBidChain(AdFormat::Rewarded)) {
-            if (PostBidDisplayFailed(AdFormat::Rewarded, unit)) return;
-        } else if (unit == _rewardedVideoAdUnit) {
-            RequestRewardedAd();
-        } else {
-            BidFloorRefill(AdFormat::Rewarded, unit, true);
-        }
+        if (ChannelOf(AdFormat::Rewarded).DisplayFailed(unit)) return;
         _isRewardedResultOwed = false;
         if (rewardedAdResultCallback) rewardedAdResultCallback(PXRewardedAdResult::Failed);
         SendRecord("OnRewardedVideoFailedToPlayEvent",

@@ -3,6 +3,7 @@
 #include "ads/wrapper/mediation_version_reporter.h"
 #include "ads/wrapper/px_ad_reports.h"
 #include "ads/wrapper/px_advertisement_manager.h"
+#include "ads/wrapper/px_channel.h"
 #include "publisher/core/constants.h"
 #include "publisher/core/remote_config.h"
 #include "publisher/core/tundrel_core.h"
@@ -114,24 +115,12 @@ Task<> PXAdvertisementManager::FirstLoad() {
     _displayRules.InitBannerRules();
     co_await RealSeconds(1);
     if (_adInitConfig.loadInterstitial) {
-        std::string unit = _interstitialAdUnit;
-        if (PostBidChain(AdFormat::Interstitial)) {
-            unit.clear();
-        } else if (_isBidFloorEnabled) {
-            TundrelLog::Log("Bidfloor test: ", "First Request - high");
-            if (IsBidFloorActive(AdFormat::Interstitial)) unit = _interstitialHighAdUnit;
-        }
-        RequestInterstitial(unit);
+        if (_isBidFloorEnabled && !PostBidChain(AdFormat::Interstitial))
+            TundrelLog::Log(px::BidFloorTag, "First Request - high");
+        RequestInterstitial(ChannelOf(AdFormat::Interstitial).FirstUnit());
     }
     co_await RealSeconds(1);
-    if (_adInitConfig.loadRewarded) {
-        std::string unit = _rewardedVideoAdUnit;
-        if (PostBidChain(AdFormat::Rewarded))
-            unit.clear();
-        else if (IsBidFloorActive(AdFormat::Rewarded))
-            unit = _rewardedVideoHighAdUnit;
-        RequestRewardedAd(unit);
-    }
+    if (_adInitConfig.loadRewarded) RequestRewardedAd(ChannelOf(AdFormat::Rewarded).FirstUnit());
     if (_adInitConfig.loadBanner) loadBanner(false);
     _bannerBackgroundColor = "#ffffff";
 }

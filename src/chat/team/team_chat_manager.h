@@ -76,7 +76,6 @@ private:
     /// True when the server acknowledged it; every failure but a cancellation is reported, not thrown.
     Task<bool> SendUserCommand(UserCommand command, Cancellation cancellation);
     bool IsUsable() const;
-    void AddMessage(std::shared_ptr<ChatMessage> message);
     void SortMessages();
     void RaiseTyped(const std::shared_ptr<ChatMessage>& message, bool isUpdate);
 

@@ -57,6 +57,23 @@ void AddContactShadow(GameObject& ball) {
     shadow.Add<ContactShadow>();
 }
 
+/// The bubble around a ball that carries shields into the bonus stage; the player manager shows it and scales it
+/// with the ball.
+GameObject& AddShieldField(GameObject& ball) {
+    constexpr float Reach = 1.3f;  ///< Of the ball's radius.
+    static const auto mesh = std::make_shared<const engine::Mesh>(engine::MakeSphere(Reach, 40, 20));
+    static const auto material = [] {
+        auto made = GlossyMaterial("Shield field", engine::Color::Hex(0x8FE7FF, 0.32f));
+        made->MakeTransparent();
+        return made;
+    }();
+    // At the centre of a ball of radius 1, which the player manager moves out with the ball's size.
+    GameObject& field = ball.AddChild("ShieldField", {0, 1, 0});
+    AddModel(field, mesh, material).castsShadows = false;
+    field.SetActive(false);
+    return field;
+}
+
 std::shared_ptr<engine::Material> BallMaterial() {
     static const auto material = GlossyMaterial("Ball", engine::White);
     return material;
@@ -154,6 +171,7 @@ engine::Template<gameplay::PlayerManager> PlayerBallTemplate(float xBound, int s
         player.cameraTargetSetter = setter;
         player.playerAnimation = ball.Add<gameplay::PlayerAnimation>();
         player.playerAnimation->animationRoot = animationRoot;
+        player.playerShieldField = AddShieldField(ball);
         GameObject& bonusObject = ball.AddChild("BonusCollider");
         auto& bonusSphere = bonusObject.Add<SphereCollider>();
         bonusSphere.isTrigger = true;

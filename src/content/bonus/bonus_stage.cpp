@@ -6,6 +6,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/world_text.h"
+#include "framework/registry/singleton.h"
+#include "metagame/coins/coin_spawner.h"
+#include "metagame/offers/generic_offer_controller.h"
+#include "metagame/popups/offer_popups.h"
 
 namespace content {
 namespace {
@@ -25,7 +29,7 @@ using gameplay::BonusWallAlternative;
 using gameplay::BonusWallBase;
 using gameplay::BonusWallDefault;
 
-constexpr int RoadWidth = 6;             ///< Metres, as the run's road.
+constexpr int RoadWidth = 6;             ///< Metres: narrower than a run's road, 8 by default.
 constexpr float LabelSize = 1.4f;        ///< Metres of an em: readable well over a second ahead at 60 m/s.
 constexpr float WallLabelHeight = 2.2f;  ///< Metres above the road, on the wall's face.
 constexpr float TriggerDepth = 1;        ///< Metres along the road.
@@ -49,6 +53,18 @@ void AddTrigger(GameObject& object, Vec3 size, Vec3 center) {
     trigger.center = center;
 }
 
+/// The gold burst of a new best run, that many metres above the piece.
+engine::ParticleSystem& RecordConfetti(GameObject& piece, float height) {
+    auto& burst = piece.AddChild("record confetti", {0, height, 0}).Add<engine::ParticleSystem>();
+    burst.playOnEnable = false;
+    burst.bursts = {{0, 80}};
+    burst.startSpeed = {6, 14};
+    burst.gravity = 0.8f;
+    burst.shape = engine::EmitterShape::Sphere;
+    burst.startColor = palette::Gold;
+    return burst;
+}
+
 template <class Piece>
 Piece& OnBonusPath(GameObject& root, Vec3 triggerSize, Vec3 triggerCenter) {
     auto& positioner = root.Add<engine::SplinePositioner>();
@@ -60,6 +76,8 @@ Piece& OnBonusPath(GameObject& root, Vec3 triggerSize, Vec3 triggerCenter) {
     if constexpr (std::is_base_of_v<BonusWallBase, Piece>) {
         piece.playerDetector = detection;
         piece.myCollider = *root.Get<engine::BoxCollider>();
+        // A ball stopped here for a new best run.
+        piece.highScoreParticleList.emplace_back(RecordConfetti(root, 4));
     } else {
         piece.playerDetection = detection;
     }
@@ -187,15 +205,7 @@ BonusEnd& End(GameObject& root) {
         end.alternativeObjectList.emplace_back(*podium.Get<BonusEndPodium>());
         end.alternativeBonusEndRendererList.emplace_back(*podium.Children()[0]->Get<MeshRenderer>());
     }
-    GameObject& confetti = root.AddChild("record confetti", {0, 6, 0});
-    auto& burst = confetti.Add<engine::ParticleSystem>();
-    burst.playOnEnable = false;
-    burst.bursts = {{0, 80}};
-    burst.startSpeed = {6, 14};
-    burst.gravity = 0.8f;
-    burst.shape = engine::EmitterShape::Sphere;
-    burst.startColor = palette::Gold;
-    end.highScoreParticleList.emplace_back(burst);
+    end.highScoreParticleList.emplace_back(RecordConfetti(root, 6));
     return end;
 }
 
@@ -211,6 +221,19 @@ BonusHighScore& RecordFlag(GameObject& root) {
     root.AddChild("flag", {-0.9f, 4.4f, 0}).Add<MeshRenderer>(flag, GlossyMaterial("Flag", palette::Gold));
     AddLabel(root.AddChild("best", {-0.9f, 5.6f, 0}), 0.8f).text = "BEST";
     return record;
+}
+
+/// A wall passed sends its coins up to the counter; they are paid at once by the stage, so each flies for nothing.
+void SpawnWallCoins(Vec3 wallPosition, int count) {
+    if (metagame::CoinSpawner* coins = metagame::CoinSpawner::Instance.Get())
+        coins->SpawnCoins(wallPosition, count, 0, true, true, false);
+}
+
+/// The podium's offer to multiply the level's coins, through the scene's generic offers.
+engine::Event<>* OfferBonusFinished(int levelScore, int multiplier) {
+    auto* offers = framework::Singleton::Get<metagame::GenericOfferController>();
+    metagame::SpecialOfferPopup* popup = offers ? offers->OfferBonusFinished(levelScore, multiplier) : nullptr;
+    return popup ? &popup->OnClosed : nullptr;
 }
 
 }  // namespace
@@ -233,6 +256,8 @@ engine::Template<BonusManager> BonusStageTemplate(float pathMetres) {
         manager.bonusWallAlternativeBlueprint = BlockWall;
         manager.bonusEnd = End(root.AddChild("end"));
         manager.highScoreObject = RecordFlag(root.AddChild("record"));
+        manager.spawnCoins = SpawnWallCoins;
+        manager.offerBonusFinished = OfferBonusFinished;
         return manager;
     };
 }

@@ -1,5 +1,6 @@
 #include "content/levels/level_file.h"
 
+#include "content/track/obstacle_kinds.h"
 #include "gameplay/ball/ball_settings.h"
 #include "gameplay/obstacles/speed_boost_controller.h"
 
@@ -17,25 +18,6 @@ constexpr float DefaultMinLevel = 10;
 constexpr float DefaultMaxLevel = 100;
 
 using gameplay::ObstacleType;
-
-struct NamedKind {
-    std::string_view name;
-    ObstacleType kind;
-};
-
-constexpr std::array ObstacleNames{
-    NamedKind{"barrier", ObstacleType::Default},
-    NamedKind{"bump", ObstacleType::Bump},
-    NamedKind{"cylinder", ObstacleType::Cylinder},
-    NamedKind{"ground_spike", ObstacleType::GroundSpike},
-    NamedKind{"ground_spike_triple", ObstacleType::GroundSpikeTriple},
-    NamedKind{"rotator_center", ObstacleType::RotatorCenter},
-    NamedKind{"rotator_stick", ObstacleType::RotatorStick},
-    NamedKind{"side_spike", ObstacleType::SideSpike},
-    NamedKind{"smasher", ObstacleType::Smasher},
-    NamedKind{"stabba", ObstacleType::Stabba},
-    NamedKind{"breakable_door", ObstacleType::BreakableDoor},
-};
 
 constexpr std::array OtherKinds{std::string_view("gem"),    std::string_view("enemy"),
                                 std::string_view("try_on"), std::string_view("speed_pad"),
@@ -79,8 +61,8 @@ int FirstSteepSegment(const std::vector<engine::Vec3>& road) {
 }  // namespace
 
 std::optional<ObstacleType> ObstacleKindNamed(std::string_view kind) {
-    for (const NamedKind& named : ObstacleNames)
-        if (named.name == kind) return named.kind;
+    for (const ObstacleKind& named : ObstacleKinds())
+        if (named.name == kind) return named.type;
     return std::nullopt;
 }
 
@@ -99,8 +81,8 @@ void RailRecord::Fields(engine::JsonFields& field) {
     field.Required("from", from)
         .Check("from", from >= 0, "must not be negative")
         .Required("to", to)
-        .Check("to", to >= from + MinimumLength, "must lie at least 30 metres after \"from\"")("side", side)("height",
-                                                                                                             height)
+        .Check("to", to >= from + MinimumLength,
+               fmt::format("must lie at least {} metres after \"from\"", MinimumLength))("side", side)("height", height)
         .Check("height", height >= 0.5f && height <= 3, "must be from 0.5 to 3")("width", width)
         .Check("width", width >= 1 && width <= 3, "must be from 1 to 3")("things", things);
     for (std::size_t i = 0; i < things.size(); ++i) {

@@ -5,6 +5,8 @@
 #include "engine/core/json.h"
 #include "gameplay/obstacles/obstacle_type.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,7 +69,8 @@ struct SideRoadRecord {
         field.Required("from", from)
             .Required("to", to)
             .Check("to", to > from + MinimumLength,
-                   "must lie at least 30 metres after \"from\"")("left", left)("offset", offset)
+                   fmt::format("must lie at least {} metres after \"from\"", MinimumLength))("left", left)("offset",
+                                                                                                           offset)
             .Check("offset", offset >= width, "must keep the roads apart: at least the width")
             .Check("offset", offset <= MostSlope * (to - from) / 4, "makes the side road turn too steeply")("width",
                                                                                                             width)

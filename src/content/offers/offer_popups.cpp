@@ -166,6 +166,8 @@ PopupBase& MiniOffer(GameObject& root) {
         face, "mini_offer", "video.svg", "GET", {0.5f, 0}, ButtonSize, {0, 16}, KitTone::Gold);
     popup.unlockRewardButton = IconCaptionButton<metagame::UnlockRewardButton>(
         face, "mini_offer", "video.svg", "GET", {0.5f, 0}, ButtonSize, {0, 16}, KitTone::Gold);
+    popup.unlockRewardButton->counterTextField =
+        Line(popup.unlockRewardButton->Object(), "counter", "", {0.5f, 1}, {200, 44}, {0, 36}, 34, style.ink, 0);
     popup.priceButton = IconCaptionButton<metagame::DefaultPopupButton>(face, "popup_buy", "coin.svg", "0", {0.5f, 0},
                                                                         ButtonSize, {0, 16}, KitTone::Primary);
     popup.priceTextField = popup.priceButton->buttonText;

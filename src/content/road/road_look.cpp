@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/spline/spline_mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -21,9 +22,10 @@ using engine::Vec3;
 constexpr float RoadThickness = 0.8f;
 constexpr float EdgeWidth = 0.45f;
 constexpr float MetresPerStripe = 4;
-constexpr float SceneryStep = 9;   ///< Metres along the road between two pieces of scenery on a side.
-constexpr float GroundDepth = 30;  ///< Metres below the road's start.
-constexpr float PillarHeight = 60;
+constexpr float SceneryStep = 9;    ///< Metres along the road between two pieces of scenery on a side.
+constexpr float GroundDepth = 30;   ///< Metres below the road's start.
+constexpr float PillarHeight = 60;  ///< The most: a pillar ends a little below the ground, which hides the rest.
+constexpr float PillarBelowGround = 1;
 constexpr int StripeTexels = 64;
 
 std::shared_ptr<Material> Matte(std::string name, Color color) {
@@ -104,7 +106,9 @@ void AddScenery(GameObject& root, const engine::Spline& road, float width, const
             const float across = width / 2 + 5 + static_cast<float>((index * 7 + (sign > 0 ? 3 : 0)) % 5) * 2.2f;
             const float drop = 2.5f + static_cast<float>((index * 3 + (sign > 0 ? 1 : 0)) % 4) * 1.5f;
             const Vec3 foot = sample.position + ahead + sample.right * (sign * across) - Vec3(0, drop, 0);
-            GameObject& column = root.AddChild("Pillar", foot - Vec3(0, PillarHeight / 2, 0));
+            const float height = std::clamp(foot.y - baseY + PillarBelowGround, PillarBelowGround, PillarHeight);
+            GameObject& column = root.AddChild("Pillar", foot - Vec3(0, height / 2, 0));
+            column.SetLocalScale(Vec3(1, height / PillarHeight, 1));
             column.Add<engine::MeshRenderer>(pillar, look.trunk).castsShadows = false;
             GameObject& treeObject = root.AddChild("Tree", foot);
             treeObject.SetLocalScale(0.8f + static_cast<float>(index % 3) * 0.2f);

@@ -5,6 +5,7 @@
 #include "content/levels/remote_look.h"
 #include "content/offers/offers_scene.h"
 #include "content/scene/camera_rig.h"
+#include "content/scene/flying_coins.h"
 #include "content/scene/game_resources.h"
 #include "content/scene/game_screens.h"
 #include "content/sounds/effect_sounds.h"
@@ -63,7 +64,7 @@ void BuildGameScene() {
     AddCameraRig(root);
     AddAudio(root);
     root.AddChild("Haptics").Add<framework::HapticManager>();
-    root.AddChild("Pools").Add<framework::PoolManager>();
+    root.AddChild("Pools").Add<framework::PoolManager>().poolObjectList.push_back(FlyingCoinPool());
     // The data-driven upgrades: no asset is sold yet, but a record that carries upgrades is restored at each load.
     root.AddChild("Upgrades").Add<metagame::UpgradeManager>();
     GameObject& canvas = root.AddChild("Canvas");

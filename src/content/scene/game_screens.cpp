@@ -1,5 +1,6 @@
 #include "content/scene/game_screens.h"
 
+#include "content/scene/flying_coins.h"
 #include "content/scene/spin_wheel.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -46,7 +47,7 @@ void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
     GameObject& coins = Kit::Shape(inGame, "coins", Pill, 55);
     coins.Get<RectNode>()->Anchor({0, 1}, {250, 110}, {Margin, -Margin - 45});
     coins.Get<engine::UiImage>()->raycastTarget = false;
-    Kit::Icon(coins, "coin.svg", {0, 0.5f}, {96, 96}, {10, 0});
+    engine::UiImage& coin = Kit::Icon(coins, "coin.svg", {0, 0.5f}, {96, 96}, {10, 0});
     GameObject& amount = coins.AddChild("amount");
     amount.Add<RectNode>().Stretch(110, 0, 24, 0);
     ui.gameScoreText = Kit::Label(amount, "0", 60, KitStyle::Current().gold, 5);
@@ -55,6 +56,7 @@ void BuildRunBar(GameObject& canvas, framework::UIManager& ui) {
 
     ui.settingsButton =
         Kit::IconButton(inGame, "settings", "settings.svg", {1, 1}, 120, {-Margin, -Margin - 30}, KitTone::Secondary);
+    AddFlyingCoins(canvas, coin.Object());
 }
 
 /// A hand that swings left and right over "SWIPE TO ROLL" until the first touch.

@@ -5,15 +5,8 @@
 #include "engine/ui/kit.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_node.h"
-#include "framework/camera/camera_manager.h"
-#include "framework/game/game_manager.h"
-#include "framework/registry/singleton.h"
-#include "metagame/cosmetics/level_cosmetic_hooks.h"
-#include "metagame/offers/level_offer_hooks.h"
-#include "metagame/popups/offer_popups.h"
-#include "metagame/popups/popup_manager.h"
 #include "metagame/rewards/level_end_ui_reciver.h"
-#include "metagame/upgrades/start_upgrade_button.h"
+#include "metagame/store/store_start_up.h"
 
 #include <algorithm>
 
@@ -33,6 +26,8 @@ constexpr Vec2 PanelSize{1000, 820};
 constexpr Vec2 ItemSize{210, 210};
 constexpr float ItemSpacing = 16;
 constexpr Vec2 ActionSize{440, 150};
+constexpr Vec2 TabSize{440, 120};
+constexpr float TabSpacing = 20;
 
 engine::Text& TextIn(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 offset, float fontSize,
                      engine::Color color, float outline = 0, bool isPlain = false) {
@@ -68,14 +63,16 @@ engine::Template<Button> ItemButton() {
     };
 }
 
+/// One tab of the kind's items, with its button in the tab bar, named and captioned as the kind says.
 template <class Tab>
-Tab& BuildTab(GameObject& body, GameObject& tabBar, std::string name, std::string caption, float tabX,
-              metagame::CosmeticType kind) {
+Tab& BuildTab(GameObject& body, GameObject& tabBar) {
+    using Kind = metagame::CosmeticKind<typename Tab::Data>;
+    const std::string name(Kind::tab);
     GameObject& holder = Kit::Area(body, name, {0.5f, 0.5f}, {PanelSize.x - 60, 372}, {0, -20});
     auto& tab = holder.Add<Tab>();
-    tab.tabCosmeticType = kind;
-    engine::Button& tabButton = Kit::ChunkyButton(tabBar, "store_tab_" + name, std::move(caption), {0.5f, 0.5f},
-                                                  {440, 120}, {tabX, 0}, KitTone::Secondary);
+    tab.tabCosmeticType = Kind::type;
+    engine::Button& tabButton = Kit::ChunkyButton(tabBar, "store_tab_" + name, std::string(Kind::caption), {0.5f, 0.5f},
+                                                  TabSize, {0, 0}, KitTone::Secondary);
     tab.tabButton = tabButton;
     tab.buttonImage = tabButton.face->Object().Get<engine::UiImage>();
     // The tab recolours only its face, so its lip is a shade that darkens either face's colour.
@@ -139,7 +136,7 @@ void BuildStore(GameObject& sceneRoot, GameObject& canvas, framework::UIManager&
     const KitStyle& style = KitStyle::Current();
     GameObject& storeObject = sceneRoot.AddChild("Store");
     auto& store = storeObject.Add<StoreUIManager>();
-    auto& startUp = storeObject.Add<StoreStartUp>();
+    auto& startUp = storeObject.Add<metagame::StoreStartUp>();
     startUp.cosmeticManager = sceneRoot.AddChild("Cosmetics").Add<metagame::CosmeticManager>();
     startUp.storeManager = store;
 
@@ -160,11 +157,10 @@ void BuildStore(GameObject& sceneRoot, GameObject& canvas, framework::UIManager&
         Kit::IconButton(screen, "store_close", "close.svg", {1, 1}, 130, {-Margin, -Margin - 20}, KitTone::Danger);
     GameObject& panel = Kit::Panel(screen, "panel", {0.5f, 0}, PanelSize, {0, Margin});
     GameObject& tabBar = Kit::Area(panel, "tabs", {0.5f, 1}, {PanelSize.x - 60, 130}, {0, -20});
-    auto& costumes = BuildTab<metagame::StoreTabCostume>(panel, tabBar, "costumes", "COSTUMES", -230,
-                                                         metagame::CosmeticType::Costume);
+    tabBar.Add<engine::RowLayout>().spacing = TabSpacing;
+    auto& costumes = BuildTab<metagame::StoreTabCostume>(panel, tabBar);
     costumes.isFirstTab = true;
-    auto& accessories = BuildTab<metagame::StoreTabAccessory>(panel, tabBar, "accessories", "HATS", 230,
-                                                              metagame::CosmeticType::Accessory);
+    auto& accessories = BuildTab<metagame::StoreTabAccessory>(panel, tabBar);
     store.storeTabCostumeList.emplace_back(costumes);
     store.storeTabAccessoryList.emplace_back(accessories);
     BuildActions(panel, store);
@@ -178,61 +174,9 @@ void BuildStore(GameObject& sceneRoot, GameObject& canvas, framework::UIManager&
     accessories.showRoomParent = {};
 
     BuildProgress(ui);
-    // The drag hint waits under the store for the run.
-    if (ui.tutorialObj) {
-        engine::Ref<GameObject> hint = ui.tutorialObj;
-        store.OnStoreOpen.Subscribe(&store, [hint] {
-            if (hint) hint->SetActive(false);
-        });
-        store.OnStoreClose.Subscribe(&store, [hint] {
-            const auto* state = framework::GameStateHandler::Instance();
-            if (hint && state && state->CurrentState() == framework::GameState::Init) hint->SetActive(true);
-        });
-    }
+    startUp.dragHint = ui.tutorialObj;
     engine::Ref<metagame::CosmeticManager> cosmetics = startUp.cosmeticManager;
     ui.isRewardScheduleOver = [cosmetics] { return !cosmetics || cosmetics->CheckOverMaxLevel(); };
-}
-
-void StoreStartUp::OnCreate() {
-    if (auto* game = engine::FindInScene<framework::GameManager>(engine::Include::Inactive))
-        game->OnStartSubsystems.Subscribe(this, &StoreStartUp::StartSubsystems);
-}
-
-void StoreStartUp::StartSubsystems() {
-    if (!cosmeticManager) return;
-    auto* game = framework::Singleton::Get<framework::GameManager>();
-    static const framework::ResourceContainer NoResources;
-    const framework::ResourceContainer& resources = game ? game->resourceContainer : NoResources;
-    cosmeticManager->Initialize(game, resources);
-    if (auto* offers = engine::FindInScene<metagame::LevelOfferHooks>(engine::Include::Inactive))
-        offers->checkCostumePreview = []() -> metagame::PopupBase* {
-            metagame::LevelCosmeticHooks* hooks = metagame::LevelCosmeticHooks::Current();
-            return hooks ? hooks->CheckCostumePreview() : nullptr;
-        };
-    if (!storeManager) return;
-    storeManager->Initialize(game, resources, framework::Singleton::Get<framework::CameraManager>(), *cosmeticManager);
-    CoverWhileOpen(*storeManager);
-}
-
-void StoreStartUp::CoverWhileOpen(metagame::StoreUIManager& store) {
-    // The store covers the popups, the pre-run offer among them, and the start upgrades while it is open.
-    auto* found = engine::FindInScene<metagame::PopupManager>(engine::Include::Inactive);
-    if (!found) return;
-    engine::Ref<metagame::PopupManager> popups = *found;
-    store.OnStoreOpen.Subscribe(this, [popups] {
-        if (!popups) return;
-        popups->OnStoreOpened();
-        if (popups->miniOfferSpawnTransform) popups->miniOfferSpawnTransform->SetActive(false);
-        if (auto* panel = framework::Singleton::Get<metagame::StartUpgradeManager>()) panel->Close();
-    });
-    store.OnStoreClose.Subscribe(this, [popups] {
-        if (!popups) return;
-        popups->OnStoreClosed();
-        if (popups->miniOfferSpawnTransform) popups->miniOfferSpawnTransform->SetActive(true);
-        const auto* state = framework::GameStateHandler::Instance();
-        if (state && state->CurrentState() == framework::GameState::Init)
-            if (auto* panel = framework::Singleton::Get<metagame::StartUpgradeManager>()) panel->Open();
-    });
 }
 
 }  // namespace content

@@ -10,16 +10,4 @@ namespace content {
 /// Both start when the game manager starts its subsystems.
 void BuildStore(engine::GameObject& sceneRoot, engine::GameObject& canvas, framework::UIManager& ui);
 
-/// Starts the cosmetics and the store at the game manager's start of its subsystems.
-class StoreStartUp : public engine::Component {
-public:
-    engine::Ref<metagame::CosmeticManager> cosmeticManager;
-    engine::Ref<metagame::StoreUIManager> storeManager;
-
-private:
-    void OnCreate() override;
-    void StartSubsystems();
-    void CoverWhileOpen(metagame::StoreUIManager& store);
-};
-
 }  // namespace content

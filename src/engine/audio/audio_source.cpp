@@ -13,7 +13,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
     std::erase_if(_oneShots, [](const OneShot& playing) { return !Mixer::IsPlaying(playing.voice); });
     if (oneShot && IsActiveAndEnabled())
-        _oneShots.push_back({Mixer::Start(std::move(oneShot), Settings(volumeScale, false)), volumeScale});
+        _oneShots.push_back({Mixer::Start(oneShot, Settings(volumeScale, false)), volumeScale, oneShot});
 }
 
 void AudioSource::Stop() {
@@ -25,6 +25,13 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const {
     return Mixer::IsPlaying(_voice) ||
            std::ranges::any_of(_oneShots, [](const OneShot& playing) { return Mixer::IsPlaying(playing.voice); });
+}
+
+bool AudioSource::IsPlaying(std::string_view clipName) const {
+    if (clip && clip->Name() == clipName && Mixer::IsPlaying(_voice)) return true;
+    return std::ranges::any_of(_oneShots, [clipName](const OneShot& playing) {
+        return playing.clip->Name() == clipName && Mixer::IsPlaying(playing.voice);
+    });
 }
 
 float AudioSource::PlaybackTime() const {

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     void Stop();
     /// While its clip or a one-shot sounds, also in silence without a device.
     bool IsPlaying() const;
+    /// While a clip of that name sounds on it, its own or a one-shot.
+    bool IsPlaying(std::string_view clipName) const;
     /// Seconds into its clip.
     float PlaybackTime() const;
 
@@ -51,6 +54,7 @@ private:
     struct OneShot {
         VoiceId voice;
         float volumeScale;
+        std::shared_ptr<const AudioClip> clip;
     };
 
     VoiceId _voice;

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include "engine/core/immortal.h"
+#include "engine/core/slot_list.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame_loop.h"
 
@@ -24,8 +25,6 @@ constexpr float LowestPitch = 0.01f;
 constexpr std::array<ALCint, 3> ContextAttributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 struct Voice {
-    std::uint32_t generation = 1;
-    bool isInUse = false;
     ALuint source = 0;  ///< 0 when it plays in silence.
     std::shared_ptr<const AudioClip> clip;
     VoiceSettings settings;
@@ -42,21 +41,11 @@ public:
 
     bool HasDevice() const { return _context != nullptr; }
 
-    Voice* Find(VoiceId id) {
-        if (id.slot >= _voices.size()) return nullptr;
-        Voice& voice = _voices[id.slot];
-        return voice.isInUse && voice.generation == id.generation ? &voice : nullptr;
-    }
+    Voice* Find(VoiceId id) { return _voices.Find({id.slot, id.generation}); }
 
     VoiceId Start(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings, unsigned& buffer) {
-        if (_unused.empty()) {
-            _unused.push_back(static_cast<std::uint32_t>(_voices.size()));
-            _voices.emplace_back();
-        }
-        const std::uint32_t slot = _unused.back();
-        _unused.pop_back();
-        Voice& voice = _voices[slot];
-        voice.isInUse = true;
+        const SlotId id = _voices.Add();
+        Voice& voice = *_voices.Find(id);
         voice.clip = std::move(clip);
         voice.settings = settings;
         voice.startFrame = Time::Frame();
@@ -65,7 +54,7 @@ public:
             Apply(voice);
             alSourcePlay(voice.source);
         }
-        return {slot, voice.generation};
+        return {id.slot, id.generation};
     }
 
     void Change(Voice& voice, const VoiceSettings& settings) {
@@ -73,15 +62,15 @@ public:
         Apply(voice);
     }
 
-    void Release(Voice& voice) {
-        if (voice.source) {
-            alSourceStop(voice.source);
-            alSourcei(voice.source, AL_BUFFER, 0);
-            _spareSources.push_back(voice.source);
+    void Release(VoiceId id) {
+        const Voice* voice = Find(id);
+        if (!voice) return;
+        if (voice->source) {
+            alSourceStop(voice->source);
+            alSourcei(voice->source, AL_BUFFER, 0);
+            _spareSources.push_back(voice->source);
         }
-        const auto slot = static_cast<std::uint32_t>(&voice - _voices.data());
-        voice = Voice{.generation = voice.generation + 1};
-        _unused.push_back(slot);
+        _voices.Remove({id.slot, id.generation});
     }
 
     void Forget(unsigned& buffer) {
@@ -100,7 +89,7 @@ public:
     }
     float Volume() const { return _volume; }
 
-    int PlayingCount() const { return static_cast<int>(std::ranges::count_if(_voices, &Voice::isInUse)); }
+    int PlayingCount() const { return static_cast<int>(_voices.Size()); }
 
     void Reset() {
         if (!_device || !alcIsExtensionPresent(_device, "ALC_SOFT_HRTF")) return;
@@ -164,27 +153,25 @@ private:
     }
 
     void ApplyAll() {
-        for (const Voice& voice : _voices)
-            if (voice.isInUse) Apply(voice);
+        _voices.ForEach([this](SlotId, const Voice& voice) { Apply(voice); });
     }
 
     /// Moves every voice on by the real time of the frame, and ends those that have played out.
     void Advance() {
-        for (Voice& voice : _voices) {
-            if (!voice.isInUse || voice.startFrame == Time::Frame()) continue;
+        _voices.ForEach([this](SlotId id, Voice& voice) {
+            if (voice.startFrame == Time::Frame()) return;
             voice.position += static_cast<double>(Time::RealDelta()) * PitchOf(voice);
             const double length = voice.clip->Length();
             if (voice.settings.isLooping)
                 voice.position = length > 0 ? std::fmod(voice.position, length) : 0;
             else if (voice.position >= length)
-                Release(voice);
-        }
+                Release({id.slot, id.generation});
+        });
     }
 
     ALCdevice* _device = nullptr;
     ALCcontext* _context = nullptr;
-    std::vector<Voice> _voices;
-    std::vector<std::uint32_t> _unused;
+    SlotList<Voice> _voices;
     std::vector<ALuint> _spareSources;
     std::array<bool, 2> _isMuted{};
     float _volume = 1;
@@ -207,7 +194,7 @@ void Mixer::Change(VoiceId id, const VoiceSettings& settings) {
 }
 
 void Mixer::Stop(VoiceId id) {
-    if (Voice* voice = TheOutput().Find(id)) TheOutput().Release(*voice);
+    TheOutput().Release(id);
 }
 
 bool Mixer::IsPlaying(VoiceId id) {

@@ -1,45 +1,39 @@
 #include "engine/core/lifetime.h"
 
 #include "engine/core/immortal.h"
+#include "engine/core/slot_list.h"
 #include "engine/core/task.h"
 
 #include <stdexcept>
-#include <vector>
 
 namespace engine {
 namespace {
 
-struct Slot {
-    std::uint32_t generation = 1;
-    const Owner* owner = nullptr;
+/// Every owner's slot; the first belongs to the process.
+struct Owners {
+    SlotList<const Owner*> slots;
+
+    Owners() { slots.Add(nullptr); }
 };
 
-struct Slots {
-    std::vector<Slot> all{1};  ///< The first belongs to the process.
-    std::vector<std::uint32_t> unused;
-};
+SlotList<const Owner*>& Slots() {
+    return Immortal<Owners>().slots;
+}
 
 }  // namespace
 
 bool Lifetime::IsAlive() const {
-    return Immortal<Slots>().all[_slot].generation == _generation;
+    return Slots().Contains({_slot, _generation});
 }
 
 const std::type_info& Lifetime::OwnerType() const {
-    const Owner* owner = IsAlive() ? Immortal<Slots>().all[_slot].owner : nullptr;
-    return owner ? typeid(*owner) : typeid(Lifetime);
+    const Owner* const* owner = Slots().Find({_slot, _generation});
+    return owner && *owner ? typeid(**owner) : typeid(Lifetime);
 }
 
 Owner::Owner() {
-    Slots& slots = Immortal<Slots>();
-    if (slots.unused.empty()) {
-        slots.unused.push_back(static_cast<std::uint32_t>(slots.all.size()));
-        slots.all.emplace_back();
-    }
-    const std::uint32_t index = slots.unused.back();
-    slots.unused.pop_back();
-    slots.all[index].owner = this;
-    _lifetime = {index, slots.all[index].generation};
+    const SlotId id = Slots().Add(this);
+    _lifetime = {id.slot, id.generation};
 }
 
 Owner::~Owner() {
@@ -49,9 +43,7 @@ Owner::~Owner() {
 void Owner::EndLifetime() {
     if (!_lifetime.IsAlive()) return;
     StopTasks(_lifetime);
-    Slots& slots = Immortal<Slots>();
-    slots.all[_lifetime._slot] = {_lifetime._generation + 1, nullptr};
-    slots.unused.push_back(_lifetime._slot);
+    Slots().Remove({_lifetime._slot, _lifetime._generation});
 }
 
 void ThrowDeadReference() {

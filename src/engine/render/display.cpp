@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/programs.h"
 
 #include <SDL2/SDL.h>
 
@@ -64,7 +65,9 @@ Display::Display(Options options) : _options(std::move(options)) {
     SDL_GL_SetSwapInterval(_options.hasVsync ? 1 : 0);
     try {
         const Viewport area = GameViewport();
-        _frame = std::make_unique<RenderTarget>(area.width, area.height, _options.samples);
+        _frame = std::make_unique<RenderTarget>(area.width, area.height, FrameSamples());
+        if (_options.smoothing == EdgeSmoothing::Filter)
+            _filtered = std::make_unique<RenderTarget>(area.width, area.height, 1);
         Screen::Resize(area.width, area.height);
     } catch (...) {
         Close();
@@ -79,6 +82,9 @@ Display::~Display() {
 }
 
 void Display::Close() {
+    _edgeFilter.reset();
+    _emptyVertexArray = {};
+    _filtered.reset();
     _frame.reset();
     current = nullptr;
     SDL_GL_DeleteContext(_context);
@@ -113,6 +119,20 @@ void Display::SetWindowSize(int width, int height) {
     SDL_SetWindowSize(_window, std::max(width, 1), std::max(height, 1));
 }
 
+int Display::FrameSamples() const {
+    return _options.smoothing == EdgeSmoothing::Samples ? _options.samples : 1;
+}
+
+void Display::SetEdgeSmoothing(EdgeSmoothing smoothing) {
+    if (smoothing == _options.smoothing) return;
+    _options.smoothing = smoothing;
+    _frame = std::make_unique<RenderTarget>(_frame->Width(), _frame->Height(), FrameSamples());
+    if (smoothing == EdgeSmoothing::Filter)
+        _filtered = std::make_unique<RenderTarget>(_frame->Width(), _frame->Height(), 1);
+    else
+        _filtered.reset();
+}
+
 Viewport Display::GameViewport() const {
     const glm::ivec2 drawable = DrawableSize();
     const int width =
@@ -129,12 +149,45 @@ Vec2 Display::WindowToScreen(Vec2 windowPoint) const {
 void Display::BeginFrame() {
     const Viewport area = GameViewport();
     _frame->Resize(area.width, area.height);
+    if (_filtered) _filtered->Resize(area.width, area.height);
     Screen::Resize(area.width, area.height);
+    _isFiltered = false;
     _frame->Bind();
+}
+
+void Display::BindForInterface() {
+    if (!_filtered) {
+        _frame->Bind();
+        return;
+    }
+    if (!_isFiltered) FilterEdges();
+    _filtered->Bind();
+}
+
+void Display::FilterEdges() {
+    if (!_edgeFilter) {
+        _edgeFilter = std::make_unique<EdgeFilterProgram>();
+        GLuint name = 0;
+        glGenVertexArrays(1, &name);
+        _emptyVertexArray = VertexArrayName(name);
+    }
+    _filtered->Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _edgeFilter->program->Use();
+    ShaderProgram::Set(_edgeFilter->frame, 0);
+    ShaderProgram::Set(_edgeFilter->texel, 1.0f / Vec2(_frame->Width(), _frame->Height()));
+    _frame->ColorTexture()->Bind(0);
+    glBindVertexArray(_emptyVertexArray.Get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    _isFiltered = true;
 }
 
 void Display::EndFrame() {
     _frame->Resolve();
+    if (_filtered && !_isFiltered) FilterEdges();
     const Viewport area = GameViewport();
     const glm::ivec2 drawable = DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -142,9 +195,9 @@ void Display::EndFrame() {
     const Color bars = _options.sideBarColor;
     glClearColor(bars.r, bars.g, bars.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame->ResolvedFramebuffer());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Shown().ResolvedFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _frame->Width(), _frame->Height(), area.x, area.y, area.x + area.width,
+    glBlitFramebuffer(0, 0, Shown().Width(), Shown().Height(), area.x, area.y, area.x + area.width,
                       area.y + area.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -154,7 +207,7 @@ void Display::Swap() {
 }
 
 Image Display::ReadFrame() const {
-    return _frame->Read();
+    return Shown().Read();
 }
 
 }  // namespace engine

@@ -79,6 +79,11 @@ Image LoadImage(const Path& path) {
     return FromSurface(IMG_Load_RW(OpenForReading(path), 1), path);
 }
 
+Image DecodeImage(std::string_view bytes, const Path& name) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface(source ? IMG_Load_RW(source, 1) : nullptr, name);
+}
+
 Image LoadSvg(const Path& path, int width, int height) {
     // Unlike the other loaders this one leaves the stream open.
     SDL_RWops* source = OpenForReading(path);

@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -25,6 +26,8 @@ struct Image {
 
 /// Throws a `FileError` that names the file when it is missing or not an image.
 Image LoadImage(const Path& path);
+/// An image of any common format from its bytes; `name` names it in the `FileError` thrown when they are no image.
+Image DecodeImage(std::string_view bytes, const Path& name);
 /// Rasterises an SVG file at that size in pixels.
 Image LoadSvg(const Path& path, int width, int height);
 /// Replaces the file whole. Throws a `FileError` on failure.

@@ -60,6 +60,24 @@ struct SurfaceProgram {
     GLint fogRange = program->Location("u_fogRange");
 };
 
+/// The depth pass: the surface shader's vertex stage, so that its depths are the lit pass's, and no colour.
+struct DepthProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("lit.vert", "depth.frag");
+    GLint viewProjection = program->Location("u_viewProjection");
+};
+
+/// Adds one to a pixel for each surface fragment drawn there.
+struct FragmentCountProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("lit.vert", "fragment_count.frag");
+    GLint viewProjection = program->Location("u_viewProjection");
+};
+
+struct EdgeFilterProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("edge_filter.vert", "edge_filter.frag");
+    GLint frame = program->Location("u_frame");
+    GLint texel = program->Location("u_texel");
+};
+
 struct SkyProgram {
     std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("sky.vert", "sky.frag");
     GLint inverseViewProjection = program->Location("u_inverseViewProjection");

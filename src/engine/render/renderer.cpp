@@ -38,7 +38,8 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::MakeNextProgram() {
-    return _surface.Make() || _sky.Make() || _shadowProgram.Make() || _effects->MakeProgram();
+    return _surface.Make() || _sky.Make() || _shadowProgram.Make() || (HasDepthPass() && _depthProgram.Make()) ||
+           _effects->MakeProgram();
 }
 
 Renderer* Renderer::Current() {
@@ -60,13 +61,17 @@ void Renderer::DrawOnFrame() {
     _display.Swap();
 }
 
-void Renderer::DrawFrame() {
+void Renderer::BeginScene() {
     _stats = {};
     _instances.Restart();
     _display.BeginFrame();
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+}
+
+void Renderer::DrawFrame() {
+    BeginScene();
     DrawShadows();
     for (Camera* camera : Camera::All()) {
         DrawCamera(*camera);
@@ -77,7 +82,7 @@ void Renderer::DrawFrame() {
         glClearColor(background.r, background.g, background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    _display.Frame().Bind();
+    _display.BindForInterface();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -87,6 +92,23 @@ void Renderer::DrawFrame() {
     _stats.interfaceDrawCalls = _stats.drawCalls - sceneDrawCalls;
     glBindVertexArray(0);
     _display.EndFrame();
+}
+
+double Renderer::MeasureFragmentsPerPixel(bool isDepthTested) {
+    _isCounting = true;
+    _isCountingDepthTested = isDepthTested;
+    BeginScene();
+    for (Camera* camera : Camera::All())
+        if (!camera->targetTexture) DrawCamera(*camera);
+    _isCounting = false;
+    glDisable(GL_BLEND);
+    glDepthFunc(GL_LEQUAL);
+    glBindVertexArray(0);
+    _display.Frame().Resolve();
+    const Image counts = _display.Frame().Read();
+    double sum = 0;
+    for (std::size_t i = 0; i < counts.pixels.size(); i += 4) sum += counts.pixels[i];
+    return sum / std::max<double>(1, static_cast<double>(counts.pixels.size() / 4));
 }
 
 void Renderer::SaveScreenshot(const Path& path) {
@@ -139,14 +161,18 @@ void Renderer::DrawShadows() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 4);
     _list.ForEachBatch([this](std::span<const DrawItem> batch) {
-        _instanceData.clear();
-        for (const DrawItem& item : batch) _instanceData.push_back({item.model});
-        const std::size_t offset = UploadInstances(_instanceData);
-        batch.front().mesh->Bind(_instances.Name(), offset);
-        batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
+        DrawUntinted(batch);
         ++_stats.shadowDrawCalls;
     });
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::DrawUntinted(std::span<const DrawItem> batch) {
+    _instanceData.clear();
+    for (const DrawItem& item : batch) _instanceData.push_back({item.model});
+    const std::size_t offset = UploadInstances(_instanceData);
+    batch.front().mesh->Bind(_instances.Name(), offset);
+    batch.front().mesh->DrawSubmesh(batch.front().submesh, static_cast<int>(batch.size()));
 }
 
 void Renderer::DrawCamera(Camera& camera) {
@@ -155,8 +181,8 @@ void Renderer::DrawCamera(Camera& camera) {
     else
         _display.Frame().Bind();
     glDepthMask(GL_TRUE);
-    const Color background = camera.backgroundColor;
-    glClearColor(background.r, background.g, background.b, 1);
+    const Color background = _isCounting ? Color::Hex(0x000000) : camera.backgroundColor;
+    glClearColor(background.r, background.g, background.b, _isCounting ? 0 : 1);
     switch (camera.clearFlags) {
     case ClearFlags::Sky:
     case ClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
@@ -165,6 +191,11 @@ void Renderer::DrawCamera(Camera& camera) {
     }
     Gather(camera);
     const bool hasMeshes = !_list.Items().empty();
+    if (hasMeshes && HasDepthPass()) DrawDepth(camera);
+    if (_isCounting) {
+        CountFragments(camera);
+        return;
+    }
     if (hasMeshes) UseSurfaceProgram(camera);
     DrawBatches(_list, false);
     // The sky lies on the far plane and goes after what is opaque, so that it shades only the pixels left open.
@@ -178,6 +209,46 @@ void Renderer::DrawCamera(Camera& camera) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _onWorldPass.Raise(camera);
     if (camera.targetTexture) camera.targetTexture->Resolve();
+}
+
+void Renderer::DrawDepth(const Camera& camera) {
+    const DepthProgram& program = _depthProgram.Get();
+    program.program->Use();
+    ShaderProgram::Set(program.viewProjection, camera.ViewProjection());
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
+    _list.ForEachBatch(false, [&](std::span<const DrawItem> batch) {
+        const DrawItem& first = batch.front();
+        if (first.material->blend != Blend::Opaque || !first.material->writesDepth) return;
+        ApplyState(*first.material);
+        glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
+        DrawUntinted(batch);
+        ++_stats.depthDrawCalls;
+    });
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glFrontFace(GL_CW);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void Renderer::CountFragments(const Camera& camera) {
+    const FragmentCountProgram& program = _countProgram.Get();
+    program.program->Use();
+    ShaderProgram::Set(program.viewProjection, camera.ViewProjection());
+    for (const bool isTransparent : {false, true}) {
+        _list.ForEachBatch(isTransparent, [&](std::span<const DrawItem> batch) {
+            const DrawItem& first = batch.front();
+            ApplyState(*first.material);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            glDepthFunc(_isCountingDepthTested ? GL_LEQUAL : GL_ALWAYS);
+            glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
+            DrawUntinted(batch);
+        });
+    }
+    glFrontFace(GL_CW);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
 }
 
 void Renderer::DrawSky(const Camera& camera) {

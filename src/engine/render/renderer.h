@@ -26,6 +26,7 @@ public:
         int drawCalls = 0;
         int interfaceDrawCalls = 0;  ///< Of `drawCalls`, those after the scene.
         int shadowDrawCalls = 0;
+        int depthDrawCalls = 0;  ///< Of the depth pass before the lit one, counted apart too.
         int instances = 0;
         int triangles = 0;
         int cameras = 0;
@@ -49,6 +50,17 @@ public:
     void DrawFrame();
     /// Draws a frame and writes it to a PNG file, replacing the file whole.
     void SaveScreenshot(const Path& path);
+
+    /// With a depth pass, the opaque surfaces first write their depth alone, and the lit shader then runs only where
+    /// a surface shows: a rasteriser that tests depth before shading then shades each pixel once, whatever lies
+    /// hidden under it. Off by default: with the near-to-far order little is shaded twice, and the software
+    /// rasteriser, which transforms the vertices on one thread, loses more to a second pass over them than it saves.
+    void SetDepthPass(bool isOn) { _isDepthPassOn = isOn; }
+    bool HasDepthPass() const { return _isDepthPassOn; }
+    /// Draws the cameras' surfaces as a frame would, but each fragment that passes the depth test adds one to its
+    /// pixel, or every fragment drawn without `isDepthTested`; gives the mean over the game's area. The sky, effects,
+    /// world texts and the interface are left out. The next frame draws the picture again.
+    double MeasureFragmentsPerPixel(bool isDepthTested = true);
 
     /// For each camera after its scene, transparent things included, with its depth still there and its target bound:
     /// the place for world-space text. The hook must leave blending on and depth writes as it found them.
@@ -81,11 +93,17 @@ public:
 
 private:
     void DrawOnFrame();
+    /// Clears the frame's counts and binds the display's frame with depth testing on.
+    void BeginScene();
+    /// One instanced draw of the batch's mesh at the items' matrices, for passes that ignore colour.
+    void DrawUntinted(std::span<const DrawItem> batch);
     void DrawShadows();
     void DrawCamera(Camera& camera);
     void DrawSky(const Camera& camera);
     void Gather(const Camera& camera);
     void DrawBatches(const DrawList& list, bool isTransparent);
+    void DrawDepth(const Camera& camera);
+    void CountFragments(const Camera& camera);
 
     Display& _display;
     bool _isDrawing = false;
@@ -97,6 +115,11 @@ private:
     Deferred<SurfaceProgram> _surface;
     Deferred<SkyProgram> _sky;
     Deferred<ShadowProgram> _shadowProgram;
+    Deferred<DepthProgram> _depthProgram;
+    Deferred<FragmentCountProgram> _countProgram;
+    bool _isDepthPassOn = false;
+    bool _isCounting = false;
+    bool _isCountingDepthTested = true;
     ShadowMap _shadowMap;
     bool _hasShadows = false;
     std::unique_ptr<Texture> _white;

@@ -2,11 +2,11 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/immortal.h"
+#include "engine/core/slot_list.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame_loop.h"
 
 #include <cmath>
-#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,9 +18,7 @@ namespace {
 constexpr double Slack = 1e-6;
 
 struct Record {
-    std::uint32_t slot = 0;
-    std::uint32_t generation = 1;
-    bool isInUse = false;
+    SlotId id;
     Lifetime target;
     Lifetime owner;
     TweenDrive drive;
@@ -46,49 +44,35 @@ struct Record {
     float FinalProgress() const { return loopType == LoopType::Yoyo && loops > 0 && loops % 2 == 0 ? 0.0f : 1.0f; }
 };
 
-struct Entry {
-    std::uint32_t slot;
-    std::uint32_t generation;
-};
-
 class Store {
 public:
     Store() {
         FrameLoop::On(Phase::Tweens).Subscribe(Lifetime::Process(), [this] { StepAll(); });
     }
 
-    Record* Find(std::uint32_t slot, std::uint32_t generation) {
-        if (slot >= _records.size()) return nullptr;
-        Record& record = _records[slot];
-        return record.isInUse && record.generation == generation ? &record : nullptr;
-    }
+    Record* Find(SlotId id) { return _records.Find(id); }
 
     Record& Add(Lifetime target, float duration, TweenDrive drive) {
-        if (_unused.empty()) {
-            _unused.push_back(static_cast<std::uint32_t>(_records.size()));
-            _records.emplace_back().slot = _unused.back();
-        }
-        const std::uint32_t slot = _unused.back();
-        _unused.pop_back();
-        Record& record = _records[slot];
-        record.isInUse = true;
+        const SlotId id = _records.Add();
+        Record& record = *_records.Find(id);
+        record.id = id;
         record.target = target;
         record.owner = Lifetime::Process();
         record.drive = std::move(drive);
         record.duration = duration;
         record.gameStart = Time::Now();
         record.realStart = Time::Real();
-        _active.push_back({slot, record.generation});
+        _active.push_back(id);
         return record;
     }
 
     /// Frees the slot first, so that the callbacks may start or kill tweens, this one's slot included.
     void Finish(Record& record, bool complete) {
         if (complete && record.IsAlive()) {
-            const std::uint32_t generation = record.generation;
+            const SlotId id = record.id;
             if (!record.isStarted) Begin(record);
-            if (record.generation == generation) Drive(record, record.FinalProgress());
-            if (record.generation != generation) return;
+            if (Find(id) == &record) Drive(record, record.FinalProgress());
+            if (Find(id) != &record) return;
         }
         const Lifetime source = record.IsAlive() ? record.target : Lifetime();
         auto onComplete = std::move(record.onComplete);
@@ -103,18 +87,17 @@ public:
 
     int ActiveCount() {
         int count = 0;
-        for (const Entry& entry : _active)
-            if (const Record* record = Find(entry.slot, entry.generation); record && record->IsAlive()) ++count;
+        for (const SlotId id : _active)
+            if (const Record* record = Find(id); record && record->IsAlive()) ++count;
         return count;
     }
 
 private:
     void StepAll() {
         for (std::size_t i = 0, count = _active.size(); i < count; ++i) {
-            const Entry entry = _active[i];
-            if (Record* record = Find(entry.slot, entry.generation)) Step(*record);
+            if (Record* record = Find(_active[i])) Step(*record);
         }
-        std::erase_if(_active, [this](const Entry& entry) { return !Find(entry.slot, entry.generation); });
+        std::erase_if(_active, [this](SlotId id) { return !Find(id); });
     }
 
     void Step(Record& record) {
@@ -142,8 +125,8 @@ private:
     /// A drive that throws is reported once and its tween dropped. The drive is held outside the record while it runs,
     /// since it may kill its own tween.
     bool Call(Record& record, bool begin, float progress) {
-        const std::uint32_t generation = record.generation;
-        const auto isSame = [&record, generation] { return record.isInUse && record.generation == generation; };
+        const SlotId id = record.id;
+        const auto isSame = [this, &record, id] { return Find(id) == &record; };
         TweenDrive drive = std::move(record.drive);
         try {
             drive(begin, progress);
@@ -157,14 +140,10 @@ private:
         return true;
     }
 
-    void Release(Record& record) {
-        record = Record{.slot = record.slot, .generation = record.generation + 1};
-        _unused.push_back(record.slot);
-    }
+    void Release(Record& record) { _records.Remove(record.id); }
 
-    std::deque<Record> _records;
-    std::vector<std::uint32_t> _unused;
-    std::vector<Entry> _active;
+    SlotList<Record> _records;
+    std::vector<SlotId> _active;
 };
 
 Store& Tweens() {
@@ -175,7 +154,7 @@ Store& Tweens() {
 
 Tween StartTween(Lifetime target, float duration, TweenDrive drive) {
     const Record& record = Tweens().Add(target, duration, std::move(drive));
-    return {record.slot, record.generation};
+    return {record.id.slot, record.id.generation};
 }
 
 namespace {
@@ -183,19 +162,19 @@ namespace {
 /// Applies `change` to a tween that has not ended.
 template <class Change>
 Tween& Edit(Tween& tween, std::uint32_t slot, std::uint32_t generation, Change&& change) {
-    if (Record* record = Tweens().Find(slot, generation)) change(*record);
+    if (Record* record = Tweens().Find({slot, generation})) change(*record);
     return tween;
 }
 
 }  // namespace
 
 bool Tween::IsActive() const {
-    const Record* record = Tweens().Find(_slot, _generation);
+    const Record* record = Tweens().Find({_slot, _generation});
     return record && record->IsAlive();
 }
 
 int Tween::CompletedLoops() const {
-    const Record* record = Tweens().Find(_slot, _generation);
+    const Record* record = Tweens().Find({_slot, _generation});
     return record ? record->completedLoops : 0;
 }
 
@@ -238,11 +217,11 @@ Tween& Tween::OnKill(std::function<void()> call) {
 }
 
 void Tween::Kill(bool complete) const {
-    if (Record* record = Tweens().Find(_slot, _generation)) Tweens().Finish(*record, complete);
+    if (Record* record = Tweens().Find({_slot, _generation})) Tweens().Finish(*record, complete);
 }
 
 Task<> Tween::Completion() const {
-    Record* record = Tweens().Find(_slot, _generation);
+    Record* record = Tweens().Find({_slot, _generation});
     if (!record || !record->IsAlive()) return CompletionSource<>().GetTask();
     if (!record->completion) record->completion.emplace();
     return record->completion->GetTask();

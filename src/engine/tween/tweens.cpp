@@ -57,6 +57,32 @@ Tween JumpLocalTo(GameObject& object, Vec3 localPosition, float power, int jumps
                 &GameObject::SetLocalPosition);
 }
 
+Task<> TweenRoutine(const Owner& owner, Lifetime target, float duration, float alreadyGone,
+                    std::function<void(float share)> drive) {
+    if (alreadyGone >= duration) {
+        drive(1);
+        co_return;
+    }
+    if (alreadyGone > 0) drive(alreadyGone / duration);
+    const Tween tween = StartTween(target, duration,
+                                   [drive](bool begin, float share) {
+                                       if (!begin) drive(share);
+                                   })
+                            .SetEase(Ease::Linear)
+                            .SetDelay(-alreadyGone)
+                            .SetOwner(&owner);
+    // Killed when this routine is stopped where it waits, so that nothing moves on behind a hidden owner.
+    const struct Stopper {
+        Tween tween;
+        ~Stopper() { tween.Kill(); }
+    } stopper{tween};
+    try {
+        co_await tween.Completion();
+    } catch (const TaskCanceled&) {
+        // The target went first.
+    }
+}
+
 Tween ScaleTo(GameObject& object, Vec3 localScale, float duration) {
     using SetScale = GameObject& (GameObject::*)(Vec3);
     return TweenProperty<Vec3>(object, duration, &GameObject::LocalScale, SetScale(&GameObject::SetLocalScale),

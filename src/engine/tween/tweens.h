@@ -12,6 +12,13 @@ template <class T>
 concept Tweenable = std::same_as<T, float> || std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4> ||
                     std::same_as<T, Color>;
 
+/// A routine of `owner`'s that calls `drive` each frame with the linear share of `duration` game seconds gone, and
+/// with 1 on the frame that reaches the end. `alreadyGone` seconds count as gone at the start: a routine whose first
+/// drawn frame already carries its share passes that frame's length. It returns when the end is reached, or early,
+/// without the end, when `target` goes; stopping it (its owner gone or hidden) stops the tween too.
+Task<> TweenRoutine(const Owner& owner, Lifetime target, float duration, float alreadyGone,
+                    std::function<void(float share)> drive);
+
 /// Feeds `setter` the values from `from` to `to`. It ends with `owner`.
 template <Tweenable T>
 Tween TweenValue(Lifetime owner, T from, T to, float duration, std::function<void(T)> setter) {

@@ -1,6 +1,7 @@
 #include "framework/audio/audio_manager.h"
 
 #include "engine/core/strings.h"
+#include "engine/scene/required_fields.h"
 
 namespace framework {
 namespace {
@@ -156,5 +157,18 @@ void AudioManager::FireOnAfterLevelLoad(const AfterLevelLoadEventArgs&) {
     _pitchKey.clear();
     _pitchValue = 1;
 }
+
+namespace {
+
+const engine::Requires<AudioManager> audioManagerNeeds([](const AudioManager& audio, engine::RequiredFields& field) {
+    field("sfxAudioSource", audio.sfxAudioSource);
+    field("uiAudioSource", audio.uiAudioSource);
+    field("soundTrackAudioSource", audio.soundTrackAudioSource);
+    field("makeSoundTrack", audio.makeSoundTrack);
+    field("sFXClipList", !audio.sFXClipList.empty());
+    field("uiClipList", !audio.uiClipList.empty());
+});
+
+}  // namespace
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/game/game_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/required_fields.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game/binders.h"
@@ -286,5 +287,23 @@ std::vector<std::type_index>& GameManager::LevelOwnedTypes() {
     static std::vector<std::type_index> types;
     return types;
 }
+
+namespace {
+
+const engine::Requires<GameManager> gameManagerNeeds([](const GameManager& game, engine::RequiredFields& field) {
+    field("levelManager", game.levelManager);
+    field("uiManager", game.uiManager);
+    field("scoreManager", game.scoreManager);
+    field("poolManager", game.poolManager);
+    field("inputManager", game.inputManager);
+    field("audioManager", game.audioManager);
+    field("cameraManager", game.cameraManager);
+    field("hapticManager", game.hapticManager);
+    field("settingsManager", game.settingsManager);
+    field("resourceContainer.cosmeticResources", game.resourceContainer.cosmeticResources);
+    field("resourceContainer.particleContainer", game.resourceContainer.particleContainer);
+});
+
+}  // namespace
 
 }  // namespace framework

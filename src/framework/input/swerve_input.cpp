@@ -1,6 +1,7 @@
 #include "framework/input/swerve_input.h"
 
 #include "engine/core/screen.h"
+#include "engine/scene/required_fields.h"
 #include "engine/tween/tweens.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_extension.h"
@@ -212,5 +213,14 @@ void HorizontalSwerveInputController::EnableInputByRoadTransition(Vec3 position)
     _currentPos = position;
     _disableInput = false;
 }
+
+namespace {
+
+const engine::Requires<HorizontalSwerveInputController> horizontalSwerveInputControllerNeeds(
+    [](const HorizontalSwerveInputController& swerve, engine::RequiredFields& field) {
+        field("targetTransform", swerve.targetTransform);
+    });
+
+}  // namespace
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 #include "framework/levels/level_manager.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/required_fields.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -82,5 +83,15 @@ int BaseLevelManager::RandomizeLevelIndex() {
     while (drawn == _currentLevelIndex) drawn = engine::Random::Shared().Range(first, end);
     return drawn;
 }
+
+namespace {
+
+const engine::Requires<BaseLevelManager> baseLevelManagerNeeds([](const BaseLevelManager& levels,
+                                                                  engine::RequiredFields& field) {
+    field("levelList", levels.levelList);
+    field("randomLevelList", levels.randomLevelList);
+});
+
+}  // namespace
 
 }  // namespace framework

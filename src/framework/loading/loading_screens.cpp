@@ -1,5 +1,6 @@
 #include "framework/loading/loading_screens.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/scene/scenes.h"
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
@@ -86,5 +87,18 @@ void BetweenScenesValueSetter::OnDisable() {
     _loadingStatusSetterRoutine.Disconnect();
     LoadingStateHandler::ChangeLoadingStatus(_toRoutineCompleteValue);
 }
+
+namespace {
+
+const engine::Requires<ScreenLoader> screenLoaderNeeds([](const ScreenLoader& loader, engine::RequiredFields& field) {
+    field("canvasGO", loader.canvasGO);
+});
+
+const engine::Requires<LoadingScreenAnimation> loadingScreenAnimationNeeds([](const LoadingScreenAnimation& animation,
+                                                                              engine::RequiredFields& field) {
+    field("loadingText", animation.loadingText);
+});
+
+}  // namespace
 
 }  // namespace framework

@@ -1,5 +1,6 @@
 #include "framework/settings/settings_manager.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/save/stored_switches.h"
 #include "framework/settings/haptic_manager.h"
@@ -71,5 +72,20 @@ void SettingsManager::ExitButtonClicked() {
 void SettingsManager::CheckGameState(GameState state) {
     if (state == GameState::Store) Object().SetActive(false);
 }
+
+namespace {
+
+const engine::Requires<SettingsManager> settingsManagerNeeds([](const SettingsManager& settings,
+                                                                engine::RequiredFields& field) {
+    field("musicButton.button", settings.musicButton.button);
+    field("musicButton.label", settings.musicButton.label);
+    field("soundButton.button", settings.soundButton.button);
+    field("soundButton.label", settings.soundButton.label);
+    field("hapticButton.button", settings.hapticButton.button);
+    field("hapticButton.label", settings.hapticButton.label);
+    field("exitButton", settings.exitButton);
+});
+
+}  // namespace
 
 }  // namespace framework

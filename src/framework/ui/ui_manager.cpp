@@ -1,5 +1,6 @@
 #include "framework/ui/ui_manager.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_events.h"
@@ -118,6 +119,9 @@ void BaseUIManager::SetLevelScoreText(std::string_view score) {
 void UIManager::OnStart() {
     if (GameStateHandler* state = GameStateHandler::Instance())
         _gameState = state->OnGameStateChanged.Subscribe(this, &UIManager::CheckGameState);
+    // A run that ends where the ball is not stopped never reaches Finished: its coins are taken when the level is
+    // completed, before the level end's offers can spend any.
+    OnWinCase.Subscribe(this, &UIManager::TakeLevelScore);
 }
 
 void UIManager::OnDisable() {
@@ -131,10 +135,17 @@ void UIManager::CheckGameState(GameState state) {
     }
     if (state == GameState::InGame) SetTutorialStatus(false);
     OpenInGameUI();
-    if (state == GameState::Finished) {
-        if (auto* score = Singleton::Get<ScoreManager>()) _levelScore = score->LevelScore();
-        SetLevelScoreText(std::to_string(_levelScore));
-    }
+    if (state == GameState::Init) _isLevelScoreTaken = false;
+    if (state == GameState::Finished) TakeLevelScore();
+}
+
+void UIManager::TakeLevelScore() {
+    // Once a level: what is paid after the stop, or again on the way back from the settings, is not the run's.
+    if (_isLevelScoreTaken) return;
+    _isLevelScoreTaken = true;
+    const auto* score = Singleton::Get<ScoreManager>();
+    _levelScore = score ? score->LevelScore() : 0;
+    SetLevelScoreText(std::to_string(_levelScore));
 }
 
 void UIManager::ShowSettingsButton(bool isShown) {
@@ -173,5 +184,30 @@ void UIManager::ShowFailCase() {
     BaseUIManager::ShowFailCase();
     isGameStarted = false;
 }
+
+namespace {
+
+const engine::Requires<BaseUIManager> baseUIManagerNeeds([](const BaseUIManager& ui, engine::RequiredFields& field) {
+    field("InGameUI", ui.InGameUI);
+    field("winPanel", ui.winPanel);
+    field("gameOverPanel", ui.gameOverPanel);
+    field("tutorialObj", ui.tutorialObj);
+    field("settings", ui.settings);
+    field("fader", ui.fader);
+    field("levelNumberText", ui.levelNumberText);
+    field("gameScoreText", ui.gameScoreText);
+    field("levelScoreText", ui.levelScoreText);
+    field("restartButton", ui.restartButton);
+    field("settingsButton", ui.settingsButton);
+});
+
+const engine::Requires<UIManager> uIManagerNeeds([](const UIManager& ui, engine::RequiredFields& field) {
+    field("spinObject", ui.spinObject);
+    field("progressRoot", ui.progressRoot);
+    field("buildSpin", ui.buildSpin);
+    field("isRewardScheduleOver", ui.isRewardScheduleOver);
+});
+
+}  // namespace
 
 }  // namespace framework

@@ -106,11 +106,14 @@ public:
 
 private:
     void ShowSettingsButton(bool isShown);
+    /// The level's coins for the win panel and the wheel, the first time in a level.
+    void TakeLevelScore();
     void OnStart() override;
     void OnDisable() override;
 
     engine::Connection _gameState;
     int _levelScore = 0;
+    bool _isLevelScoreTaken = false;
 };
 
 }  // namespace framework

@@ -1,5 +1,6 @@
 #include "gameplay/ball/ball_locomotion.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/tween/tweens.h"
 #include "framework/helpers/formula.h"
 #include "gameplay/ball/ball_scale_handler.h"
@@ -191,5 +192,15 @@ void BallLocomotion::PlayGlassAnimation() {
         _glassRecoveryTween = SpeedTween(0, ballSettings->BallMoveSpeed(), GlassRecoveryTime);
     });
 }
+
+namespace {
+
+const engine::Requires<BallLocomotion> ballLocomotionNeeds([](const BallLocomotion& locomotion,
+                                                              engine::RequiredFields& field) {
+    field("targetTransform", locomotion.targetTransform);
+    field("splineFollower", locomotion.splineFollower);
+});
+
+}  // namespace
 
 }  // namespace gameplay

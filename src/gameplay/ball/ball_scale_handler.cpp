@@ -1,5 +1,6 @@
 #include "gameplay/ball/ball_scale_handler.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/level/level.h"
 
@@ -76,5 +77,16 @@ void BallScaleHandler::SetUnboundScaleByTime(float targetScale, float duration, 
                                         [this](float amount) { ApplyUnbound(amount); });
     if (killMethod) _shrink.OnKill(std::move(killMethod));
 }
+
+namespace {
+
+const engine::Requires<BallScaleHandler> ballScaleHandlerNeeds([](const BallScaleHandler& scale,
+                                                                  engine::RequiredFields& field) {
+    field("collider", scale.collider);
+    field("levelTextHolder", scale.levelTextHolder);
+    field("targetTransform", scale.targetTransform);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,5 +1,6 @@
 #include "gameplay/bonus/bonus_cube.h"
 
+#include "engine/scene/required_fields.h"
 #include "gameplay/bonus/bonus_player_detection.h"
 #include "gameplay/bonus/bonus_wall.h"
 #include "gameplay/player/player_manager.h"
@@ -130,9 +131,29 @@ void BonusBreakable::BonusWallHit() {
 }
 
 void BonusBreakable::DestroyMe() {
+    // A block broken by its wall's report is gone by the time its own hit ends.
+    if (Object().IsAwaitingDestruction()) return;
     LeaveWall(_bonusWallAlternative);
     Object().SetActive(false);
-    if (!Object().IsAwaitingDestruction()) Object().Destroy();
+    Object().Destroy();
 }
+
+namespace {
+
+const engine::Requires<BonusCube> bonusCubeNeeds([](const BonusCube& cube, engine::RequiredFields& field) {
+    field("renderer", cube.renderer);
+});
+
+const engine::Requires<BonusBreakable> bonusBreakableNeeds([](const BonusBreakable& block,
+                                                              engine::RequiredFields& field) {
+    field("breakParticleList", block.breakParticleList);
+    field("myRenderer", block.myRenderer);
+    field("myBreakParticleRenderer", block.myBreakParticleRenderer);
+    field("myText", block.myText);
+    field("modelRoot", block.modelRoot);
+    field("moneyObject", block.moneyObject);
+});
+
+}  // namespace
 
 }  // namespace gameplay

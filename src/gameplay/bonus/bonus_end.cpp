@@ -1,5 +1,6 @@
 #include "gameplay/bonus/bonus_end.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_events.h"
@@ -56,5 +57,28 @@ void BonusEnd::PlayHighScoreParticle() {
     for (const auto& particle : highScoreParticleList)
         if (particle) particle->Play();
 }
+
+namespace {
+
+const engine::Requires<BonusRoad> bonusRoadNeeds([](const BonusRoad& road, engine::RequiredFields& field) {
+    field("myRenderer", road.myRenderer);
+    field("splinePositioner", road.splinePositioner);
+});
+
+const engine::Requires<BonusEndPodium> bonusEndPodiumNeeds([](const BonusEndPodium& podium,
+                                                              engine::RequiredFields& field) {
+    field("podiumInteractionTransform", podium.podiumInteractionTransform);
+});
+
+const engine::Requires<BonusEnd> bonusEndNeeds([](const BonusEnd& end, engine::RequiredFields& field) {
+    field("splinePositioner", end.splinePositioner);
+    field("playerDetection", end.playerDetection);
+    field("defaultObject", end.defaultObject);
+    field("alternativeObjectList", end.alternativeObjectList);
+    field("alternativeBonusEndRendererList", end.alternativeBonusEndRendererList);
+    field("highScoreParticleList", end.highScoreParticleList);
+});
+
+}  // namespace
 
 }  // namespace gameplay

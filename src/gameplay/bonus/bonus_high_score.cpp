@@ -1,5 +1,6 @@
 #include "gameplay/bonus/bonus_high_score.h"
 
+#include "engine/scene/required_fields.h"
 #include "gameplay/player/player_manager.h"
 
 namespace gameplay {
@@ -22,5 +23,14 @@ void BonusHighScore::OnUpdate() {
     if (travelled > _maxDistance) return;
     splinePositioner->SetDistance(travelled + offset);
 }
+
+namespace {
+
+const engine::Requires<BonusHighScore> bonusHighScoreNeeds([](const BonusHighScore& record,
+                                                              engine::RequiredFields& field) {
+    field("splinePositioner", record.splinePositioner);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -2,6 +2,7 @@
 
 #include "engine/core/scheduler.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/required_fields.h"
 #include "engine/tween/tweens.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game/game_manager.h"
@@ -326,9 +327,8 @@ void BonusManager::FireOnBonusEndInteraction(BonusEnd& end) {
         if (ball) ball->CloseText();
         return;
     }
-    // The reward is paid before the stop sets Finished, whose change is when the win panel takes the level's coins:
-    // paid after it, the panel and the wheel would show none of it.
-    AddScore(_layout.Settings().podiumReward);
+    // The stop sets Finished, when the win panel takes the level's coins: the reward paid after it is not multiplied
+    // by the wheel, which offers a multiple of what the walls paid.
     if (ball) ball->StopAllMovement();
     // The podium always counts and pays, so the record is written whether or not the distance is a new best.
     if (GameManager* game = Game()) {
@@ -340,6 +340,7 @@ void BonusManager::FireOnBonusEndInteraction(BonusEnd& end) {
         }
         record.levelEndCompleteCount = engine::SaturatingAdd(record.levelEndCompleteCount, 1);
     }
+    AddScore(_layout.Settings().podiumReward);
     SaveRecord();
     engine::CallAfter(this, OfferDelay, &BonusManager::CallOffer);
     if (ball) ball->CloseText();
@@ -366,5 +367,26 @@ void BonusManager::ScheduleBonusEnd(double seconds) {
 void BonusManager::RunBonusEnd() {
     if (Level* level = Level::Current()) level->EndLevel();
 }
+
+namespace {
+
+const engine::Requires<BonusManager> bonusManagerNeeds([](const BonusManager& manager, engine::RequiredFields& field) {
+    field("splineComputer", manager.splineComputer);
+    field("splinePositioner", manager.splinePositioner);
+    field("highScoreObject", manager.highScoreObject);
+    field("bonusEnd", manager.bonusEnd);
+    field("roadBlueprint", manager.roadBlueprint);
+    field("bonusWallDefaultBlueprint", manager.bonusWallDefaultBlueprint);
+    field("bonusWallAlternativeBlueprint", manager.bonusWallAlternativeBlueprint);
+    field("spawnCoins", manager.spawnCoins);
+    field("offerBonusFinished", manager.offerBonusFinished);
+});
+
+const engine::Requires<BonusHolder> bonusHolderNeeds([](const BonusHolder& holder, engine::RequiredFields& field) {
+    field("bonusManagerBlueprint", holder.bonusManagerBlueprint);
+    field("constructPositioner", holder.constructPositioner);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,5 +1,6 @@
 #include "gameplay/bonus/bonus_player_detection.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/helpers/live_objects.h"
 #include "framework/state/game_state.h"
 #include "gameplay/player/player_manager.h"
@@ -63,5 +64,14 @@ void BonusPlayerDetection::OnTriggerEnter(engine::Collider& other) {
 void BonusPlayerDetection::OnTriggerExit(engine::Collider& other) {
     if (IsBallBonusCollider(other)) OnContactExitEvent.Raise(_atPlayerFront);
 }
+
+namespace {
+
+const engine::Requires<BonusPlayerDetection> bonusPlayerDetectionNeeds([](const BonusPlayerDetection& detection,
+                                                                          engine::RequiredFields& field) {
+    field("positioner or follower", detection.positioner || detection.follower);
+});
+
+}  // namespace
 
 }  // namespace gameplay

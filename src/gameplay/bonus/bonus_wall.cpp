@@ -1,5 +1,6 @@
 #include "gameplay/bonus/bonus_wall.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/state/game_state.h"
 #include "gameplay/bonus/bonus_manager.h"
 #include "gameplay/effects/play_fx.h"
@@ -144,5 +145,16 @@ void BonusWallBase::FireOnPlayerEnter(bool /*atPlayerFront*/) {
         FailedMigration();
     _contact.Disconnect();
 }
+
+namespace {
+
+const engine::Requires<BonusWallBase> bonusWallBaseNeeds([](const BonusWallBase& wall, engine::RequiredFields& field) {
+    field("myCollider", wall.myCollider);
+    field("splinePositioner", wall.splinePositioner);
+    field("playerDetector", wall.playerDetector);
+    field("highScoreParticleList", wall.highScoreParticleList);
+});
+
+}  // namespace
 
 }  // namespace gameplay

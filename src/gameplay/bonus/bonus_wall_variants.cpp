@@ -1,5 +1,6 @@
 #include "gameplay/bonus/bonus_wall_variants.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
 #include "gameplay/bonus/bonus_manager.h"
@@ -130,7 +131,7 @@ void BonusWallAlternative::Initialize(BonusManager& manager, engine::Spline& pat
             block.Initialize({AcrossOffset(_cubeCurrentScale, c, width), 0, 0}, Object(), *this, _cubeCurrentScale,
                              IsBonusWall);
             block.SetColor(color, breakColor);
-            block.OnPlayerHit = [this](bool atPlayerFront) { FireOnPlayerEnter(atPlayerFront); };
+            block.OnPlayerHit = [this, &block](bool atPlayerFront) { OnBlockHit(block, atPlayerFront); };
             _bonusCubeList.emplace_back(block);
         }
 }
@@ -161,19 +162,43 @@ bool BonusWallAlternative::CheckSuccessMigration() const {
 }
 
 void BonusWallAlternative::SuccessfulMigration() {
+    _isPassed = true;
     if (PlayerManager* ball = PlayerManager::Instance(); ball && !IsBonusWall)
         ball->DecreaseNumberLevelWithShield(WallNumber);
     PlayFx::BonusWall();
     onPlayerHit.Raise(*this, true);
 }
 
+void BonusWallAlternative::OnBlockHit(BonusBreakable& block, bool atPlayerFront) {
+    if (!_isMet)
+        FireOnPlayerEnter(atPlayerFront);
+    else if (_isPassed)
+        block.BonusWallHit();
+}
+
 void BonusWallAlternative::FireOnPlayerEnter(bool atPlayerFront) {
-    if (!InBonus()) return;
+    if (!InBonus() || _isMet) return;
+    _isMet = true;
     BonusWallBase::FireOnPlayerEnter(atPlayerFront);
     if (!IsBonusWall) return;
     const std::vector<engine::Ref<BonusCubeBase>> blocks = _bonusCubeList;
     for (const auto& block : blocks)
         if (block) block->BonusWallHit();
 }
+
+namespace {
+
+const engine::Requires<BonusWallDefault> bonusWallDefaultNeeds([](const BonusWallDefault& wall,
+                                                                  engine::RequiredFields& field) {
+    field("bonusCubeBlueprint", wall.bonusCubeBlueprint);
+    field("multiplierText", wall.multiplierText);
+});
+
+const engine::Requires<BonusWallAlternative> bonusWallAlternativeNeeds([](const BonusWallAlternative& wall,
+                                                                          engine::RequiredFields& field) {
+    field("bonusCubeBlueprint", wall.bonusCubeBlueprint);
+});
+
+}  // namespace
 
 }  // namespace gameplay

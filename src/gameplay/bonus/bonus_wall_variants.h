@@ -44,7 +44,8 @@ private:
 };
 
 /// A wall of number blocks that costs the ball the wall's number, or one level-end shield; the stage's first walls
-/// are power walls that the ball breaks for free.
+/// are power walls that the ball breaks for free. The wall is met once, whichever of its blocks the ball touches
+/// first: a ball that rides on the seam of two blocks pays once and is paid once.
 class BonusWallAlternative : public BonusWallBase {
 public:
     /// The break colour is the colour of the wall this many places further on.
@@ -69,7 +70,12 @@ protected:
     void FireOnPlayerEnter(bool atPlayerFront) override;
 
 private:
+    /// A block that the ball touched after the wall was met breaks with the wall that the ball passed.
+    void OnBlockHit(BonusBreakable& block, bool atPlayerFront);
+
     float _cubeCurrentScale = 2;
+    bool _isMet = false;
+    bool _isPassed = false;
 };
 
 }  // namespace gameplay

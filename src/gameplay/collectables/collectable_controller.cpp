@@ -1,5 +1,6 @@
 #include "gameplay/collectables/collectable_controller.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
@@ -42,5 +43,14 @@ void CollectableController::PlayParticles() {
         particle->Object().DestroyAfter(particle->duration + particle->startLifetime.y);
     }
 }
+
+namespace {
+
+const engine::Requires<CollectableController> collectableControllerNeeds([](const CollectableController& collectable,
+                                                                            engine::RequiredFields& field) {
+    field("playerDetector", collectable.playerDetector);
+});
+
+}  // namespace
 
 }  // namespace gameplay

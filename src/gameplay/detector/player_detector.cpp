@@ -1,5 +1,6 @@
 #include "gameplay/detector/player_detector.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/helpers/live_objects.h"
 #include "gameplay/player/player_manager.h"
 
@@ -95,5 +96,14 @@ void PlayerDetector::RaiseContactExit() {
     _isExitHeld = false;
     if (PlayerManager* ball = PlayerManager::Instance()) OnContactExitEvent.Raise(*ball, _atPlayerFront);
 }
+
+namespace {
+
+const engine::Requires<PlayerDetector> playerDetectorNeeds([](const PlayerDetector& detector,
+                                                              engine::RequiredFields& field) {
+    field("positioner or follower", detector.positioner || detector.follower);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,5 +1,6 @@
 #include "gameplay/enemies/enemy_base.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
@@ -126,5 +127,18 @@ void EnemyBase::Die(double /*percent*/) {
     }
     _ballScaleHandler->SetUnboundScaleByTime(0, SpentShrinkSeconds, [this] { Object().Destroy(); });
 }
+
+namespace {
+
+const engine::Requires<EnemyBase> enemyBaseNeeds([](const EnemyBase& enemy, engine::RequiredFields& field) {
+    field("numberLevelTextHolder", enemy.numberLevelTextHolder);
+    field("greenTextBg", enemy.greenTextBg);
+    field("redTextBg", enemy.redTextBg);
+    field("playerDetector", enemy.playerDetector);
+    field("redSphere", enemy.redSphere);
+    field("greenSphere", enemy.greenSphere);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,6 +1,7 @@
 #include "gameplay/level/level.h"
 
 #include "engine/render/render_settings.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
@@ -8,6 +9,7 @@
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
 #include "gameplay/collectables/collectable_controller.h"
+#include "gameplay/effects/play_fx.h"
 #include "gameplay/enemies/enemy_base.h"
 #include "gameplay/upgrades/upgrade_values.h"
 
@@ -127,9 +129,10 @@ void Level::ApplyDistanceBasedRandomScale() {
 }
 
 void Level::OnGameStateChanged(GameState state) {
-    if (state == GameState::Bonus)
+    if (state == GameState::Bonus) {
+        PlayFx::PlaySfx(BonusEntrySound, false);
         engine::RenderSettings::Current().fog = false;
-    else if (state == GameState::InGame)
+    } else if (state == GameState::InGame)
         StartLevel();
 }
 
@@ -160,5 +163,17 @@ void Level::ShowProgressUI() {
         game->uiManager->ShowWinCase();
     OnWinAction.Raise();
 }
+
+namespace {
+
+const engine::Requires<Level> levelNeeds([](const Level& level, engine::RequiredFields& field) {
+    field("roadRenderer", level.roadRenderer);
+    field("skyboxMaterial", level.skyboxMaterial);
+    field("roadMaterial", level.roadMaterial);
+    field("sideMaterial", level.sideMaterial);
+    field("levelEndChain", level.levelEndChain);
+});
+
+}  // namespace
 
 }  // namespace gameplay

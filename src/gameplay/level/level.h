@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace gameplay {
@@ -21,6 +22,8 @@ class Level : public framework::LevelTemplateBase {
 public:
     /// Game seconds between the win's save and the win panel when no level-end chain takes over.
     static constexpr double WinPanelDelay = 1;
+    /// The rush of the ball leaving the road for the bonus stage.
+    static constexpr std::string_view BonusEntrySound = "SFX_Speed_Boost";
 
     float minPlayerLevel = 10;
     float maxPlayerLevel = 60;

@@ -1,6 +1,7 @@
 #include "gameplay/level/remote_material_changer.h"
 
 #include "engine/core/strings.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/remote/publisher_extension.h"
 #include "framework/remote/remote_keys.h"
@@ -88,5 +89,21 @@ std::shared_ptr<engine::Material>
 RemoteMaterialChanger::GetSideRoadSecondSideMaterial(std::shared_ptr<engine::Material> own, int level) const {
     return Pick(RoadMaterialDict, sideRoadSecondSideMaterialList, std::move(own), level);
 }
+
+namespace {
+
+// The remote overrides name a theme by its place in these lists.
+const engine::Requires<RemoteMaterialChanger> remoteMaterialChangerNeeds([](const RemoteMaterialChanger& changer,
+                                                                            engine::RequiredFields& field) {
+    field("skyboxMaterialList", changer.skyboxMaterialList);
+    field("fogColorList", changer.fogColorList.size() == changer.skyboxMaterialList.size());
+    field("roadMaterialList", changer.roadMaterialList);
+    field("roadSideMaterialList", changer.roadSideMaterialList);
+    field("sideRoadMaterialList", changer.sideRoadMaterialList);
+    field("sideRoadSideMaterialList", changer.sideRoadSideMaterialList);
+    field("sideRoadSecondSideMaterialList", changer.sideRoadSecondSideMaterialList);
+});
+
+}  // namespace
 
 }  // namespace gameplay

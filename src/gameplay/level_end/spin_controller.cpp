@@ -1,6 +1,7 @@
 #include "gameplay/level_end/spin_controller.h"
 
 #include "engine/core/scheduler.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_events.h"
@@ -132,5 +133,19 @@ void SpinController::OnRewardFailed() {
 void SpinController::OnRewardSkipped() {
     OnRewardFailed();
 }
+
+namespace {
+
+const engine::Requires<SpinController> spinControllerNeeds([](const SpinController& spin,
+                                                              engine::RequiredFields& field) {
+    field("root", spin.root);
+    field("rotateRoot", spin.rotateRoot);
+    field("spinButton", spin.spinButton);
+    field("skipButton", spin.skipButton);
+    field("claimTextField", spin.claimTextField);
+    field("playRewardedAd", spin.playRewardedAd);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,6 +1,7 @@
 #include "gameplay/obstacles/breakables.h"
 
 #include "engine/physics/physics.h"
+#include "engine/scene/required_fields.h"
 #include "engine/scene/world.h"
 #include "gameplay/effects/play_fx.h"
 
@@ -71,5 +72,23 @@ void GroundOffsetManager::SetAllOffsets() {
         for (GroundOffsetController* controller : root->GetAllInChildren<GroundOffsetController>())
             controller->CheckAndSetGround();
 }
+
+namespace {
+
+const engine::Requires<BreakableController> breakableControllerNeeds([](const BreakableController& breakable,
+                                                                        engine::RequiredFields& field) {
+    field("mCollider", breakable.mCollider);
+    field("onePiece", breakable.onePiece);
+    // A pane breaks into its shards, which are gone soon after; a breakable wall bursts instead.
+    const bool isWhole = breakable.mCollider && breakable.mCollider->IsEnabled();
+    if (isWhole && !dynamic_cast<const WallBreakableController*>(&breakable)) field("pieceList", breakable.pieceList);
+});
+
+const engine::Requires<WallBreakableController> wallBreakableControllerNeeds([](const WallBreakableController& wall,
+                                                                                engine::RequiredFields& field) {
+    field("breakParticleList", wall.breakParticleList);
+});
+
+}  // namespace
 
 }  // namespace gameplay

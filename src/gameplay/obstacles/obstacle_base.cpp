@@ -1,6 +1,7 @@
 #include "gameplay/obstacles/obstacle_base.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
@@ -51,5 +52,13 @@ void StabbaObstacle::PlayerDetectorOnContactEnter(PlayerManager& ball, bool atPl
     ReportHit(ball, atPlayerFront);
     if (stabbaAnimator) stabbaAnimator->CrossFade(closeAnimation, 0);
 }
+
+namespace {
+
+const engine::Requires<ObstacleBase> obstacleBaseNeeds([](const ObstacleBase& obstacle, engine::RequiredFields& field) {
+    field("playerDetector", obstacle.playerDetector);
+});
+
+}  // namespace
 
 }  // namespace gameplay

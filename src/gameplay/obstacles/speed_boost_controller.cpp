@@ -1,5 +1,6 @@
 #include "gameplay/obstacles/speed_boost_controller.h"
 
+#include "engine/scene/required_fields.h"
 #include "gameplay/ball/ball_locomotion.h"
 #include "gameplay/effects/play_fx.h"
 #include "gameplay/player/player_manager.h"
@@ -52,5 +53,14 @@ void SpeedBoostController::OnContact(PlayerManager& ball, bool /*atPlayerFront*/
     ball.ApplyBonusSpeed(ball.GetSpeed() * (running == 0 ? FirstBoostFactor : StackedBoostFactor));
     EndBoostAfter(engine::Lifetime::Process(), ball, ball.CreateAndGetSpeedParticle(), duration);
 }
+
+namespace {
+
+const engine::Requires<SpeedBoostController> speedBoostControllerNeeds([](const SpeedBoostController& pad,
+                                                                          engine::RequiredFields& field) {
+    field("playerDetector", pad.playerDetector);
+});
+
+}  // namespace
 
 }  // namespace gameplay

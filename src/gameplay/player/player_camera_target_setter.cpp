@@ -1,5 +1,6 @@
 #include "gameplay/player/player_camera_target_setter.h"
 
+#include "engine/scene/required_fields.h"
 #include "gameplay/player/player_manager.h"
 #include "gameplay/rails/player_physic_handler.h"
 
@@ -40,5 +41,14 @@ void PlayerCameraTargetSetter::OnUpdate() {
 void PlayerCameraTargetSetter::OnLateUpdate() {
     if (_frameCount != 1) SetVerticalAngleValueByDelta();
 }
+
+namespace {
+
+const engine::Requires<PlayerCameraTargetSetter>
+    playerCameraTargetSetterNeeds([](const PlayerCameraTargetSetter& setter, engine::RequiredFields& field) {
+        field("copyTransformRotation", setter.copyTransformRotation);
+    });
+
+}  // namespace
 
 }  // namespace gameplay

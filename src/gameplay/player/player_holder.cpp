@@ -1,5 +1,7 @@
 #include "gameplay/player/player_holder.h"
 
+#include "engine/scene/required_fields.h"
+
 namespace gameplay {
 namespace {
 
@@ -28,5 +30,14 @@ void PlayerHolder::OnStart() {
     ball.SetPlayerCameraTargetCopyTransformAndInit(Object());
     OnPlayerCreated.Raise();
 }
+
+namespace {
+
+const engine::Requires<PlayerHolder> playerHolderNeeds([](const PlayerHolder& holder, engine::RequiredFields& field) {
+    field("playerParentTemplate", holder.playerParentTemplate);
+    field("follower", holder.follower);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,5 +1,6 @@
 #include "gameplay/player/player_manager.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
 #include "framework/remote/publisher_events.h"
@@ -174,15 +175,19 @@ void PlayerManager::OnObstacleHit(ObstacleType obstType, int damageAmount, bool 
     if (_isDead) return;
     OnParticleRequested.Raise("DamageParticle");
     DecreaseNumberLevel(damageAmount);
-    if (obstType == ObstacleType::Bump) {
+    switch (ReactionOf(obstType)) {
+    case ObstacleReaction::Bump:
         if (_ballManager) _ballManager->PlayBumpAnimation();
-    } else if (Crashes(obstType) && !_isDead) {
-        Crash(atPlayerFront);
+        break;
+    case ObstacleReaction::Crash:
+        if (!_isDead) Crash(atPlayerFront);
+        break;
+    case ObstacleReaction::None: break;
     }
 }
 
 bool PlayerManager::Crashes(ObstacleType obstType) {
-    return obstType != ObstacleType::Bump && obstType != ObstacleType::BreakableDoor;
+    return ReactionOf(obstType) == ObstacleReaction::Crash;
 }
 
 void PlayerManager::SideStep(float metres) {
@@ -381,5 +386,20 @@ void PlayerManager::SetPlayerCameraTargetCopyTransformAndInit(engine::GameObject
     cameraTargetSetter->SetPlayerManager(*this);
     cameraTargetSetter->Init();
 }
+
+namespace {
+
+const engine::Requires<PlayerManager> playerManagerNeeds([](const PlayerManager& ball, engine::RequiredFields& field) {
+    field("numberLevelTextHolder", ball.numberLevelTextHolder);
+    field("playerController", ball.playerController);
+    field("cameraTargetController", ball.cameraTargetController);
+    field("playerAnimation", ball.playerAnimation);
+    field("levelTextHolder", ball.levelTextHolder);
+    field("cameraTarget", ball.cameraTarget);
+    field("cameraTargetSetter", ball.cameraTargetSetter);
+    field("playerShieldField", ball.playerShieldField);
+});
+
+}  // namespace
 
 }  // namespace gameplay

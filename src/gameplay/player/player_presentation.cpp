@@ -1,5 +1,6 @@
 #include "gameplay/player/player_presentation.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/ball/ball_scale_handler.h"
 #include "gameplay/level/level.h"
@@ -96,5 +97,20 @@ void PlayerAnimation::PlayBonusEndAnimation() {
                     .SetEase(engine::Ease::Flash)
                     .SetLoops(IdleLoops);
 }
+
+namespace {
+
+const engine::Requires<PlayerBonusCollision> playerBonusCollisionNeeds([](const PlayerBonusCollision& collision,
+                                                                          engine::RequiredFields& field) {
+    field("bonusCollisionCollider", collision.bonusCollisionCollider);
+    field("playerManager", collision.playerManager);
+});
+
+const engine::Requires<PlayerAnimation> playerAnimationNeeds([](const PlayerAnimation& animation,
+                                                                engine::RequiredFields& field) {
+    field("animationRoot", animation.animationRoot);
+});
+
+}  // namespace
 
 }  // namespace gameplay

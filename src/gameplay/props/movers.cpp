@@ -1,6 +1,7 @@
 #include "gameplay/props/movers.h"
 
 #include "engine/core/wait.h"
+#include "engine/scene/required_fields.h"
 
 #include <glm/gtx/norm.hpp>
 
@@ -87,5 +88,19 @@ engine::Task<> UpDownMover::MoveUpAndDown() {
             target.SetPosition(next);
     }
 }
+
+namespace {
+
+const engine::Requires<MoverAndRotator> moverAndRotatorNeeds([](const MoverAndRotator& mover,
+                                                                engine::RequiredFields& field) {
+    field("transforms", mover.transforms);
+});
+
+const engine::Requires<UpDownMover> upDownMoverNeeds([](const UpDownMover& mover, engine::RequiredFields& field) {
+    field("upPoint", mover.upPoint);
+    field("downPoint", mover.downPoint);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,5 +1,6 @@
 #include "gameplay/rails/player_physic_handler.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/scene/world.h"
 #include "gameplay/ball/ball_locomotion.h"
 #include "gameplay/player/player_manager.h"
@@ -179,5 +180,20 @@ void PlayerPhysicHandler::OnUpdate() {
 void PlayerPhysicHandler::OnLateUpdate() {
     if (_inPhysicMode) SetFollowerAndLocalPoses();
 }
+
+namespace {
+
+const engine::Requires<PlayerPhysicHandler> playerPhysicHandlerNeeds([](const PlayerPhysicHandler& physics,
+                                                                        engine::RequiredFields& field) {
+    field("mRigidbody", physics.mRigidbody);
+    field("collisionSphere", physics.collisionSphere);
+    field("triggerSphere", physics.triggerSphere);
+    field("cameraTarget", physics.cameraTarget);
+    field("ballLocomotion", physics.ballLocomotion);
+    field("playerController", physics.playerController);
+    field("cameraTargetController", physics.cameraTargetController);
+});
+
+}  // namespace
 
 }  // namespace gameplay

@@ -1,5 +1,6 @@
 #include "metagame/buttons/popup_button.h"
 
+#include "engine/scene/required_fields.h"
 #include "metagame/popups/chronometer.h"
 #include "metagame/popups/popup_manager.h"
 
@@ -94,5 +95,19 @@ void TimerPopupButtonBase::OnTimerFinished() {
     EnableTimer = false;
     if (OnTimerFinishedAction) OnTimerFinishedAction();
 }
+
+namespace {
+
+const engine::Requires<PopupButtonBase> popupButtonBaseNeeds([](const PopupButtonBase& button,
+                                                                engine::RequiredFields& field) {
+    field("button", button.button);
+});
+
+const engine::Requires<UnlockRewardButton> unlockRewardButtonNeeds([](const UnlockRewardButton& button,
+                                                                      engine::RequiredFields& field) {
+    field("counterTextField", button.counterTextField);
+});
+
+}  // namespace
 
 }  // namespace metagame

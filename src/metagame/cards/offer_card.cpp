@@ -1,6 +1,7 @@
 #include "metagame/cards/offer_card.h"
 
 #include "engine/core/strings.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/remote/halvex_params.h"
 #include "framework/remote/publisher_events.h"
@@ -106,5 +107,15 @@ void OfferCard::Report(std::string_view eventKey) const {
         eventKey,
         framework::HalvexParams::New().Set("name", CurrentPopupOffer ? CurrentPopupOffer->GetOfferName() : ""));
 }
+
+namespace {
+
+const engine::Requires<OfferCard> offerCardNeeds([](const OfferCard& card, engine::RequiredFields& field) {
+    field("offerImage", card.offerImage);
+    field("offerNameTextField", card.offerNameTextField);
+    field("offerDurationTextField", card.offerDurationTextField);
+});
+
+}  // namespace
 
 }  // namespace metagame

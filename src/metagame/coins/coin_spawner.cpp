@@ -3,6 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/required_fields.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_node.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
@@ -23,6 +26,25 @@ constexpr float ShrinkLength = 0.15f;
 engine::Random& CoinRandom() {
     static engine::Random random(0xC011);
     return random;
+}
+
+/// Canvas units for one screen pixel under the spawner; 1 off a canvas.
+float UnitsPerPixel(const engine::GameObject& spawner) {
+    const auto* node = spawner.Get<engine::RectNode>();
+    const engine::Canvas* canvas = node ? node->FindCanvas() : nullptr;
+    const float scale = canvas ? canvas->ScaleFactor() : 1;
+    return scale > 0 ? 1 / scale : 1;
+}
+
+/// Where the counter stands among the spawner's coins. An interface element is placed by its anchors, not by its
+/// local position, so the two are compared on the screen; elsewhere the local position is that place.
+engine::Vec3 CounterPosition(const engine::GameObject& spawner, const engine::GameObject* counter) {
+    if (!counter) return engine::Vec3(0);
+    const auto* own = spawner.Get<engine::RectNode>();
+    const auto* target = counter->Get<engine::RectNode>();
+    if (!own || !target) return counter->LocalPosition();
+    const engine::Vec2 offset = target->ScreenRect().Center() - own->ScreenRect().Center();
+    return engine::Vec3(offset * UnitsPerPixel(spawner), 0);
 }
 
 }  // namespace
@@ -110,11 +132,15 @@ void CoinSpawner::SpawnCoins(engine::Vec3 worldPos, int coinParticleCount, int o
         const engine::Vec2 inCircle = engine::Vec2(direction.x, direction.y) * CoinRandom().Value();
         start += engine::Vec3(inCircle * screen, 0);
     }
+    // Screen pixels from the centre, as canvas units from the spawner's centre.
+    const float units = UnitsPerPixel(Object());
+    start.x *= units;
+    start.y *= units;
     const int value = overwriteValuePerCoin == -1 ? 1 : overwriteValuePerCoin;
     if (coinParticleCount <= 0) return;
     framework::PoolManager* pool = framework::Singleton::Get<framework::PoolManager>();
     if (!pool) return;
-    const engine::Vec3 target = coinText ? coinText->LocalPosition() : engine::Vec3(0);
+    const engine::Vec3 target = CounterPosition(Object(), coinText.Get());
     for (int i = 0; i < coinParticleCount; ++i) {
         Coin& coin = pool->GetObject<Coin>();
         coin.Object().SetParent(&Object(), engine::Keep::LocalPose);
@@ -132,5 +158,14 @@ void CoinSpawner::IncreaseScore(int amount) {
     framework::GameManager* game = framework::Singleton::Get<framework::GameManager>();
     if (game && game->scoreManager) game->scoreManager->IncreaseScore(amount);
 }
+
+namespace {
+
+// The coins fly to the counter.
+const engine::Requires<CoinSpawner> coinSpawnerNeeds([](const CoinSpawner& spawner, engine::RequiredFields& field) {
+    field("coinText", spawner.coinText);
+});
+
+}  // namespace
 
 }  // namespace metagame

@@ -6,6 +6,7 @@
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_extension.h"
 #include "metagame/cosmetics/cosmetic_encoder.h"
+#include "metagame/cosmetics/cosmetic_kind.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -13,8 +14,6 @@
 namespace metagame {
 namespace {
 
-constexpr std::string_view CostumeKey = "v1_shop_costume_property";
-constexpr std::string_view AccessoryKey = "v1_shop_accessory_property";
 constexpr std::string_view EndGameRewardKey = "v1_shop_end_game_reward";
 constexpr int UnorderedStorePlace = 999999999;
 constexpr engine::Color MessageColor{1, 0, 0, 1};
@@ -119,10 +118,12 @@ void CosmeticManager::Initialize(framework::GameManager* gameManager,
     MergeSaved(_saveData.AccessoryList, _accessoryDataDict);
 
     ApplyRemote(_costumeDataDict,
-                framework::PublisherExtension::GetRemoteString(CostumeKey, costumes.SetAndGetLocalRemoteKey()),
+                framework::PublisherExtension::GetRemoteString(CosmeticKind<CostumeData>::remoteKey,
+                                                               costumes.SetAndGetLocalRemoteKey()),
                 &endGameText);
     ApplyRemote(_accessoryDataDict,
-                framework::PublisherExtension::GetRemoteString(AccessoryKey, accessories.SetAndGetLocalRemoteKey()),
+                framework::PublisherExtension::GetRemoteString(CosmeticKind<AccessoryData>::remoteKey,
+                                                               accessories.SetAndGetLocalRemoteKey()),
                 nullptr);
     SaveAll();
     engine::CallAfter(this, DelayedInitSeconds, &CosmeticManager::DelayedInit);

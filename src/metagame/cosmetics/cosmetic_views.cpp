@@ -1,5 +1,6 @@
 #include "metagame/cosmetics/cosmetic_views.h"
 
+#include "engine/scene/required_fields.h"
 #include "gameplay/effects/particle_manager.h"
 #include "metagame/cosmetics/cosmetic_manager.h"
 
@@ -140,5 +141,27 @@ void CostumeCollectableParticleController::OnDisable() {
     if (_current) _current->Destroy();
     _current = {};
 }
+
+namespace {
+
+const engine::Requires<PlayerCostumeController> playerCostumeControllerNeeds([](const PlayerCostumeController& costume,
+                                                                                engine::RequiredFields& field) {
+    field("trailParent", costume.trailParent);
+    field("baseModel", costume.baseModel);
+    field("particleManager", costume.particleManager);
+});
+
+const engine::Requires<AccessoryController> accessoryControllerNeeds([](const AccessoryController& accessory,
+                                                                        engine::RequiredFields& field) {
+    field("sizeSource", accessory.sizeSource);
+});
+
+const engine::Requires<CostumeCollectableParticleController> costumeCollectableParticleControllerNeeds(
+    [](const CostumeCollectableParticleController& particles, engine::RequiredFields& field) {
+        field("targetParent", particles.targetParent);
+        field("cosmeticManager", particles.cosmeticManager);
+    });
+
+}  // namespace
 
 }  // namespace metagame

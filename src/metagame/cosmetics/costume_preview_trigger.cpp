@@ -1,5 +1,6 @@
 #include "metagame/cosmetics/costume_preview_trigger.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/helpers/live_objects.h"
 #include "framework/registry/singleton.h"
 #include "gameplay/effects/play_fx.h"
@@ -79,5 +80,16 @@ void CostumePreviewTrigger::OnTriggerEnter(engine::Collider& other) {
     gameplay::PlayFx::ChangeCostume();
     Close();
 }
+
+namespace {
+
+const engine::Requires<CostumePreviewTrigger> costumePreviewTriggerNeeds([](const CostumePreviewTrigger& trigger,
+                                                                            engine::RequiredFields& field) {
+    field("root", trigger.root);
+    field("previewRootCostume", trigger.previewRootCostume);
+    field("previewRootAcc", trigger.previewRootAcc);
+});
+
+}  // namespace
 
 }  // namespace metagame

@@ -1,5 +1,6 @@
 #include "metagame/offers/generic_offer_controller.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
@@ -186,5 +187,14 @@ SpecialOfferPopup* GenericOfferController::OfferBonusFinished(int targetValue, i
     }
     return popup;
 }
+
+namespace {
+
+const engine::Requires<GenericOfferController> genericOfferControllerNeeds([](const GenericOfferController& offers,
+                                                                              engine::RequiredFields& field) {
+    field("offerBundleList", !offers.offerBundleList.empty());
+});
+
+}  // namespace
 
 }  // namespace metagame

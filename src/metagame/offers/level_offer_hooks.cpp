@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "engine/core/random.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/helpers/general_helper.h"
 #include "framework/registry/singleton.h"
@@ -194,5 +195,15 @@ void LevelOfferHooks::ShowEndGameUpgradePopup() {
         }
     level->ShowProgressUI();
 }
+
+namespace {
+
+const engine::Requires<LevelOfferHooks> levelOfferHooksNeeds([](const LevelOfferHooks& hooks,
+                                                                engine::RequiredFields& field) {
+    field("genericOfferController", hooks.genericOfferController);
+    field("checkCostumePreview", hooks.checkCostumePreview);
+});
+
+}  // namespace
 
 }  // namespace metagame

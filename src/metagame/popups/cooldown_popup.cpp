@@ -1,5 +1,7 @@
 #include "metagame/popups/cooldown_popup.h"
 
+#include "engine/tween/tweens.h"
+
 namespace metagame {
 
 void CooldownPopupBase::SetCard(ICooldownTarget& target, std::shared_ptr<Chronometer> chronometer) {
@@ -31,18 +33,16 @@ void CooldownPopupBase::OnTickingEnd(Chronometer&) {
 
 engine::Task<> CooldownPopupBase::ShrinkAndClose() {
     if (midGroundImage) {
-        engine::GameObject& panel = *midGroundImage;
-        const engine::Vec3 start = panel.LocalScale();
-        float timer = 0;
-        while (timer < CloseSeconds) {
-            co_await engine::EndOfFrame();
-            timer += engine::Time::Delta();
-            const float share = std::min(timer / CloseSeconds, 1.0f);
-            panel.SetLocalScale({start.x - start.x * closeCurveX.Evaluate(share),
-                                 start.y - start.y * closeCurveY.Evaluate(share),
-                                 start.z - start.z * closeCurveZ.Evaluate(share)});
-        }
-        panel.SetLocalScale(0);
+        engine::Ref<engine::GameObject> panel = midGroundImage;
+        const engine::Vec3 start = panel->LocalScale();
+        // The panel keeps its scale for the frame of the last tick, and shrinks from the next.
+        co_await engine::TweenRoutine(*this, panel.GetLifetime(), CloseSeconds, 0, [=, this](float share) {
+            if (share > 0)
+                panel->SetLocalScale({start.x - start.x * closeCurveX.Evaluate(share),
+                                      start.y - start.y * closeCurveY.Evaluate(share),
+                                      start.z - start.z * closeCurveZ.Evaluate(share)});
+        });
+        if (panel) panel->SetLocalScale(0);
     }
     OnPopupClosed();
 }

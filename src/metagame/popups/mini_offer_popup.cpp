@@ -1,6 +1,7 @@
 #include "metagame/popups/mini_offer_popup.h"
 
 #include "ads/reward_adapters.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/remote/halvex_params.h"
 #include "framework/remote/publisher_events.h"
@@ -171,5 +172,21 @@ void MiniOfferPopup::OnCloseButtonClicked() {
     if (CurrentPopupOffer)
         if (const auto declined = CurrentPopupOffer->OnOfferDeclinedAction()) declined();
 }
+
+namespace {
+
+const engine::Requires<MiniOfferPopup> miniOfferPopupNeeds([](const MiniOfferPopup& offer,
+                                                              engine::RequiredFields& field) {
+    field("rewardedButton", offer.rewardedButton);
+    field("unlockRewardButton", offer.unlockRewardButton);
+    field("priceButton", offer.priceButton);
+    field("normalButton", offer.normalButton);
+    field("offerImage", offer.offerImage);
+    field("offerNameTextField", offer.offerNameTextField);
+    field("offerDurationTextField", offer.offerDurationTextField);
+    field("priceTextField", offer.priceTextField);
+});
+
+}  // namespace
 
 }  // namespace metagame

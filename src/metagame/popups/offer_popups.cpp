@@ -1,6 +1,7 @@
 #include "metagame/popups/offer_popups.h"
 
 #include "engine/core/strings.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/score/score_manager.h"
 
@@ -98,5 +99,23 @@ void OfferChoicePopup::OnPopupClosed() {
     PopupBase::OnPopupClosed();
     UnregisterUpdateCard();
 }
+
+namespace {
+
+const engine::Requires<OfferPopupBase> offerPopupBaseNeeds([](const OfferPopupBase& popup,
+                                                              engine::RequiredFields& field) {
+    field("closeButton", popup.closeButton);
+    field("backgroundImage", popup.backgroundImage);
+    field("spawnRoot", popup.spawnRoot);
+    field("cardTemplate", popup.cardTemplate);
+    field("titleTextField", popup.titleTextField);
+});
+
+const engine::Requires<OfferChoicePopup> offerChoicePopupNeeds([](const OfferChoicePopup& popup,
+                                                                  engine::RequiredFields& field) {
+    field("buttonList", popup.buttonList);
+});
+
+}  // namespace
 
 }  // namespace metagame

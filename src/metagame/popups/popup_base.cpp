@@ -1,10 +1,10 @@
 #include "metagame/popups/popup_base.h"
 
+#include "engine/scene/required_fields.h"
+#include "engine/tween/tweens.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "metagame/popups/popup_manager.h"
-
-#include <algorithm>
 
 namespace metagame {
 
@@ -87,12 +87,8 @@ engine::Task<> PopupBase::FillImageAlpha(engine::Ref<engine::UiImage> image, flo
     if (!image) co_return;
     const float target = image.Get() == backgroundImage.Get() ? _backgroundAlpha : image->color.a;
     // Each drawn frame already carries its share, and a fade of no length ends at once.
-    for (float timer = engine::Time::Delta(); timer < duration; timer += engine::Time::Delta()) {
-        image->color.a = target * std::clamp(timer / duration, 0.0f, 1.0f);
-        co_await engine::EndOfFrame();
-        if (!image) co_return;
-    }
-    image->color.a = target;
+    co_await engine::TweenRoutine(*this, image.GetLifetime(), duration, engine::Time::Delta(),
+                                  [image, target](float share) { image->color.a = target * share; });
 }
 
 engine::Task<> PopupBase::DelayOpen(engine::Ref<engine::GameObject> target, float delay) {
@@ -108,29 +104,21 @@ engine::Task<> PopupBase::ScaleOpen(engine::Ref<engine::GameObject> target, floa
     const engine::Vec3 rest = target.Get() == midGroundImage.Get() ? _restScale : target->LocalScale();
     const engine::Vec3 start = isReverse ? rest : engine::Vec3(0);
     const engine::Vec3 end = isReverse ? engine::Vec3(0) : rest;
-    for (float timer = engine::Time::Delta(); timer < duration; timer += engine::Time::Delta()) {
-        const float t = timer / duration;
-        target->SetLocalScale(start + (end - start) * engine::Vec3(scaleCurveX.Evaluate(t), scaleCurveY.Evaluate(t),
-                                                                   scaleCurveZ.Evaluate(t)));
-        co_await engine::EndOfFrame();
-        if (!target) co_return;
-    }
-    target->SetLocalScale(end);
+    co_await engine::TweenRoutine(*this, target.GetLifetime(), duration, engine::Time::Delta(), [=, this](float t) {
+        target->SetLocalScale(t >= 1 ? end
+                                     : start + (end - start) * engine::Vec3(scaleCurveX.Evaluate(t),
+                                                                            scaleCurveY.Evaluate(t),
+                                                                            scaleCurveZ.Evaluate(t)));
+    });
 }
 
 engine::Task<> PopupBase::PositionOpen(engine::Ref<engine::GameObject> target, float duration) {
     if (!target) co_return;
     const engine::Vec3 start = target.Get() == midGroundImage.Get() ? _restPosition : target->LocalPosition();
-    const auto place = [&](float t) {
+    co_await engine::TweenRoutine(*this, target.GetLifetime(), duration, engine::Time::Delta(), [=, this](float t) {
         target->SetLocalPosition(
             engine::Vec3(offsetCurveX.Evaluate(t), offsetCurveY.Evaluate(t), offsetCurveZ.Evaluate(t)) * start);
-    };
-    for (float timer = engine::Time::Delta(); timer < duration; timer += engine::Time::Delta()) {
-        place(timer / duration);
-        co_await engine::EndOfFrame();
-        if (!target) co_return;
-    }
-    place(1);
+    });
 }
 
 void PopupBase::RememberRestingLook() {
@@ -175,5 +163,13 @@ void PopupBase::OnPopupClosed() {
 void PopupBase::OnCloseButtonClicked() {
     OnPopupClosed();
 }
+
+namespace {
+
+const engine::Requires<PopupBase> popupBaseNeeds([](const PopupBase& popup, engine::RequiredFields& field) {
+    field("midGroundImage", popup.midGroundImage);
+});
+
+}  // namespace
 
 }  // namespace metagame

@@ -1,5 +1,6 @@
 #include "metagame/popups/popup_manager.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/publisher_extension.h"
@@ -104,5 +105,24 @@ void PopupManager::CloseLessonPopup() {
     if (kept == _persistentPopupDict.end() || !kept->second) throw std::logic_error("No lesson menu is kept to close.");
     kept->second->OnPopupClosed();
 }
+
+namespace {
+
+const engine::Requires<PopupManager> popupManagerNeeds([](const PopupManager& popups, engine::RequiredFields& field) {
+    // A template for each kind of popup that the game's flow opens.
+    const auto holds = [&](PopupType type) {
+        return std::ranges::any_of(popups.popupBaseList, [type](const PopupTemplate& popup) {
+            return popup.popupType == type && popup.build;
+        });
+    };
+    field("popupBaseList[OfferChoice]", holds(PopupType::OfferChoice));
+    field("popupBaseList[MiniOffer]", holds(PopupType::MiniOffer));
+    field("popupBaseList[OfferCentered]", holds(PopupType::OfferCentered));
+    field("popupBaseList[OfferCentered2]", holds(PopupType::OfferCentered2));
+    field("miniOfferSpawnTransform", popups.miniOfferSpawnTransform);
+    field("oneTimeSpecialOffer", popups.oneTimeSpecialOffer);
+});
+
+}  // namespace
 
 }  // namespace metagame

@@ -1,5 +1,6 @@
 #include "metagame/progress/progress_manager.h"
 
+#include "engine/tween/tweens.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/list_extensions.h"
 #include "framework/registry/singleton.h"
@@ -27,16 +28,14 @@ void ProgressToggle::ScaleTo(engine::Vec3 target, float scaleSpeed) {
 
 engine::Task<> ProgressToggle::ScaleRoutine(engine::Vec3 target, float scaleSpeed) {
     const engine::Vec3 start = Object().LocalScale();
-    float timer = 0;
-    while (true) {
-        timer += engine::Time::Delta() * scaleSpeed;
-        if (timer >= 1 || scaleSpeed <= 0) {
-            Object().SetLocalScale(target);
-            co_return;
-        }
-        Object().SetLocalScale(start + (target - start) * engine::Clamp01(timer));
-        co_await engine::EndOfFrame();
+    if (scaleSpeed <= 0) {
+        Object().SetLocalScale(target);
+        co_return;
     }
+    // A rate of 1 / seconds, whose first drawn frame already carries its share.
+    co_await engine::TweenRoutine(
+        *this, &Object(), 1 / scaleSpeed, engine::Time::Delta(),
+        [this, start, target](float t) { Object().SetLocalScale(t >= 1 ? target : start + (target - start) * t); });
 }
 
 void ProgressManager::OnCreate() {

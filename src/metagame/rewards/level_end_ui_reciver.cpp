@@ -1,5 +1,6 @@
 #include "metagame/rewards/level_end_ui_reciver.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/tween/tweens.h"
 #include "framework/registry/singleton.h"
 #include "metagame/cosmetics/cosmetic_manager.h"
@@ -30,5 +31,16 @@ void LevelEndUIReciver::ShowProgress(float progress) {
 void LevelEndUIReciver::OnDisable() {
     _fillTween.Kill();
 }
+
+namespace {
+
+const engine::Requires<LevelEndUIReciver> levelEndUIReciverNeeds([](const LevelEndUIReciver& receiver,
+                                                                    engine::RequiredFields& field) {
+    field("siluetImage", receiver.siluetImage);
+    field("cosmeticImage", receiver.cosmeticImage);
+    field("percentText", receiver.percentText);
+});
+
+}  // namespace
 
 }  // namespace metagame

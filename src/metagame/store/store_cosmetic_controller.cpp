@@ -1,5 +1,6 @@
 #include "metagame/store/store_cosmetic_controller.h"
 
+#include "engine/scene/required_fields.h"
 #include "framework/registry/singleton.h"
 #include "metagame/cosmetics/cosmetic_manager.h"
 #include "metagame/store/store_ui_manager.h"
@@ -45,5 +46,14 @@ void StoreCosmeticController::StoreUIManagerOnOnSelect(CosmeticData& item, bool 
     const bool isLocked = item.flags.showed && !item.flags.unlocked;
     ShowBlueprint(isLocked ? item.siluetShopBlueprint : item.shopBlueprint, isAccessory);
 }
+
+namespace {
+
+const engine::Requires<StoreCosmeticController>
+    storeCosmeticControllerNeeds([](const StoreCosmeticController& controller, engine::RequiredFields& field) {
+        field("targetParent", controller.targetParent);
+    });
+
+}  // namespace
 
 }  // namespace metagame

@@ -1,5 +1,6 @@
 #include "metagame/store/store_item_button.h"
 
+#include "engine/scene/required_fields.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/effects/play_fx.h"
 
@@ -96,5 +97,20 @@ void StoreItemButtonBase::PlayClickAnimation() {
         .SetRealTime();
     gameplay::PlayFx::StoreButtonClick();
 }
+
+namespace {
+
+const engine::Requires<StoreItemButtonBase> storeItemButtonBaseNeeds([](const StoreItemButtonBase& button,
+                                                                        engine::RequiredFields& field) {
+    field("itemButton", button.itemButton);
+    field("backgroundImage", button.backgroundImage);
+    field("itemImageSprite", button.itemImageSprite);
+    field("lockImage", button.lockImage);
+    field("unlockLevelText", button.unlockLevelText);
+    field("unlockLevelBadge", button.unlockLevelBadge);
+    field("cosmeticNameText", button.cosmeticNameText);
+});
+
+}  // namespace
 
 }  // namespace metagame

@@ -4,7 +4,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "metagame/cosmetics/cosmetic_manager.h"
+#include "metagame/cosmetics/cosmetic_kind.h"
 
 namespace metagame {
 
@@ -72,12 +72,7 @@ public:
     T* Item() const { return _item; }
 
 protected:
-    bool IsWorn() const override {
-        if constexpr (std::is_same_v<T, CostumeData>)
-            return _item && _manager->GetCurrentCostumeData() == _item;
-        else
-            return _item && _manager->GetCurrentAccessoryData() == _item;
-    }
+    bool IsWorn() const override { return _item && CosmeticKind<T>::Worn(*_manager) == _item; }
     void RaiseTyped() override {
         if (_item) OnTypedSelect.Raise(*this, *_item);
     }

@@ -1,5 +1,7 @@
 #include "metagame/store/store_tab.h"
 
+#include "engine/scene/required_fields.h"
+
 namespace metagame {
 
 void StoreTabBase::InitializeBase() {
@@ -31,14 +33,9 @@ void StoreTabBase::SetTabHorizontalPosition() {
 
 template <class T>
 void StoreTab<T>::Initialize(CosmeticManager& manager, const CosmeticResources& resources) {
-    if constexpr (std::is_same_v<T, CostumeData>)
-        _dataList = manager.GetCostumeDataList();
-    else
-        _dataList = manager.GetAccessoryDataList();
+    _dataList = CosmeticKind<T>::List(manager);
     if (_dataList.empty()) return;
-    const std::string& defaultName = std::is_same_v<T, CostumeData>
-                                         ? resources.costumeContainer.DefaultName()
-                                         : resources.accessoryContainerContainer.DefaultName();
+    const std::string& defaultName = CosmeticKind<T>::DefaultName(resources);
     engine::GameObject& parent = itemButtonParent ? *itemButtonParent : Object();
     for (T* item : _dataList) {
         if (!storeItemButton) break;
@@ -51,5 +48,26 @@ void StoreTab<T>::Initialize(CosmeticManager& manager, const CosmeticResources& 
 
 template class StoreTab<CostumeData>;
 template class StoreTab<AccessoryData>;
+
+namespace {
+
+const engine::Requires<StoreTabBase> storeTabBaseNeeds([](const StoreTabBase& tab, engine::RequiredFields& field) {
+    field("scrollRect", tab.scrollRect);
+    field("tabButton", tab.tabButton);
+    field("buttonImage", tab.buttonImage);
+    field("itemButtonParent", tab.itemButtonParent);
+});
+
+const engine::Requires<StoreTabCostume> storeTabCostumeNeeds([](const StoreTabCostume& tab,
+                                                                engine::RequiredFields& field) {
+    field("storeItemButton", tab.storeItemButton);
+});
+
+const engine::Requires<StoreTabAccessory> storeTabAccessoryNeeds([](const StoreTabAccessory& tab,
+                                                                    engine::RequiredFields& field) {
+    field("storeItemButton", tab.storeItemButton);
+});
+
+}  // namespace
 
 }  // namespace metagame

@@ -38,6 +38,7 @@ protected:
 template <class T>
 class StoreTab : public StoreTabBase {
 public:
+    using Data = T;
     using ItemButton = StoreItemButton<T>;
     /// Builds one item button; set by the content.
     engine::Template<ItemButton> storeItemButton;

@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/reward_adapters.h"
+#include "engine/scene/required_fields.h"
 #include "framework/camera/camera_manager.h"
 #include "framework/data/resource_container.h"
 #include "framework/game/game_manager.h"
@@ -23,8 +24,9 @@ using framework::PublisherEvents;
 
 constexpr float PlayerCameraPitch = 45;  ///< Degrees about x of the camera that the store hands back to.
 
-const char* TypeName(const CosmeticData& item) {
-    return item.Kind() == CosmeticType::Accessory ? "accessory" : "costume";
+template <class T>
+std::string TypeName() {
+    return std::string(CosmeticKind<T>::name);
 }
 
 void Hide(const engine::Ref<engine::Button>& button) {
@@ -39,6 +41,28 @@ StoreUIManager* StoreUIManager::Instance() {
 
 void StoreUIManager::ShowText(const engine::Ref<engine::Text>& text, bool isShown) {
     if (text) text->Object().SetActive(isShown);
+}
+
+template <class Visit>
+void StoreUIManager::ForEachTab(Visit&& visit) const {
+    for (const auto& tab : storeTabAccessoryList)
+        if (tab) visit(*tab);
+    for (const auto& tab : storeTabCostumeList)
+        if (tab) visit(*tab);
+}
+
+template <class Tab>
+void StoreUIManager::InitializeTabs(const std::vector<engine::Ref<Tab>>& tabs, CosmeticManager& cosmeticManager,
+                                    const CosmeticResources& resources) {
+    for (const auto& tab : tabs) {
+        if (!tab) continue;
+        tab->Initialize(cosmeticManager, resources);
+        WireTab(*tab);
+        for (auto* button : tab->Buttons()) {
+            button->OnTypedSelect.Subscribe(this, &StoreUIManager::FireOnItemSelect<typename Tab::Data>);
+            OnChange.Subscribe(button, &StoreItemButtonBase::UpdateButton);
+        }
+    }
 }
 
 void StoreUIManager::Initialize(framework::GameManager* gameManager,
@@ -64,24 +88,8 @@ void StoreUIManager::Initialize(framework::GameManager* gameManager,
     static const CosmeticResources NoCatalogue;
     const CosmeticResources& resources =
         resourceContainer.CosmeticResource() ? *resourceContainer.CosmeticResource() : NoCatalogue;
-    for (const auto& tab : storeTabAccessoryList) {
-        if (!tab) continue;
-        tab->Initialize(cosmeticManager, resources);
-        WireTab(*tab);
-        for (StoreItemButtonAccessory* button : tab->Buttons()) {
-            button->OnTypedSelect.Subscribe(this, &StoreUIManager::FireOnItemSelect<AccessoryData>);
-            OnChange.Subscribe(button, &StoreItemButtonBase::UpdateButton);
-        }
-    }
-    for (const auto& tab : storeTabCostumeList) {
-        if (!tab) continue;
-        tab->Initialize(cosmeticManager, resources);
-        WireTab(*tab);
-        for (StoreItemButtonCostume* button : tab->Buttons()) {
-            button->OnTypedSelect.Subscribe(this, &StoreUIManager::FireOnItemSelect<CostumeData>);
-            OnChange.Subscribe(button, &StoreItemButtonBase::UpdateButton);
-        }
-    }
+    InitializeTabs(storeTabAccessoryList, cosmeticManager, resources);
+    InitializeTabs(storeTabCostumeList, cosmeticManager, resources);
     if (openButton) openButton->OnClick.Subscribe(this, &StoreUIManager::OpenStore);
     if (closeButton) closeButton->OnClick.Subscribe(this, &StoreUIManager::CloseStore);
     CloseStoreInit();
@@ -106,11 +114,10 @@ void StoreUIManager::CloseAccessIfAdsInit() {
 }
 
 void StoreUIManager::WireTab(StoreTabBase& tab) {
-    // Opening one tab closes every other, of either kind.
-    for (const auto& other : storeTabAccessoryList)
-        if (other && other.Get() != &tab) tab.OnTabOpen.Subscribe(other.Get(), &StoreTabBase::CloseTab);
-    for (const auto& other : storeTabCostumeList)
-        if (other && other.Get() != &tab) tab.OnTabOpen.Subscribe(other.Get(), &StoreTabBase::CloseTab);
+    // Opening one tab closes every other, of any kind.
+    ForEachTab([&tab](StoreTabBase& other) {
+        if (&other != &tab) tab.OnTabOpen.Subscribe(&other, &StoreTabBase::CloseTab);
+    });
 }
 
 void StoreUIManager::OnDisable() {
@@ -146,10 +153,7 @@ void StoreUIManager::OpenStore() {
             _cameraManager->ForceCameraPose(CameraStateHelper::Special1, podiumCameraTransform->Position(),
                                             podiumCameraTransform->Rotation());
     }
-    for (const auto& tab : storeTabAccessoryList)
-        if (tab) tab->SetTabHorizontalPosition();
-    for (const auto& tab : storeTabCostumeList)
-        if (tab) tab->SetTabHorizontalPosition();
+    ForEachTab([](StoreTabBase& tab) { tab.SetTabHorizontalPosition(); });
     if (GameStateHandler* state = GameStateHandler::Instance()) {
         _oldState = state->CurrentState();
         state->ChangeGameState(GameState::Store);
@@ -195,16 +199,20 @@ void StoreUIManager::ClearButtonListeners() {
         if (*button) (*button)->OnClick.Unsubscribe(this);
 }
 
-void StoreUIManager::ShowAction(engine::Ref<engine::Button>& button, void (StoreUIManager::*action)()) {
-    if (!button) return;
-    button->Object().SetActive(true);
-    if (action) button->OnClick.Subscribe(this, action);
+void StoreUIManager::ShowAction(engine::Ref<engine::Button>& button) {
+    if (button) button->Object().SetActive(true);
 }
 
-bool StoreUIManager::IsWorn(const CosmeticData& item) const {
-    if (!_cosmeticManager) return false;
-    if (item.Kind() == CosmeticType::Accessory) return _cosmeticManager->GetCurrentAccessoryData() == &item;
-    return _cosmeticManager->GetCurrentCostumeData() == &item;
+template <class Action>
+void StoreUIManager::ShowAction(engine::Ref<engine::Button>& button, Action action) {
+    if (!button) return;
+    button->Object().SetActive(true);
+    button->OnClick.Subscribe(this, std::move(action));
+}
+
+template <class T>
+bool StoreUIManager::IsWorn(const T& item) const {
+    return _cosmeticManager && CosmeticKind<T>::Worn(*_cosmeticManager) == &item;
 }
 
 template <class T>
@@ -213,42 +221,36 @@ void StoreUIManager::FireOnItemSelect(StoreItemButton<T>& button, T& item) {
     _currentCosmetic = &item;
     if (titleText) titleText->text = item.storeName;
     PublisherEvents::HalvexEvent("select_store_item",
-                                 HalvexParams::New().Set("cosmetic_name", item.storeName).Set("type", TypeName(item)));
-    if constexpr (std::is_same_v<T, CostumeData>) {
-        ShowText(descriptionText, true);
-        if (descriptionText) descriptionText->text = item.description;
-    } else {
-        ShowText(descriptionText, false);
-    }
+                                 HalvexParams::New().Set("cosmetic_name", item.storeName).Set("type", TypeName<T>()));
+    const std::string* description = CosmeticKind<T>::Description(item);
+    ShowText(descriptionText, description != nullptr);
+    if (description && descriptionText) descriptionText->text = *description;
     ShowText(costText, false);
     ClearButtonListeners();
     CloseButtons();
-    constexpr bool IsCostume = std::is_same_v<T, CostumeData>;
     const CosmeticFlags& flags = item.flags;
     if (flags.showed && !flags.unlocked) {
         ShowText(descriptionText, true);
         if (descriptionText) descriptionText->text = fmt::format("Unlock at Level {}", item.endGameRewardOrder);
     } else if (flags.purchased) {
         if (IsWorn(item))
-            ShowAction(selectedButton, nullptr);
+            ShowAction(selectedButton);
         else
-            ShowAction(selectButton, IsCostume ? &StoreUIManager::SelectCostume : &StoreUIManager::SelectAccessory);
+            ShowAction(selectButton, [this] { Select<T>(); });
     } else if (flags.priced) {
         ShowText(costText, true);
         if (costText) costText->text = fmt::format("${}", item.cost);
-        ShowAction(buyButton, IsCostume ? &StoreUIManager::BuySelectedCostume : &StoreUIManager::BuySelectedAccessory);
+        ShowAction(buyButton, [this] { BuySelected<T>(); });
         const framework::ScoreManager* score = framework::Singleton::Get<framework::ScoreManager>();
         if (buyButton) buyButton->interactable = score && score->GameScore() >= item.cost;
     } else if (flags.rewarded) {
-        ShowAction(rewardedButton,
-                   IsCostume ? &StoreUIManager::RewardedSelectedCostume : &StoreUIManager::RewardedSelectedAccessory);
+        ShowAction(rewardedButton, [this] { RewardedSelected<T>(); });
     } else if (flags.free) {
-        ShowAction(freeButton,
-                   IsCostume ? &StoreUIManager::FreeGetSelectedCostume : &StoreUIManager::FreeGetSelectedAccessory);
+        ShowAction(freeButton, [this] { FreeGetSelected<T>(); });
     }
     OnChange.Raise();
     button.Selected();
-    OnSelect.Raise(item, item.Kind() == CosmeticType::Accessory);
+    OnSelect.Raise(item, CosmeticKind<T>::type == CosmeticType::Accessory);
 }
 
 template void StoreUIManager::FireOnItemSelect(StoreItemButton<CostumeData>&, CostumeData&);
@@ -263,26 +265,19 @@ template <class T>
 void StoreUIManager::Select() {
     T* item = Current<T>();
     if (!item) return;
-    constexpr bool IsCostume = std::is_same_v<T, CostumeData>;
-    if constexpr (IsCostume)
-        _cosmeticManager->ChangeCurrentCostume(item->cosmeticName);
-    else
-        _cosmeticManager->ChangeCurrentAccessory(item->cosmeticName);
+    CosmeticKind<T>::Wear(*_cosmeticManager, item->cosmeticName);
     CloseButtons();
-    ShowAction(selectedButton, nullptr);
+    ShowAction(selectedButton);
     OnChange.Raise();
     gameplay::PlayFx::StoreSelect();
     _isCurrentChange = true;
-    PublisherEvents::HalvexEvent(IsCostume ? "store_use_costume" : "store_use_accessory",
-                                 HalvexParams::New().Set("store_name", item->storeName).Set("type", TypeName(*item)));
+    PublisherEvents::HalvexEvent(CosmeticKind<T>::useEvent,
+                                 HalvexParams::New().Set("store_name", item->storeName).Set("type", TypeName<T>()));
 }
 
 template <class T>
 void StoreUIManager::Purchase(T& item) {
-    if constexpr (std::is_same_v<T, CostumeData>)
-        _cosmeticManager->PurchaseCostume(item);
-    else
-        _cosmeticManager->PurchaseAccessory(item);
+    CosmeticKind<T>::Purchase(*_cosmeticManager, item);
 }
 
 template <class T>
@@ -332,7 +327,7 @@ void StoreUIManager::RewardedSuccess(T& item) {
     if (!_cosmeticManager) return;
     Purchase(item);
     PublisherEvents::HalvexEvent("rw_store_purchase",
-                                 HalvexParams::New().Set("store_name", item.storeName).Set("type", TypeName(item)));
+                                 HalvexParams::New().Set("store_name", item.storeName).Set("type", TypeName<T>()));
     OnChange.Raise();
     _currentCosmetic = &item;
     Select<T>();
@@ -386,5 +381,28 @@ void StoreUIManager::SaveScore() {
     _gameManager->Record().score = score->GameScore();
     _gameManager->SaveRecord();
 }
+
+namespace {
+
+const engine::Requires<StoreUIManager> storeUIManagerNeeds([](const StoreUIManager& store,
+                                                              engine::RequiredFields& field) {
+    field("storeTabAccessoryList", store.storeTabAccessoryList);
+    field("storeTabCostumeList", store.storeTabCostumeList);
+    field("descriptionText", store.descriptionText);
+    field("titleText", store.titleText);
+    field("costText", store.costText);
+    field("rewardedButton", store.rewardedButton);
+    field("buyButton", store.buyButton);
+    field("selectButton", store.selectButton);
+    field("selectedButton", store.selectedButton);
+    field("freeButton", store.freeButton);
+    field("podiumCameraTransform", store.podiumCameraTransform);
+    field("podiumTarget", store.podiumTarget);
+    field("storeObjectList", store.storeObjectList);
+    field("openButton", store.openButton);
+    field("closeButton", store.closeButton);
+});
+
+}  // namespace
 
 }  // namespace metagame

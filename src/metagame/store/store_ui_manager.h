@@ -80,10 +80,18 @@ public:
 private:
     void OnDisable() override;
     void CloseStoreInit();
+    template <class Tab>
+    void InitializeTabs(const std::vector<engine::Ref<Tab>>& tabs, CosmeticManager& cosmeticManager,
+                        const CosmeticResources& resources);
     void WireTab(StoreTabBase& tab);
+    /// Every tab of every kind.
+    template <class Visit>
+    void ForEachTab(Visit&& visit) const;
     template <class T>
     void FireOnItemSelect(StoreItemButton<T>& button, T& item);
-    void ShowAction(engine::Ref<engine::Button>& button, void (StoreUIManager::*action)());
+    void ShowAction(engine::Ref<engine::Button>& button);
+    template <class Action>
+    void ShowAction(engine::Ref<engine::Button>& button, Action action);
     /// The item selected last, when it is of that kind.
     template <class T>
     T* Current() const;
@@ -99,7 +107,8 @@ private:
     void RewardedSuccess(T& item);
     template <class T>
     void Purchase(T& item);
-    bool IsWorn(const CosmeticData& item) const;
+    template <class T>
+    bool IsWorn(const T& item) const;
     static void ShowText(const engine::Ref<engine::Text>& text, bool isShown);
 
     engine::Ref<framework::GameManager> _gameManager;

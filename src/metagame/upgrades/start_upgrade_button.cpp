@@ -1,6 +1,8 @@
 #include "metagame/upgrades/start_upgrade_button.h"
 
+#include "ads/ads_manager.h"
 #include "ads/reward_adapters.h"
+#include "engine/scene/required_fields.h"
 #include "framework/game/game_manager.h"
 #include "framework/registry/singleton.h"
 #include "framework/remote/halvex_params.h"
@@ -87,7 +89,11 @@ void StartUpgradeButton::ShowTexts() {
 void StartUpgradeButton::OnUpgrade() {
     if (!_currentUpgrade) return;
     if (_isRewarded) {
-        ads::PlayRewardedOrGrant(std::make_shared<ads::ComponentAdReward<StartUpgradeButton>>(*this));
+        // Without an ads manager the grant is no advertisement's reward, and is reported as a plain purchase.
+        if (ads::AdsManager* manager = ads::AdsManager::Instance())
+            manager->PlayRewardedAd(std::make_shared<ads::ComponentAdReward<StartUpgradeButton>>(*this));
+        else
+            GrantRewardedLevels();
         return;
     }
     const int price = GetPrice();
@@ -103,8 +109,13 @@ void StartUpgradeButton::OnUpgrade() {
 
 void StartUpgradeButton::OnReward() {
     if (!_currentUpgrade) return;
+    const engine::Ref<StartUpgradeButton> self = this;
+    GrantRewardedLevels();
+    if (self) Report(framework::GenericEventKeys::OnStartUpgradePurchasedWithRewarded);
+}
+
+void StartUpgradeButton::GrantRewardedLevels() {
     Upgrade(std::max(1, _currentUpgrade->ApplyRewardedUpgradeCount()));
-    Report(framework::GenericEventKeys::OnStartUpgradePurchasedWithRewarded);
 }
 
 void StartUpgradeButton::Upgrade(int value) {
@@ -192,5 +203,26 @@ void StartUpgradeManager::InstantUpgrade(StartTypes type, int increaseLevel) {
             return;
         }
 }
+
+namespace {
+
+const engine::Requires<StartUpgradeButton> startUpgradeButtonNeeds([](const StartUpgradeButton& button,
+                                                                      engine::RequiredFields& field) {
+    field("targetButton", button.targetButton);
+    field("upgradeLevelTextField", button.upgradeLevelTextField);
+    field("upgradePriceTextField", button.upgradePriceTextField);
+    field("extraRewardedTextField", button.extraRewardedTextField);
+    field("openOnRewarded", button.openOnRewarded);
+    field("closeOnRewarded", button.closeOnRewarded);
+    field("extraRoot", button.extraRoot);
+});
+
+const engine::Requires<StartUpgradeManager> startUpgradeManagerNeeds([](const StartUpgradeManager& panel,
+                                                                        engine::RequiredFields& field) {
+    field("startUpgradeButtonList", panel.startUpgradeButtonList);
+    field("mainRoot", panel.mainRoot);
+});
+
+}  // namespace
 
 }  // namespace metagame

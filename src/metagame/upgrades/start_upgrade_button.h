@@ -64,6 +64,8 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void ShowTexts();
+    /// The advertisement face's levels, granted.
+    void GrantRewardedLevels();
     void Report(std::string_view eventKey) const;
     static int Balance();
 

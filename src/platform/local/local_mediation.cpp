@@ -14,6 +14,16 @@ namespace {
 
 constexpr int NoFillCode = 204;
 constexpr int NotReadyCode = -24;
+constexpr std::int64_t LatencyMillis = 16;
+
+/// A load that did not fill, with the account of the one network that was asked.
+AdError LoadFailure(bool isUnusableUnit) {
+    AdError error = isUnusableUnit ? AdError{NoFillCode, NoFillCode, "Invalid ad unit id", "InvalidAdUnitId"}
+                                   : AdError{NoFillCode, NoFillCode, "No fill", "NoFill"};
+    error.latencyMillis = LatencyMillis;
+    error.loadFailureInfo = fmt::format("{} ({} ms): {}", LocalMediation::NetworkName, LatencyMillis, error.message);
+    return error;
+}
 
 const char* FormatName(AdFormat format) {
     switch (format) {
@@ -46,7 +56,8 @@ LocalAdScript LocalMediation::ScriptOf(const std::string& unitId) const {
 }
 
 AdInfo LocalMediation::InfoOf(const std::string& unitId, const std::string& placement) const {
-    return {unitId, NetworkName, placement, "local-" + unitId, ScriptOf(unitId).revenue, 16};
+    return {unitId,        NetworkName,           placement, "local-" + unitId, ScriptOf(unitId).revenue,
+            LatencyMillis, "local-slot-" + unitId};
 }
 
 const AdListener& LocalMediation::ListenerOf(AdFormat format) const {
@@ -170,11 +181,7 @@ void LocalMediation::Load(AdFormat format, const std::string& unitId) {
     Later([this, format, unitId, fills] {
         const auto& listener = ListenerOf(format);
         if (!fills) {
-            if (listener.loadFailed)
-                listener.loadFailed(unitId,
-                                    IsUnusableUnit(unitId)
-                                        ? AdError{NoFillCode, NoFillCode, "Invalid ad unit id", "InvalidAdUnitId", 16}
-                                        : AdError{NoFillCode, NoFillCode, "No fill", "NoFill", 16});
+            if (listener.loadFailed) listener.loadFailed(unitId, LoadFailure(IsUnusableUnit(unitId)));
             return;
         }
         if (format == AdFormat::Banner) {

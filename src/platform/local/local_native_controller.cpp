@@ -24,6 +24,9 @@ using namespace engine;
 
 constexpr std::string_view DeviceIdFile = "device_id";
 constexpr std::string_view InstallTimeFile = "install_time";
+/// The player's answer to the notification permission, which a phone asks for once.
+constexpr std::string_view NotificationPermissionFile = "notification_permission";
+constexpr std::string_view PermissionMethod = "ReceiveNotificationPermission";
 
 std::int64_t ReadNumber(const std::string& path, std::string_view field = "") {
     std::ifstream file(path);
@@ -55,7 +58,7 @@ LocalNativeController::~LocalNativeController() {
 void LocalNativeController::TundrelPost(const std::string& url, const std::string& body, const std::string& gameId,
                                         const std::string& authToken, int tryCount) {
     const int id = ++_lastPostId;
-    _posts[id] = Post{url, body, tryCount, {}};
+    _posts[id] = Post{url, body, tryCount, Time::UtcMilliseconds(), {}};
     _waiting.push_back({id, gameId, authToken});
     SendNext();
 }
@@ -95,19 +98,32 @@ Task<> LocalNativeController::Send(int id, std::string gameId, std::string authT
     SendNext();
 }
 
-void LocalNativeController::ReportFailed(const Post& post, int statusCode, bool isOffline) {
+std::string LocalNativeController::FailureText(const Post& post, std::int64_t lastTry, int statusCode, bool isOffline) {
     Json failed = Json::object();
     failed["url"] = post.url;
     failed["data"] = post.body;
     failed["tryCount"] = post.tryCount;
-    failed["lastTryTS"] = Time::UtcMilliseconds();
+    failed["lastTryTS"] = lastTry;
     failed["isOffline"] = isOffline;
     failed["statusCode"] = statusCode;
+    return DumpJson(failed);
+}
+
+void LocalNativeController::ReportFailed(const Post& post, int statusCode, bool isOffline) {
+    std::string text = FailureText(post, Time::UtcMilliseconds(), statusCode, isOffline);
     // A phone answers later, on the main thread; so does this, except when no frame will come.
     if (_isFinishing)
-        Answer("FailedRequest", DumpJson(failed));
+        Answer("FailedRequest", text);
     else
-        PostToMainThread(this, [this, text = DumpJson(failed)] { Answer("FailedRequest", text); });
+        PostToMainThread(this, [this, text = std::move(text)] { Answer("FailedRequest", text); });
+}
+
+std::vector<std::string> LocalNativeController::HeldPosts() const {
+    std::vector<std::string> held;
+    held.reserve(_posts.size());
+    // By id, which is the order they were handed over in.
+    for (const auto& [id, post] : _posts) held.push_back(FailureText(post, post.handedAt, 0, false));
+    return held;
 }
 
 void LocalNativeController::FinishPosts(double seconds) {
@@ -169,12 +185,19 @@ std::int64_t LocalNativeController::GetFirstInstallTime() {
 }
 
 void LocalNativeController::GetNotificationPermission() {
-    Record("notificationPermission", {});
-    Answer("ReceiveNotificationPermission", "granted");
+    // Once answered, a phone tells the answer again without asking.
+    if (const auto answered = ReadValue(NotificationPermissionFile)) return Answer(PermissionMethod, *answered);
+    if (_isAskingPermission) return;
+    _isAskingPermission = true;
+    Record("notificationPermission", {}, [this](std::string_view method, const std::string& answer) {
+        _isAskingPermission = false;
+        if (method == PermissionMethod) WriteValue(NotificationPermissionFile, answer);
+        Answer(method, answer);
+    });
 }
 
 void LocalNativeController::GetToken() {
-    Record("token", {});
+    // A phone hands out its token without a dialog, whatever the player chose.
     Answer("SetDeviceToken", "local-" + GetDeviceId());
 }
 
@@ -241,23 +264,35 @@ void LocalNativeController::OpenUrlInCustomTab(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open the address: {}", SDL_GetError());
 }
 
-void LocalNativeController::Record(std::string kind, std::vector<std::string> texts) {
+void LocalNativeController::Record(std::string kind, std::vector<std::string> texts, DialogAnswer answer) {
     _shown.push_back({std::move(kind), std::move(texts)});
-    NativeDialogLayer::Show(_shown.back(),
-                            [this](std::string_view method, const std::string& answer) { Answer(method, answer); });
+    if (!answer) answer = [this](std::string_view method, const std::string& text) { Answer(method, text); };
+    NativeDialogLayer::Show(_shown.back(), std::move(answer));
+}
+
+std::optional<std::string> LocalNativeController::ReadValue(std::string_view file) {
+    try {
+        if (const auto stored = ReadFile(DataFolder() / file); stored && !IsBlank(*stored))
+            return std::string(Trim(*stored));
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
+    return std::nullopt;
+}
+
+void LocalNativeController::WriteValue(std::string_view file, const std::string& value) {
+    try {
+        ReplaceFile(DataFolder() / file, value);
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
 }
 
 std::string LocalNativeController::StoredValue(std::string_view file, std::string (*make)()) {
-    const Path path = DataFolder() / file;
-    try {
-        if (const auto stored = ReadFile(path); stored && !IsBlank(*stored)) return std::string(Trim(*stored));
-        std::string value = make();
-        ReplaceFile(path, value);
-        return value;
-    } catch (const FileError& error) {
-        Log::Error("{}", error.what());
-        return make();
-    }
+    if (auto stored = ReadValue(file)) return std::move(*stored);
+    std::string value = make();
+    WriteValue(file, value);
+    return value;
 }
 
 bool IsOpenableUrl(std::string_view url) {

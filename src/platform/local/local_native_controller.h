@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ public:
     void TundrelPost(const std::string& url, const std::string& body, const std::string& gameId,
                      const std::string& authToken, int tryCount) override;
     int PendingPosts() const override { return static_cast<int>(_posts.size()); }
+    std::vector<std::string> HeldPosts() const override;
     void FinishPosts(double seconds) override;
 
     std::string GetBuildNumber() override;
@@ -80,6 +83,7 @@ private:
         std::string url;
         std::string body;
         int tryCount = 0;
+        std::int64_t handedAt = 0;  ///< Milliseconds since 1970 UTC.
         engine::Task<> task;
     };
 
@@ -92,7 +96,14 @@ private:
     void SendNext();
     engine::Task<> Send(int id, std::string gameId, std::string authToken);
     void ReportFailed(const Post& post, int statusCode, bool isOffline);
-    void Record(std::string kind, std::vector<std::string> texts);
+    /// The failure report's text: {"url", "data", "tryCount", "lastTryTS", "isOffline", "statusCode"}.
+    static std::string FailureText(const Post& post, std::int64_t lastTry, int statusCode, bool isOffline);
+    using DialogAnswer = std::function<void(std::string_view, const std::string&)>;
+    /// Shows the dialog; `answer` takes the player's choice, by default straight back to the core.
+    void Record(std::string kind, std::vector<std::string> texts, DialogAnswer answer = {});
+    /// A small value in the data folder; none when it is missing, blank or unreadable.
+    static std::optional<std::string> ReadValue(std::string_view file);
+    static void WriteValue(std::string_view file, const std::string& value);
     /// A small value in the data folder, made once.
     static std::string StoredValue(std::string_view file, std::string (*make)());
 
@@ -102,6 +113,7 @@ private:
     int _lastPostId = 0;
     bool _isFinishing = false;
     bool _isNetworkReachable = true;
+    bool _isAskingPermission = false;  ///< The notification permission's dialog is open.
     std::vector<ShownDialog> _shown;
     std::map<std::string, std::string, std::less<>> _consents;
 };

@@ -12,6 +12,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +37,7 @@ constexpr Color Ink = Color::Hex(0x222233);
 constexpr Color Faint = Color::Hex(0x8A8A99);
 constexpr Color Entry = Color::Hex(0xEDEFF4);
 constexpr Color Accent = Color::Hex(0x3478F6);
+constexpr std::string_view AppName = "Tallyball";
 
 Ref<NativeDialogLayer>& TheInstance() {
     return Immortal<Ref<NativeDialogLayer>>();
@@ -93,6 +96,9 @@ std::vector<DialogChoice> NativeDialogLayer::ChoicesFor(const ShownDialog& dialo
             {"decline", Or(At(dialog, 5), "Decline"), isGdpr ? "GDPR_AD_CONSENT_DECLINE" : "PERSONALIZED_ADS_DECLINE"},
             {"dialog_close", Or(At(dialog, 7), "Back"), ""}};
     }
+    if (kind == "notificationPermission")
+        return {{"accept", "Allow", "granted", true, "ReceiveNotificationPermission"},
+                {"decline", "Don't allow", "denied", true, "ReceiveNotificationPermission"}};
     if (kind == "blocked") return {{"dialog_action", Or(At(dialog, 3), "OK"), "DELETE_REQUEST_CANCEL"}};
     if (kind == "collectible")
         return {{"popup_claim", Or(At(dialog, 1), "OK"), "OK", true, "ReceiveCollectibleResponse"}};
@@ -111,6 +117,10 @@ DialogContent NativeDialogLayer::ContentOf(const ShownDialog& dialog) {
         content.title = At(dialog, dialog.kind == "ccpa" ? 1 : 0);
         content.text = At(dialog, dialog.kind == "ccpa" ? 2 : 1);
         if (dialog.kind == "blocked" && !At(dialog, 2).empty()) content.text += "\n\n" + At(dialog, 2);
+    } else if (dialog.kind == "notificationPermission") {
+        content.title = fmt::format("Allow {} to send you notifications?", AppName);
+        content.text = "Hear when your rewards are ready and new levels are waiting. You can change this later in "
+                       "your phone's settings.";
     } else if (dialog.kind == "alert" || dialog.kind == "forceUpdate") {
         content.title = At(dialog, 0);
         content.text = At(dialog, 1);

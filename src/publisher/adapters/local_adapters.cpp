@@ -217,11 +217,9 @@ void TundrelAnalyticsManager::LogException(const std::exception_ptr& exception) 
 void TundrelSupport::Init(const std::string& domainName, const std::string& appId) {
     const TundrelCore* core = TundrelCore::Instance();
     if (!core || !core->GetOpenResponse().internal_config.support_enabled) return;
-    const std::string domain = domainName.empty() ? Ids().support_domain : domainName;
-    const std::string app = appId.empty() ? Ids().support_app_id : appId;
-    if (domain.empty()) return TundrelLog::LogError(SupportTag, "Domain name is empty!");
-    if (app.empty()) return TundrelLog::LogError(SupportTag, "AppID is empty!");
-    platform::Support().Install(app, domain);
+    if (domainName.empty()) return TundrelLog::LogError(SupportTag, "Domain name is empty!");
+    if (appId.empty()) return TundrelLog::LogError(SupportTag, "AppID is empty!");
+    platform::Support().Install(appId, domainName);
     isSupportInitialized = true;
 }
 

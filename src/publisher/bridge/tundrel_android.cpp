@@ -31,6 +31,10 @@ void TundrelAndroid::TundrelPost(const std::string& url, const std::string& body
     Tell([&](auto& controller) { controller.TundrelPost(url, body, gameID, authToken, tryCount); });
 }
 
+std::vector<std::string> TundrelAndroid::HeldPosts() {
+    return Ask<std::vector<std::string>>([](auto& controller) { return controller.HeldPosts(); });
+}
+
 std::string TundrelAndroid::getBuildNumber() {
     return Ask<std::string>([](auto& controller) { return controller.GetBuildNumber(); });
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace publisher {
 
@@ -26,6 +27,8 @@ public:
     static float GetBatteryLevel();
     static std::int64_t GetFirstInstallTime();
     static bool IsNetworkReachable();
+    /// What the native side still has to post, as failure texts; nothing without it.
+    static std::vector<std::string> HeldPosts();
 
     static void showAlertDialog(const std::string& title, const std::string& message);
     static void showForceUpdate(const std::string& title, const std::string& message);

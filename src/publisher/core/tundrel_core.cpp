@@ -126,12 +126,32 @@ void TundrelCore::Init() {
     buildNumber = TundrelAndroid::getBuildNumber();
     firstInstallTime = TundrelAndroid::GetFirstInstallTime();
     MonitoringUtils::GetInstance().LogBatteryLevel("sessionStart");
-    if (SocialNetworkTundrelAdapter) SocialNetworkTundrelAdapter->ActivateSocialNetwork("", "");
+    const platform::ThirdPartyIds& ids = platform::Settings::Current().third_party;
+    if (SocialNetworkTundrelAdapter)
+        SocialNetworkTundrelAdapter->ActivateSocialNetwork(ids.social_network_app_id, ids.social_network_client_token);
     if (AttributionTundrelAdapter)
         AttributionTundrelAdapter->InitAttribution(
-            "local", RemoteConfig::GetInstance().GetBool("conversion_value_service_enabled", false),
+            ids.attribution_app_key, RemoteConfig::GetInstance().GetBool("conversion_value_service_enabled", false),
             [this](std::string link) { OnDeepLink(link); }, false);
     StartupSequence();
+}
+
+Task<> TundrelCore::WaitForNetwork() {
+    Tundrel::ShowNetworkOfflineDialog();
+    double wait = startingWaitTime;
+    while (!TundrelAndroid::IsNetworkReachable()) {
+        co_await RealSeconds(wait);
+        wait = std::min(wait * 2, static_cast<double>(maxWaitTime));
+    }
+}
+
+std::string TundrelCore::Envelope(const TundrelRequest& request) {
+    const TundrelData envelope{request.data, GetCurrentSession().start_time, request.isOffline, request.statusCode > 0};
+    return ToJsonText(envelope);
+}
+
+std::string TundrelCore::Sign(std::string_view envelope) const {
+    return Utils::SignString(envelope, gameSecret);
 }
 
 void TundrelCore::AddAdapters(std::unique_ptr<ITundrelAdapter> adapter) {

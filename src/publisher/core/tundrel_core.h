@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "publisher/adapters/interfaces.h"
 #include "publisher/core/open_response.h"
+#include "publisher/queue/request_queue.h"
 #include "publisher/requests/base_data.h"
 #include "publisher/requests/tundrel_request.h"
 #include "publisher/startup/user_ops.h"
@@ -27,8 +28,8 @@ struct GenericResponse;
 /// routines. It holds the credentials, the adapters, the session, the open response and the request queues.
 class TundrelCore final : public Component {
 public:
-    static constexpr std::string_view QUEUE_DATA_FILE = "TUNDREL_DATA_QUEUE_";
-    static constexpr std::size_t MAX_FAILED_COUNT = 250;
+    static constexpr std::string_view QUEUE_DATA_FILE = RequestQueue::FileName;
+    static constexpr std::size_t MAX_FAILED_COUNT = RetryPolicy::MaxFailedCount;
     static constexpr double OpenWaitSeconds = 10.0;  ///< Game time.
     /// Real seconds that the posts under way get when the program ends.
     static constexpr double QuitPostSeconds = 2.0;
@@ -41,13 +42,17 @@ public:
 
     std::string gameID;
     std::string gameSecret;  ///< Never logged.
-    std::deque<TundrelRequest> _queue;
-    std::vector<TundrelRequest> _failedQueue;
+    /// The outgoing reports, their file and their retries: a unit of its own, reached through the names below.
+    RequestQueue requestQueue{*this};
+    std::deque<TundrelRequest>& _queue = requestQueue._queue;
+    std::vector<TundrelRequest>& _failedQueue = requestQueue._failedQueue;
     bool processQueues = false;
-    bool processFailedBatch = true;
+    bool& processFailedBatch = requestQueue.processFailedBatch;
     bool sdkIsReady = false;
     bool circuitBreakerEnabled = false;
     int healthCheckRetryPeriod = 300;  ///< Seconds.
+    /// From the health reply. Kept for the backend's sake: no rule of the queue reads it, and the retries follow
+    /// `RetryPolicy` alone.
     int failRetryCount = 4;
     float startingWaitTime = 0.5f;  ///< Seconds.
     float maxWaitTime = 5.0f;
@@ -147,13 +152,16 @@ public:
     std::optional<std::string> _lastAgeRangeResult;
 
     // The outgoing queue.
-    void AddToQueue(TundrelRequest request);
-    void ProcessQueues(bool force);
-    Task<> BatchPost();
-    Task<> Post(TundrelRequest request);
-    void FailedRequest(const std::string& json);
-    void SaveQueues();
-    void RebuildQueue();
+    void AddToQueue(TundrelRequest request) { requestQueue.AddToQueue(std::move(request)); }
+    void ProcessQueues(bool force) { requestQueue.ProcessQueues(force); }
+    Task<> BatchPost() { return requestQueue.BatchPost(); }
+    Task<> Post(TundrelRequest request) { return requestQueue.Post(std::move(request)); }
+    void FailedRequest(const std::string& json) { requestQueue.FailedRequest(json); }
+    void SaveQueues() { requestQueue.SaveQueues(); }
+    void RebuildQueue() { requestQueue.RebuildQueue(); }
+    /// Shows the offline notice, then waits while the platform reports no network, doubling each wait from
+    /// `startingWaitTime` up to `maxWaitTime`, with no overall limit.
+    Task<> WaitForNetwork();
     /// Signs an envelope with the game secret.
     std::string Sign(std::string_view envelope) const;
     /// The envelope of a body for the current session.
@@ -193,7 +201,6 @@ private:
 
     std::unique_ptr<VitalOps> _vitalOps;
     Task<> _openTask;
-    bool _isQueueFileAbsorbed = false;
     bool _hasEndedForQuit = false;
     std::array<float, 60> _fpsBuffer{};
     double _lastUpdated = 0;

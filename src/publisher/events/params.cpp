@@ -41,6 +41,10 @@ void MapInto(const std::vector<std::pair<std::string, Value>>& values, Slots& ke
 }  // namespace
 
 Params& Params::Set(std::string_view key, std::string value) {
+    return Set(key, std::optional<std::string>(std::move(value)));
+}
+
+Params& Params::Set(std::string_view key, std::optional<std::string> value) {
     Put(stringVals, key, std::move(value), "string");
     return *this;
 }
@@ -62,8 +66,8 @@ Params& Params::CustomString(std::string text) {
 
 std::string Params::ToString() const {
     // The push token and the PIN travel as parameters, but never reach a log.
-    const auto shown = [](std::string_view key, const std::string& value) {
-        return key == "device_token" || key == "pin" ? std::string("(not logged)") : value;
+    const auto shown = [](std::string_view key, const std::optional<std::string>& value) {
+        return key == "device_token" || key == "pin" ? std::string("(not logged)") : value.value_or("null");
     };
     std::vector<std::string> parts;
     parts.reserve(stringVals.size() + intVals.size() + doubleVals.size() + 1);

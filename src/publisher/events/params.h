@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,8 @@ public:
 
     Params& Set(std::string_view key, std::string value);
     Params& Set(std::string_view key, const char* value) { return Set(key, std::string(value)); }
+    /// A string parameter that is sent as null when it has no value.
+    Params& Set(std::string_view key, std::optional<std::string> value);
     Params& Set(std::string_view key, int value);
     Params& Set(std::string_view key, double value);
     Params& CustomString(std::string text);
@@ -25,7 +28,7 @@ public:
     /// For log lines only.
     std::string ToString() const;
 
-    std::vector<std::pair<std::string, std::string>> stringVals;
+    std::vector<std::pair<std::string, std::optional<std::string>>> stringVals;
     std::vector<std::pair<std::string, int>> intVals;
     std::vector<std::pair<std::string, double>> doubleVals;
     std::string customData;

@@ -12,6 +12,7 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/ltv_manager.h"
 #include "publisher/events/metadata_utils.h"
 
 #include <fmt/format.h>
@@ -44,7 +45,7 @@ void QueueEvent(std::string_view path, std::string type, int level, std::string 
     EventData event = EventData::CreateEventData();
     event.type = std::move(type);
     event.level = level;
-    event.ltv = MetaDataUtils::GetInstance().GetTotalAdLtv();
+    event.ltv = LtvManager::GetInstance().LifeTimeRevenue;
     event.level_id =
         originalLevelId.empty() ? MonitoringUtils::GetInstance().GetCurrentLevel().original_level : originalLevelId;
     event.level_time = levelTime;

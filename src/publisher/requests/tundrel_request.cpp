@@ -1,14 +1,6 @@
 #include "publisher/requests/tundrel_request.h"
 
-#include <cmath>
-
 namespace publisher {
-
-std::int64_t TundrelRequest::RetryDelay() const {
-    // A negative count from a damaged file still gives one of the six delays.
-    const int step = ((tryCount % 6) + 6) % 6;
-    return static_cast<std::int64_t>(std::pow(2.0, step) * 1000);
-}
 
 void TundrelRequest::Fields(JsonFields& field) {
     field("url", url)("data", data)("tryCount", tryCount)("lastTryTS", lastTryTS)("isOffline", isOffline);

@@ -23,11 +23,6 @@ struct TundrelRequest {
     template <class Body>
     TundrelRequest(std::string address, const Body& body) : url(std::move(address)), data(engine::ToJsonText(body)) {}
 
-    /// Milliseconds after `lastTryTS`: 2 to the power of `tryCount` mod 6, in seconds.
-    std::int64_t RetryDelay() const;
-    bool IsDue(std::int64_t now) const { return now - lastTryTS > RetryDelay(); }
-    bool IsSameAs(const TundrelRequest& other) const { return url == other.url && data == other.data; }
-
     void Fields(JsonFields& field);
 };
 

@@ -108,21 +108,16 @@ Task<> TundrelCore::StartupSequence() {
                           .CustomString(ToJsonText(openResponse));
     Tundrel::Event("open_request", -1, &versions);
 
-    if (openResponse.internal_config.reachability_check_enabled) {
-        Tundrel::ShowNetworkOfflineDialog();
-        double wait = startingWaitTime;
-        while (!TundrelAndroid::IsNetworkReachable()) {
-            co_await RealSeconds(wait);
-            wait = std::min(wait * 2, static_cast<double>(maxWaitTime));
-        }
-    }
+    if (openResponse.internal_config.reachability_check_enabled) co_await WaitForNetwork();
     isSoundFixEnabled = config.GetBool("sound_fix_enabled", false);
     isCmpEnabled = config.GetBool("cmp_enabled", true);
     if (LiveOpsTundrelAdapter) LiveOpsTundrelAdapter->RetrieveOfferAssetUrls();
     TundrelStorageManager::GetInstance().RequestStorage();
     if (openResponse.internal_config.storage_remote_enabled)
         while (!isStorageRequestDone || !isCollectiblesRequestDone) co_await NextFrame();
-    if (openResponse.internal_config.support_enabled && SupportTundrelAdapter) SupportTundrelAdapter->Init("", "");
+    if (openResponse.internal_config.support_enabled && SupportTundrelAdapter)
+        SupportTundrelAdapter->Init(platform::Settings::Current().third_party.support_domain,
+                                    platform::Settings::Current().third_party.support_app_id);
     TundrelComplianceManager& compliance = TundrelComplianceManager::GetInstance(openResponse);
     compliance.UpdateOpenResponse(openResponse);
     if (compliance.CheckForceUpdate()) co_return;
@@ -140,12 +135,13 @@ Task<> TundrelCore::StartupSequence() {
         QuorvaPublishingTundrelAdapter->PentraxUserId = IsBlank(userId) ? openResponse.user_id : userId;
         QuorvaPublishingTundrelAdapter->Init();
     }
+    // Without the adapter both ids go out as nulls, so the backend tells a missing one from an empty one.
+    const auto* publishing = QuorvaPublishingTundrelAdapter;
     Params status = Params::New()
-                        .Set("has_pubsdk", QuorvaPublishingTundrelAdapter ? 1 : 0)
+                        .Set("quorva_game_id", publishing ? std::optional(publishing->QuorvaGameId) : std::nullopt)
+                        .Set("pentrax_user_id", publishing ? std::optional(publishing->PentraxUserId) : std::nullopt)
+                        .Set("has_pubsdk", publishing ? 1 : 0)
                         .Set("init_status", config.GetBool("pentrax_quorva_publishing_sdk_enabled", true) ? 1 : 0);
-    if (QuorvaPublishingTundrelAdapter)
-        status.Set("quorva_game_id", QuorvaPublishingTundrelAdapter->QuorvaGameId)
-            .Set("pentrax_user_id", QuorvaPublishingTundrelAdapter->PentraxUserId);
     Tundrel::Event("pubsdk_status", -1, &status);
 
     if (const auto offline = Utils::ReadFromFile(TundrelConstants::OFFLINE_FLAG); offline && !offline->empty()) {

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/required_fields.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_node.h"
 #include "engine/ui/ui_image.h"
@@ -99,5 +100,16 @@ void PentraxAnimationSound::PlaySound() {
     if (StoredSettings::GetInt(TundrelConstants::SoundEnabledKey, 1) == 0) return;
     _audioSource->Play();
 }
+
+namespace {
+
+const engine::Requires<TundrelStudioLogoHelper> tundrelStudioLogoHelperNeeds([](const TundrelStudioLogoHelper& logo,
+                                                                                engine::RequiredFields& field) {
+    field("canvas", logo.canvas);
+    field("logoImage", logo.logoImage);
+    field("pentraxLogo", logo.pentraxLogo);
+});
+
+}  // namespace
 
 }  // namespace publisher

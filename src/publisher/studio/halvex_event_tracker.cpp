@@ -50,6 +50,21 @@ void Enqueue(HalvexInGameSpanningEventDto event) {
     State().spanning.push_back(std::move(event));
 }
 
+/// The batch body of those records, with the player and level of this moment.
+std::string BatchBody(const std::deque<HalvexInGameOneTimeEventDto>& oneTime,
+                      const std::deque<HalvexInGameSpanningEventDto>& spanning) {
+    const TrackerState& state = State();
+    Json body = Json::object();
+    body["AppId"] = state.appId;
+    body["UserId"] = state.playerId;
+    body["Level"] = state.level;
+    body["OneTimeEvents"] = Json::array();
+    body["SpanningEvents"] = Json::array();
+    for (const auto& event : oneTime) body["OneTimeEvents"].push_back(event.ToWireText());
+    for (const auto& event : spanning) body["SpanningEvents"].push_back(event.ToWireText());
+    return DumpJson(body);
+}
+
 void RecordLevel(std::string_view key, std::string value) {
     State().level = StoredSettings::GetInt("CURRENT_LEVEL", 0);
     HalvexInGameEventManager::EventHappened(std::string(key), std::move(value), "");
@@ -188,26 +203,21 @@ bool HalvexInGameEventManager::HasQueued() {
 std::string HalvexInGameEventManager::PeekBatch() {
     TrackerState& state = State();
     const std::scoped_lock lock(state.queueMutex);
-    Json body = Json::object();
-    body["AppId"] = state.appId;
-    body["UserId"] = state.playerId;
-    body["Level"] = state.level;
-    body["OneTimeEvents"] = Json::array();
-    body["SpanningEvents"] = Json::array();
-    for (const auto& event : state.oneTime) body["OneTimeEvents"].push_back(event.ToWireText());
-    for (const auto& event : state.spanning) body["SpanningEvents"].push_back(event.ToWireText());
-    return DumpJson(body);
+    return BatchBody(state.oneTime, state.spanning);
 }
 
 void HalvexInGameEventManager::ConsumeQueues() {
-    if (!HasQueued()) return;
-    const std::string body = PeekBatch();
+    TrackerState& state = State();
+    std::deque<HalvexInGameOneTimeEventDto> oneTime;
+    std::deque<HalvexInGameSpanningEventDto> spanning;
     {
-        const std::scoped_lock lock(State().queueMutex);
-        State().oneTime.clear();
-        State().spanning.clear();
+        // Taken and emptied in one step: a record made on another thread meanwhile waits for the next batch.
+        const std::scoped_lock lock(state.queueMutex);
+        oneTime.swap(state.oneTime);
+        spanning.swap(state.spanning);
     }
-    Send(body);
+    if (oneTime.empty() && spanning.empty()) return;
+    Send(BatchBody(oneTime, spanning));
 }
 
 void HalvexInGameEventManager::Send(const std::string& body) {

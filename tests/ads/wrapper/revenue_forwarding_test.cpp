@@ -1,5 +1,6 @@
 #include "ads/wrapper/revenue_forwarding.h"
 
+#include "ads/wrapper/pentrax_ad_network_ids.h"
 #include "ads/wrapper/px_advertisement_manager.h"
 #include "engine/core/stored_settings.h"
 #include "platform/local/local_mediation.h"
@@ -136,6 +137,8 @@ TEST_F(WrapperRevenueTest, ARewardedImpressionCarriesThePlacementOfTheAdThatWasS
     EXPECT_EQ(placement["ad_placement_category"], "gotcha");
     EXPECT_EQ(placement["ad_placement_source"], "shop");
     EXPECT_EQ(placement["ad_placement_item"], "sword");
+    EXPECT_EQ(placement["network_placement"], "local-slot-" + ads::PentraxAdNetworkIDs::RewardedAdUnitAndroid)
+        << "the network's own placement, not the game's";
     EXPECT_EQ(placement["ad_uuid"].get<std::string>().size(), 26u) << DumpJson(placement);
 }
 

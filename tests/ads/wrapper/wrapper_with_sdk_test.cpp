@@ -86,6 +86,50 @@ TEST(AdNetworkIdsTest, UnfilledSlotsHoldTheirOwnPlaceholder) {
     EXPECT_NE(Ids::InterstitialAdUnitAndroid, Ids::RewardedAdUnitAndroid);
 }
 
+/// The record that the first ad event of that type carries; a record written as a text is read back from it.
+Json FirstRecord(const std::vector<Json>& events) {
+    if (events.empty()) return nullptr;
+    Json record = ParseJson(events[0]["custom_data"].get<std::string>());
+    return record.is_string() ? ParseJson(record.get<std::string>()) : record;
+}
+
+TEST_F(WrapperWithSdkTest, RecordsCarryTheNetworksPlacementAndTheMediationsAccountOfAFailedLoad) {
+    Core().openResponse.ad_config.ad_callback_logs = true;
+    const std::string interstitial = PentraxAdNetworkIDs::InterstitialAdUnitAndroid;
+    const std::string rewarded = PentraxAdNetworkIDs::RewardedAdUnitAndroid;
+    local.Script(interstitial, platform::LocalAdScript{.fill = false});
+    auto& wrapper = Start();
+    ASSERT_TRUE(StepUntil([&] { return wrapper.isRewardedVideoAvailable(); }, 5));
+    const Json loaded = FirstRecord(Events("AdEvent_OnRewardedVideoLoadedEvent"));
+    ASSERT_TRUE(loaded.is_object());
+    EXPECT_EQ(loaded["networkPlacement"], "local-slot-" + rewarded);
+    const Json failed = FirstRecord(Events("AdEvent_OnInterstitialFailedEvent"));
+    ASSERT_TRUE(failed.is_object());
+    EXPECT_EQ(failed["errorMessage"], "No fill");
+    EXPECT_EQ(failed["adLoadFailInfo"], "Local (16 ms): No fill") << "the mediation's own details, not its code";
+}
+
+TEST_F(WrapperWithSdkTest, PlainUnitsRunNoRequestCyclesSoTheirRecordsAllCarryCycleZero) {
+    Core().openResponse.ad_config.ad_callback_logs = true;
+    auto& wrapper = Start();
+    ASSERT_TRUE(StepUntil([&] { return wrapper.isInterstitialReady() && wrapper.isRewardedVideoAvailable(); }, 5));
+    wrapper.showInterstitial("level_end");
+    ASSERT_TRUE(StepUntil([&] { return local.Close(); }, 1));
+    ASSERT_TRUE(StepUntil([&] { return local.ShowingFullScreen().empty(); }, 1));
+    wrapper.showRewardedVideo("coins", "wheel", "");
+    ASSERT_TRUE(StepUntil([&] { return local.Skip(); }, 1));
+    ASSERT_TRUE(StepUntil([&] { return wrapper.isInterstitialReady() && wrapper.isRewardedVideoAvailable(); }, 5))
+        << "both refilled";
+    for (const char* type : {"AdEvent_OnInterstitialRequested", "AdEvent_OnRewardedRequested"}) {
+        const std::vector<Json> requests = Events(type);
+        EXPECT_EQ(requests.size(), 2u) << type;
+        for (const Json& request : requests)
+            EXPECT_EQ(ParseJson(request["custom_data"].get<std::string>())["cycleId"], 0) << type;
+    }
+    EXPECT_EQ(wrapper.interstitialCycleId, 0);
+    EXPECT_EQ(wrapper.rewardedAdCycleId, 0);
+}
+
 TEST_F(WrapperWithSdkTest, TheBidFloorTestFlowRunsOnlyWithAllSixTestUnits) {
     struct Case {
         std::vector<std::string*> filled;

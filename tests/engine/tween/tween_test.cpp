@@ -230,5 +230,46 @@ TEST_F(TweenTest, PunchesAndShakesMoveAndComeBackToRest) {
     }
 }
 
+TEST_F(TweenTest, ARoutineDrivesEachFrameWithItsShareAndEndsOnOne) {
+    auto& owner = GameObject::Create("owner").Add<Holder>();
+    Step();
+    std::vector<float> shares;
+    const float frame = Time::Delta();
+    const Task<> routine =
+        TweenRoutine(owner, &owner, 4 * frame, frame, [&shares](float share) { shares.push_back(share); });
+    EXPECT_THAT(shares, ElementsAre(0.25f)) << "the frame it starts in already carries its share";
+    Step(2);
+    EXPECT_TRUE(routine.IsRunning());
+    Step();
+    EXPECT_TRUE(routine.IsDone());
+    ASSERT_EQ(shares.size(), 4u);
+    for (std::size_t i = 0; i < shares.size(); ++i) EXPECT_NEAR(shares[i], 0.25f * (i + 1), Near) << i;
+    routine.Result();
+}
+
+TEST_F(TweenTest, ARoutineStopsWithItsHiddenOwnerAndEndsEarlyWithItsTarget) {
+    auto& owner = GameObject::Create("owner").Add<Holder>();
+    GameObject& target = GameObject::Create("target");
+    int drives = 0;
+    const Task<> hidden = TweenRoutine(owner, &target, 1, 0, [&drives](float) { ++drives; });
+    Step();
+    owner.Object().SetActive(false);
+    const int before = drives;
+    Step(5);
+    EXPECT_EQ(drives, before);
+    EXPECT_TRUE(hidden.IsDone());
+    EXPECT_EQ(ActiveTweenCount(), 0) << "its tween stopped with it";
+
+    auto& other = GameObject::Create("other").Add<Holder>();
+    float last = 0;
+    const Task<> orphaned = TweenRoutine(other, &target, 1, 0, [&last](float share) { last = share; });
+    Step(3);
+    target.Destroy();
+    Step(3);  // gone at the end of the first, and the routine hears of it two frames on
+    EXPECT_TRUE(orphaned.IsDone());
+    orphaned.Result();  // returned, neither stopped nor failed
+    EXPECT_LT(last, 1);
+}
+
 }  // namespace
 }  // namespace test

@@ -10,7 +10,7 @@
 #include "platform/settings.h"
 #include "publisher/core/tundrel_log.h"
 #include "publisher/events/tundrel.h"
-#include "publisher/live_ops_fixture.h"
+#include "publisher/liveops/live_ops_fixture.h"
 #include "support/render_test.h"
 
 #include <map>

@@ -143,6 +143,22 @@ TEST_F(StartupTest, EnsureUserKeepsAnIdAndOtherwiseAsksForOneAndSaysWhy) {
     EXPECT_EQ(backend.Signed("/v4/user").size(), asked);
 }
 
+TEST_F(StartupTest, WithoutTheParentPublisherItsStatusCarriesNullIds) {
+    ASSERT_TRUE(Start());
+    std::optional<SignedRequest> status;
+    ASSERT_TRUE(AwaitRealWork([&] {
+        for (const SignedRequest& event : backend.Signed("/v3/event"))
+            if (event.body["type"] == "pubsdk_status") status = event;
+        return status.has_value();
+    }));
+    EXPECT_EQ(status->body["key_string1"], "quorva_game_id");
+    EXPECT_EQ(status->body["value_string1"], nullptr);
+    EXPECT_EQ(status->body["key_string2"], "pentrax_user_id");
+    EXPECT_EQ(status->body["value_string2"], nullptr);
+    EXPECT_EQ(status->body["key_int1"], "has_pubsdk");
+    EXPECT_EQ(status->body["value_int1"], 0);
+}
+
 TEST_F(StartupTest, ThePlatformServiceShowsItsNoticeAsTheNativeDialog) {
     PlatformServiceFactory::GetPlatformService()->ShowPopUp("ERROR", "Something went wrong.");
     Step();

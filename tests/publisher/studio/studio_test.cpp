@@ -10,6 +10,11 @@
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
+#include <fmt/format.h>
+
+#include <atomic>
+#include <thread>
+
 namespace test {
 namespace {
 
@@ -84,6 +89,39 @@ TEST_F(StudioTest, SpanningEventsKeepTheirFirstStartExpireAndFlushAtQuit) {
     EXPECT_EQ(all[2]["SpanningEvents"],
               (Json{"tutorial#!!#step1#!!#2023-11-14T22:13:25.0000000Z#!!#OnApplicationQuit#!!#"
                     "2023-11-13T22:13:25.0000000Z#!!##!!#From ComManager"}));
+}
+
+TEST_F(StudioTest, RecordsMadeOnOtherThreadsWhileBatchesGoOutAreNeverLost) {
+    HalvexInGameEventManager::EventHappened("first");  // reads the stored player on this thread
+    // A record lost between taking a batch and emptying the queues shows in some rounds, not in each.
+    constexpr int Rounds = 10;
+    constexpr int Threads = 4;
+    constexpr int PerThread = 2000;
+    for (int round = 0; round < Rounds; ++round) {
+        std::atomic<int> running = Threads;
+        std::vector<std::thread> recorders;
+        for (int t = 0; t < Threads; ++t)
+            recorders.emplace_back([&running, t] {
+                for (int i = 0; i < PerThread; ++i)
+                    HalvexInGameEventManager::EventHappened("tap", fmt::format("{}-{}", t, i));
+                --running;
+            });
+        while (running > 0) {
+            HalvexInGameEventManager::ConsumeQueues();
+            Step();
+        }
+        for (std::thread& recorder : recorders) recorder.join();
+    }
+    HalvexInGameEventManager::ConsumeQueues();
+
+    const auto sent = [&] {
+        std::size_t count = 0;
+        for (const Json& batch : Posted(HalvexInGameEventManager::EventPath)) count += batch["OneTimeEvents"].size();
+        return count;
+    };
+    constexpr std::size_t Recorded = Rounds * Threads * PerThread + 1;
+    EXPECT_TRUE(AwaitRealWork([&] { return sent() >= Recorded; }));
+    EXPECT_EQ(sent(), Recorded);
 }
 
 TEST_F(StudioTest, PlayTimeCountsRealFocusedTimeWhateverTheWallClockDoes) {

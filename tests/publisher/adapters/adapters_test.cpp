@@ -62,6 +62,15 @@ TEST_F(AdaptersTest, LoadersFillTheSlotsAndTheCoreStartsThem) {
     EXPECT_EQ(sharing["ad_partner_dma.ad_user_data"], "1");
 }
 
+TEST_F(AdaptersTest, AttributionStartsOnlyWithTheBuildsAppKey) {
+    platform::Settings settings = platform::Settings::Current();
+    settings.third_party.attribution_app_key = "";
+    platform::Settings::Use(settings);
+    ASSERT_TRUE(StartWithAdapters());
+    EXPECT_FALSE(std::ranges::any_of(LocalServiceCalls(), [](const auto& call) { return call.operation == "Start"; }));
+    EXPECT_EQ(Core().attributionId, "");
+}
+
 TEST_F(AdaptersTest, AnalyticsConvertsParametersAndStaysQuietWhenUnavailable) {
     TundrelAnalyticsManager analytics;
     int initialized = 0;

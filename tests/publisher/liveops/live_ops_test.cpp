@@ -1,7 +1,7 @@
 #include "publisher/liveops/live_ops_manager.h"
 
 #include "publisher/core/utils.h"
-#include "publisher/live_ops_fixture.h"
+#include "publisher/liveops/live_ops_fixture.h"
 
 #include <filesystem>
 

@@ -1,6 +1,7 @@
 #include "publisher/net/texture_download.h"
 
 #include "engine/core/files.h"
+#include "engine/render/image.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 #include "support/tiny_image.h"
@@ -37,6 +38,9 @@ TEST_F(TextureDownloadTest, KeepsImagesAsPngAndRefusesEverythingElse) {
     EXPECT_EQ(moved->image->width, 2);
     EXPECT_EQ(moved->image->height, 1);
     EXPECT_EQ(ReadFile(moved->image->path)->substr(1, 3), "PNG");
+    const Image saved = LoadImage(moved->image->path);
+    EXPECT_EQ(saved.At(0, 0), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(saved.At(1, 0), (Color{0, 1, 0, 1}));
 
     EXPECT_EQ(download(server.Url("/text"))->error, "Failed to download the texture");
     EXPECT_FALSE(download(server.Url("/to-file"))->image);

@@ -1,7 +1,9 @@
 #include "publisher/core/tundrel_core.h"
+#include "publisher/events/ltv_manager.h"
 #include "publisher/events/metadata_utils.h"
 #include "publisher/events/tundrel.h"
 
+#include "engine/core/stored_settings.h"
 #include "platform/local/local_native_controller.h"
 #include "platform/settings.h"
 #include "support/publisher_test.h"
@@ -71,6 +73,15 @@ TEST_F(EventsTest, ReportsMadeWhileTheBackendIsDownArriveAfterAQuitAndARestart) 
     EXPECT_EQ(attempts[1].body["value_string1"], "gold");
     Step(240);
     EXPECT_EQ(EventsOfType(backend, "offline_purchase").size(), 2u);
+}
+
+TEST_F(EventsTest, EventsCarryTheLifetimeValueOfTheLtvManager) {
+    ASSERT_TRUE(Start());
+    StoredSettings::SetFloat(MetaDataUtils::LtvKey, 9);  // the revenue forwarding's own total
+    LtvManager::GetInstance().UpdateRevenue(0.25f);
+    Tundrel::Event("probe", 1);
+    ASSERT_TRUE(AwaitRealWork([&] { return !EventsOfType(backend, "probe").empty(); }));
+    EXPECT_EQ(EventsOfType(backend, "probe")[0].body["ltv"], 0.25);
 }
 
 TEST_F(EventsTest, ParametersKeepEightOfEachType) {

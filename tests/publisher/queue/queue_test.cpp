@@ -1,7 +1,10 @@
 #include "publisher/core/tundrel_core.h"
 #include "publisher/core/utils.h"
+#include "publisher/events/tundrel.h"
 
+#include "engine/core/files.h"
 #include "engine/core/time.h"
+#include "engine/scene/frame_loop.h"
 #include "platform/local/local_native_controller.h"
 #include "support/publisher_test.h"
 
@@ -24,7 +27,7 @@ TundrelRequest Failed(std::string name, int tryCount = 0, std::int64_t lastTry =
 std::vector<std::string> Names(const std::vector<TundrelRequest>& requests) {
     std::vector<std::string> names;
     names.reserve(requests.size());
-    for (const TundrelRequest& request : requests) names.push_back(ParseJson(request.data)["type"]);
+    for (const TundrelRequest& request : requests) names.push_back(ParseJson(request.data).value("type", ""));
     return names;
 }
 
@@ -32,9 +35,9 @@ TEST_F(QueueTest, RetryDelayDoublesAndWrapsAfterSixTries) {
     const std::pair<int, std::int64_t> cases[] = {{0, 1000}, {1, 2000}, {2, 4000},  {5, 32000},
                                                   {6, 1000}, {7, 2000}, {-1, 32000}};
     for (const auto& [tries, delay] : cases) {
-        EXPECT_EQ(Failed("a", tries).RetryDelay(), delay) << tries;
-        EXPECT_FALSE(Failed("a", tries, Now - delay).IsDue(Now)) << tries;
-        EXPECT_TRUE(Failed("a", tries, Now - delay - 1).IsDue(Now)) << tries;
+        EXPECT_EQ(RetryPolicy::RetryDelay(Failed("a", tries)), delay) << tries;
+        EXPECT_FALSE(RetryPolicy::IsDue(Failed("a", tries, Now - delay), Now)) << tries;
+        EXPECT_TRUE(RetryPolicy::IsDue(Failed("a", tries, Now - delay - 1), Now)) << tries;
     }
 }
 
@@ -98,6 +101,62 @@ TEST_F(QueueTest, SavesAndRebuildsWithoutLosingOrDoublingAny) {
     core.RebuildQueue();
     EXPECT_TRUE(core._failedQueue.empty());
     EXPECT_EQ(Utils::ReadFromFile(TundrelCore::QUEUE_DATA_FILE), "");
+}
+
+TEST_F(QueueTest, ADamagedQueueFileIsSetAsideAndTheQueueStartsEmpty) {
+    const Path file = DataFolder() / std::string(TundrelCore::QUEUE_DATA_FILE);
+    Utils::SaveToFile(TundrelCore::QUEUE_DATA_FILE, "{\"queue\":[{\"url\":");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Core()._failedQueue.empty());
+    EXPECT_EQ(ReadFile(file), "");
+    EXPECT_EQ(ReadFile(Path(file) += ".unreadable"), "{\"queue\":[{\"url\":");
+
+    // One damaged between two saves, read by the second, is kept beside the first.
+    Core()._failedQueue = {Failed("kept")};
+    Core().SaveQueues();
+    Utils::SaveToFile(TundrelCore::QUEUE_DATA_FILE, "[broken");
+    Core().SaveQueues();
+    EXPECT_EQ(ReadFile(Path(file) += ".unreadable2"), "[broken");
+}
+
+TEST_F(QueueTest, WhatTheNativeSideStillHoldsIsSavedButLeftToItWhileThisRunLasts) {
+    backend.On("/v3/event", Reply{.body = "{}", .delaySeconds = 60});
+    ASSERT_TRUE(Start());
+    Tundrel::Event("held", -1);
+    Step(2);
+    ASSERT_GT(Native().PendingPosts(), 1) << "one post hangs and the report waits behind it";
+    FrameLoop::SetFocus(false);
+    const auto saved = FromJsonText<QueueData>(Utils::ReadFromFile(TundrelCore::QUEUE_DATA_FILE).value_or("{}")).queue;
+    EXPECT_THAT(Names(saved), testing::Contains("held"));
+
+    // Back in the same run, the native side still has it to post: taking it back would send it twice.
+    FrameLoop::SetFocus(true);
+    EXPECT_THAT(Names(Core()._failedQueue), testing::Not(testing::Contains("held")));
+    EXPECT_GT(Native().PendingPosts(), 1);
+}
+
+TEST_F(QueueTest, AReportWaitingForANetworkIsSavedAtAFocusLossAndSentOnceItComes) {
+    backend.On("/v3/open",
+               Reply{.body = ToJsonText(
+                         Json{{"user_id", "user-1"}, {"internal_config", {{"reachability_check_enabled", true}}}})});
+    ASSERT_TRUE(Start());
+    Native().SetNetworkReachable(false);
+    Tundrel::Event("offline", -1);
+    Step(2);
+    FrameLoop::SetFocus(false);
+    const auto saved = FromJsonText<QueueData>(Utils::ReadFromFile(TundrelCore::QUEUE_DATA_FILE).value_or("{}")).queue;
+    EXPECT_THAT(Names(saved), testing::Contains("offline"));
+
+    FrameLoop::SetFocus(true);
+    EXPECT_THAT(Names(Core()._failedQueue), testing::Not(testing::Contains("offline")));
+    Native().SetNetworkReachable(true);
+    const auto sent = [&] {
+        return std::ranges::count_if(backend.Signed("/v3/event"),
+                                     [](const SignedRequest& event) { return event.body["type"] == "offline"; });
+    };
+    EXPECT_TRUE(AwaitRealWork([&] { return sent() > 0; }));
+    Step(120);
+    EXPECT_EQ(sent(), 1);
 }
 
 TEST_F(QueueTest, FailedRequestsComeBackAsBareBodiesUpToTheCap) {
