@@ -1,18 +1,20 @@
 #pragma once
 
 #include "chat/prelude.h"
+#include "engine/core/strings.h"
 #include "social/core/social_log.h"
 
 #include <string_view>
 
 namespace chat {
 
-/// The chat logs through the social client's tagged log, under the tag of the part that wrote the line.
+/// The chat logs through the social client's tagged log, under the tag of the part that wrote the line. Its lines
+/// carry what peers sent, so what could break or disguise a line is escaped.
 inline void LogInfo(std::string_view tag, std::string_view message) {
-    social::SocialLog::Info(tag, message);
+    social::SocialLog::Info(tag, engine::Printable(message));
 }
 inline void LogError(std::string_view tag, std::string_view message) {
-    social::SocialLog::Error(tag, message);
+    social::SocialLog::Error(tag, engine::Printable(message));
 }
 
 /// A URL as it may be logged: the query carries the access token.

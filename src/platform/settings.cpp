@@ -2,6 +2,9 @@
 
 #include "engine/core/strings.h"
 
+#include <arpa/inet.h>
+
+#include <array>
 #include <optional>
 
 namespace platform {
@@ -31,10 +34,6 @@ std::optional<Address> ParseAddress(std::string_view url) {
     }
     if (host.empty()) return std::nullopt;
     return Address{ToLower(url.substr(0, schemeEnd)), ToLower(host)};
-}
-
-bool IsLoopback(std::string_view host) {
-    return host == "localhost" || host == "::1" || host.starts_with("127.");
 }
 
 void CheckBase(JsonFields& field, std::string_view name, const std::string& url, bool isSocket = false) {
@@ -121,7 +120,19 @@ bool IsAcceptableBase(std::string_view url, bool isSocket) {
     if (!address) return false;
     const std::string_view secure = isSocket ? "wss" : "https";
     const std::string_view plain = isSocket ? "ws" : "http";
-    return address->scheme == secure || (address->scheme == plain && IsLoopback(address->host));
+    return address->scheme == secure || (address->scheme == plain && IsLoopbackHost(address->host));
+}
+
+bool IsLoopbackHost(std::string_view host) {
+    if (EqualsIgnoringCase(host, "localhost")) return true;
+    const std::string text(host);
+    std::array<unsigned char, 16> address{};
+    if (inet_pton(AF_INET, text.c_str(), address.data()) == 1) return address[0] == 127;
+    if (inet_pton(AF_INET6, text.c_str(), address.data()) == 1) {
+        constexpr std::array<unsigned char, 16> Loopback{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+        return address == Loopback;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -95,5 +95,7 @@ std::string_view BuildNumber();
 
 /// True for an http or https address (ws or wss when `isSocket`) with a host, where the plain forms name loopback.
 bool IsAcceptableBase(std::string_view url, bool isSocket);
+/// "localhost", or an address literal in 127.0.0.0/8 or ::1; a name that only begins like one is none.
+bool IsLoopbackHost(std::string_view host);
 
 }  // namespace platform

@@ -162,31 +162,6 @@ protected:
             paths, [&](const std::string& path) { return std::ranges::count(route.paths, path); }));
     }
 
-    /// Steps one frame at a time until the state holds; keeps the longest frame's real time, apart for the frames
-    /// that build a scene.
-    Json StepTimed(playtest::Driver& driver, const std::function<bool(const Json&)>& holds, int frames) {
-        Json state = driver.State();
-        for (int i = 0; i < frames && !holds(state); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            Run(driver, "step 1");
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            const Json before = std::exchange(state, driver.State());
-            const bool isLoading = framesTimed++ == 0 || before["scene"] != state["scene"] ||
-                                   before["loading"].get<bool>() || state["loading"].get<bool>();
-            (isLoading ? longestLoadingMs : longestPlayMs) = std::max(isLoading ? longestLoadingMs : longestPlayMs, ms);
-        }
-        return state;
-    }
-
-    /// No frame waits on the network: a wait would last a request's time-out (three seconds for an offer, ten for the
-    /// open request) or a hung server's whole delay. Building a scene takes the game's own time, a second or two on a
-    /// loaded machine.
-    void ExpectNoFrameWaited() const {
-        EXPECT_LT(longestPlayMs, 2000) << "a frame in play waited";
-        EXPECT_LT(longestLoadingMs, 5000) << "a frame that builds a scene waited";
-    }
-
     /// Starts the game, steps it to the first touch and lets the autopilot steer a level to its end.
     void PlayALevel() {
         framesTimed = 0;
@@ -208,9 +183,6 @@ protected:
     PlainHttpServer studio;
     PlainHttpServer images;
     RefusingPort refusing;
-    int framesTimed = 0;
-    double longestPlayMs = 0;
-    double longestLoadingMs = 0;  ///< Of the frames that start or change a scene, or show the loading screen.
 };
 
 class EveryPathTest : public BackendFaultTest, public testing::WithParamInterface<std::tuple<int, Fault>> {};

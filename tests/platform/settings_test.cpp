@@ -37,6 +37,7 @@ TEST_F(SettingsTest, ABadFileNamesTheField) {
         {R"({"game_id":"g","game_secret":"s","hosts":{"chat":"ws://chat.example.com"}})",
          "hosts.chat must be a wss address, or ws on loopback"},
         {R"({"game_id":"g","game_secret":"s","hosts":{"api":"http://127.0.0.1.evil.com@x"}})", "hosts.api must be"},
+        {R"({"game_id":"g","game_secret":"s","hosts":{"api":"http://127.attacker.com"}})", "hosts.api must be"},
         {R"({"game_id":"g","game_secret":"s","hosts":{"apl":"https://a.b"}})", "hosts.apl is not a known field"},
         {R"({"game_id":"g","game_secret":"s","local_ads":{"revenue":"a lot"}})", "local_ads.revenue must be"},
     };
@@ -47,6 +48,29 @@ TEST_F(SettingsTest, ABadFileNamesTheField) {
                     testing::ThrowsMessage<JsonError>(testing::HasSubstr("settings.json: " + message)));
     }
     EXPECT_THROW(Settings::Read(dataFolder.path / "missing.json"), FileError);
+}
+
+TEST_F(SettingsTest, PlainAddressesMustNameLoopbackItselfNotAHostThatLooksLikeIt) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"http://127.0.0.1:8080/", true},
+        {"http://127.255.255.254", true},
+        {"http://localhost:9/v3", true},
+        {"http://LocalHost", true},
+        {"http://[::1]:7/", true},
+        {"ws://127.0.0.1:1/ws", true},
+        {"http://127.attacker.com", false},
+        {"http://127.0.0.1.attacker.com/", false},
+        {"http://127.0.0.1evil:80", false},
+        {"http://localhost.attacker.com", false},
+        {"http://localhost.", false},
+        {"http://[::2]/", false},
+        {"http://[::1.attacker.com]/", false},
+        {"http://128.0.0.1", false},
+        {"ws://127.attacker.com/ws", false},
+        {"https://127.attacker.com", true},
+    };
+    for (const auto& [url, isAccepted] : cases)
+        EXPECT_EQ(platform::IsAcceptableBase(url, url.starts_with("ws")), isAccepted) << url;
 }
 
 TEST_F(SettingsTest, WithoutAFileRequestsFailAtOnceOnTheBuildsOwnIdentity) {

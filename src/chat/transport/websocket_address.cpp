@@ -1,11 +1,9 @@
 #include "chat/transport/websocket_address.h"
 
 #include "engine/core/strings.h"
-
-#include <arpa/inet.h>
+#include "platform/settings.h"
 
 #include <algorithm>
-#include <array>
 
 namespace chat {
 namespace {
@@ -24,18 +22,6 @@ bool IsTokenCharacter(char character) {
 }
 
 }  // namespace
-
-bool IsLoopbackHost(std::string_view host) {
-    if (EqualsIgnoringCase(host, "localhost")) return true;
-    const std::string text(host);
-    std::array<unsigned char, 16> address{};
-    if (inet_pton(AF_INET, text.c_str(), address.data()) == 1) return address[0] == 127;
-    if (inet_pton(AF_INET6, text.c_str(), address.data()) == 1) {
-        constexpr std::array<unsigned char, 16> Loopback{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-        return address == Loopback;
-    }
-    return false;
-}
 
 bool IsSafeHeader(std::string_view name, std::string_view value) {
     const bool isSafeValue = std::ranges::none_of(value, [](char c) { return c == '\r' || c == '\n' || c == '\0'; });
@@ -91,7 +77,7 @@ std::optional<WebSocketAddress> ParseWebSocketAddress(std::string_view url, std:
         problem = "The address holds characters that a request line cannot carry";
         return std::nullopt;
     }
-    if (!address.isSecure && !IsLoopbackHost(address.host)) {
+    if (!address.isSecure && !platform::IsLoopbackHost(address.host)) {
         problem = "Plain ws is allowed for loopback only";
         return std::nullopt;
     }

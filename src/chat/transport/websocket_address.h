@@ -21,9 +21,6 @@ struct WebSocketAddress {
 /// `problem` says why, without repeating the URL: its query may hold a secret.
 std::optional<WebSocketAddress> ParseWebSocketAddress(std::string_view url, std::string& problem);
 
-/// "localhost" or a loopback address literal.
-bool IsLoopbackHost(std::string_view host);
-
 /// False for a header that could end the header line early or start another.
 bool IsSafeHeader(std::string_view name, std::string_view value);
 

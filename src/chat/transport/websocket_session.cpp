@@ -116,6 +116,8 @@ private:
         if (endpoints.empty()) throw std::runtime_error("Plain ws is allowed for loopback only");
         co_await beast::get_lowest_layer(_socket).async_connect(endpoints, asio::use_awaitable);
         beast::get_lowest_layer(_socket).expires_never();
+        // A chat message is small and wanted at once: it must not wait for the peer to acknowledge the one before.
+        beast::get_lowest_layer(_socket).socket().set_option(tcp::no_delay(true));
 
         if constexpr (IsSecure) {
             auto& tls = _socket.next_layer();

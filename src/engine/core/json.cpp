@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,80 @@ void RefuseDeepNesting(std::string_view text) {
     }
 }
 
+/// Builds the value that the library's parser would, but finds each member's name among those before it through an
+/// index: the library looks it up along the object's list, which makes reading an object of n members take n² steps
+/// (a megabyte of short names, 23 seconds). A name given twice keeps its first place and its last value, as there.
+class ValueBuilder {
+public:
+    explicit ValueBuilder(std::string_view text) : _text(text) {}
+    Json Take() { return std::move(_root); }
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(value)); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& name) {
+        Container& object = _open.back();
+        auto& members = static_cast<Members&>(object.value->get_ref<Json::object_t&>());
+        const auto [entry, isNew] = object.index.try_emplace(name, members.size());
+        if (isNew) members.emplace_back(std::move(name), nullptr);
+        _member = &members[entry->second].second;
+        return true;
+    }
+
+    /// The library's own message quotes the text, which may hold a secret.
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
+        constexpr int NumberOutOfRange = 406;
+        if (error.id == NumberOutOfRange) throw JsonError("not valid JSON: a number is out of range");
+        const auto line = 1 + std::ranges::count(_text.substr(0, position), '\n');
+        throw JsonError(fmt::format("not valid JSON at line {}, byte {}", line, position));
+    }
+
+private:
+    using Members = Json::object_t::Container;
+    struct Container {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> index;  ///< Of an object's members, by name.
+    };
+
+    /// Where a new value goes: the root, the end of the open list, or the member just named.
+    Json* Place(Json value) {
+        if (_open.empty()) return &(_root = std::move(value));
+        Json& parent = *_open.back().value;
+        if (parent.is_array()) {
+            parent.get_ref<Json::array_t&>().push_back(std::move(value));
+            return &parent.get_ref<Json::array_t&>().back();
+        }
+        return &(*_member = std::move(value));
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    /// A list or object being filled stays where it is: its parent only grows once it is closed.
+    bool Open(Json empty) {
+        _open.push_back({Place(std::move(empty)), {}});
+        return true;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    std::string_view _text;
+    Json _root;
+    std::vector<Container> _open;
+    Json* _member = nullptr;
+};
+
 std::string PathOf(const JsonSource& source) {
     if (!source.parent) return "";
     const std::string above = PathOf(*source.parent);
@@ -37,15 +113,9 @@ std::string PathOf(const JsonSource& source) {
 
 Json ParseJson(std::string_view text) {
     RefuseDeepNesting(text);
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The library's own message quotes the text, which may hold a secret.
-        const auto line = 1 + std::ranges::count(text.substr(0, error.byte), '\n');
-        throw JsonError(fmt::format("not valid JSON at line {}, byte {}", line, error.byte));
-    } catch (const Json::exception&) {
-        throw JsonError("not valid JSON: a number is out of range");
-    }
+    ValueBuilder builder(text);
+    Json::sax_parse(text, &builder);
+    return builder.Take();
 }
 
 std::string DumpJson(const Json& json) {

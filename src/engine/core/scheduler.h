@@ -4,6 +4,7 @@
 #include "engine/core/wait.h"
 
 #include <functional>
+#include <thread>
 
 namespace engine {
 
@@ -19,6 +20,32 @@ Connection CallAfter(Self* owner, double seconds, Method method) {
 
 /// Runs `call` near the start of the next frame, in the order posted. The one function that any thread may call.
 void PostToMainThread(Lifetime owner, std::function<void()> call);
+
+/// Runs `work` on a thread of its own, for what would hold a frame, and ends on the main thread with its result or its
+/// exception. `work` owns what it reads and touches nothing that the main thread uses.
+template <class T>
+Task<T> OffMainThread(std::function<T()> work) {
+    CompletionSource<T> source;
+    Task<T> task = source.GetTask();
+    // The source travels into the call posted back, so that it is only ever released on the main thread.
+    std::thread([work = std::move(work), source = std::move(source)]() mutable {
+        std::optional<T> result;
+        std::exception_ptr error;
+        try {
+            result.emplace(work());
+        } catch (...) {
+            error = std::current_exception();
+        }
+        PostToMainThread(Lifetime::Process(),
+                         [source = std::move(source), result = std::move(result), error = std::move(error)]() mutable {
+                             if (error)
+                                 source.SetError(std::move(error));
+                             else
+                                 source.SetResult(std::move(*result));
+                         });
+    }).detach();
+    return task;
+}
 
 /// Keeps the waiting tasks and calls for the frame loop.
 class Scheduler {

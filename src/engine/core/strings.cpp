@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -110,6 +112,49 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     std::string_view rest = text;
     for (; count > 0 && !rest.empty(); --count) TakeCharacter(rest);
     return text.substr(0, text.size() - rest.size());
+}
+
+namespace {
+
+bool IsWellEncoded(char32_t character, std::size_t length) {
+    const std::size_t shortest = character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    return length == shortest && !isSurrogate && character <= 0x10FFFF;
+}
+
+/// What changes a line rather than showing in it.
+bool IsUnsafeInALine(char32_t character) {
+    return character < 0x20 || (character >= 0x7F && character <= 0x9F) || character == 0xFEFF ||
+           (character >= 0x200E && character <= 0x200F) || (character >= 0x2028 && character <= 0x202E) ||
+           (character >= 0x2066 && character <= 0x2069);
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t character = TakeCharacter(text);
+        const std::string_view bytes = rest.substr(0, rest.size() - text.size());
+        if (!IsWellEncoded(character, bytes.size())) {
+            for (const char byte : bytes) shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+        } else if (character == '\n') {
+            shown += "\\n";
+        } else if (character == '\r') {
+            shown += "\\r";
+        } else if (character == '\t') {
+            shown += "\\t";
+        } else if (character < 0x80 && IsUnsafeInALine(character)) {
+            shown += fmt::format("\\x{:02X}", static_cast<unsigned>(character));
+        } else if (IsUnsafeInALine(character)) {
+            shown += fmt::format("\\u{{{:04X}}}", static_cast<unsigned>(character));
+        } else {
+            shown += bytes;
+        }
+    }
+    return shown;
 }
 
 }  // namespace engine

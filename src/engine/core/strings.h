@@ -30,5 +30,9 @@ std::optional<bool> ParseBool(std::string_view text);
 char32_t TakeCharacter(std::string_view& text);
 /// The first `count` characters of a UTF-8 text, never cut inside one.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);
+/// A text from outside as one log line may show it: control characters, the byte-order mark, the line and direction
+/// marks that change how a line reads, and bytes that are not UTF-8 become escapes such as \n, \x1B and \u{FEFF}.
+/// For reading, not for reversing.
+std::string Printable(std::string_view text);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/immortal.h"
 #include "engine/core/lifetime.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/scene/frame_loop.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -23,6 +25,10 @@ struct Transfer {
     HttpResponse response;
     CompletionSource<HttpResponse> source;
     std::optional<Cancellation> cancellation;
+    std::size_t maxBodyBytes = 0;
+    std::size_t bodyBytes = 0;  ///< Decoded, kept or not.
+    bool keepsBody = true;
+    bool isOverLimit = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -37,9 +43,25 @@ struct Transfer {
     bool IsCanceled() const { return cancellation && cancellation->IsCanceled(); }
 };
 
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->response.body.append(data, size * count);
-    return size * count;
+/// Receives the body as decoded. Answering less than it was given aborts the transfer.
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* context) {
+    Transfer& transfer = *static_cast<Transfer*>(context);
+    const std::size_t length = size * count;
+    if (length > transfer.maxBodyBytes - transfer.bodyBytes) {
+        transfer.isOverLimit = true;
+        return 0;
+    }
+    transfer.bodyBytes += length;
+    if (transfer.keepsBody) transfer.response.body.append(data, length);
+    return length;
+}
+
+/// Counts the body as it comes off the wire, before decoding: a compressed reply may hold little but never end.
+int OnProgress(void* context, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    Transfer& transfer = *static_cast<Transfer*>(context);
+    if (received < 0 || static_cast<std::uint64_t>(received) <= transfer.maxBodyBytes) return 0;
+    transfer.isOverLimit = true;
+    return 1;
 }
 
 /// Called once a header line. A status line starts the headers of another reply: a redirect's or a final one.
@@ -72,6 +94,8 @@ public:
         auto transfer = std::make_unique<Transfer>();
         transfer->easy = curl_easy_init();
         transfer->cancellation = std::move(request.cancellation);
+        transfer->maxBodyBytes = request.maxBodyBytes;
+        transfer->keepsBody = request.keepsBody;
         if (!transfer->easy) return Refused("Cannot make a transfer");
         Configure(*transfer, request);
         if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) return Refused("Cannot start a transfer");
@@ -112,6 +136,11 @@ private:
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+        // A reply that announces more than the limit ends before its body is read.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
 
         if (request.method == "GET") {
             curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -170,8 +199,17 @@ private:
         long status = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         transfer.response.status = static_cast<int>(status);
-        if (result != CURLE_OK)
+        if (transfer.isOverLimit || result == CURLE_FILESIZE_EXCEEDED) {
+            transfer.response.body.clear();
+            transfer.response.body.shrink_to_fit();
+            transfer.response.error = fmt::format("The reply is larger than {} bytes", transfer.maxBodyBytes);
+            char* url = nullptr;
+            curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &url);
+            const std::string_view address = url ? url : "";
+            Log::Warning("{}: {}; it was dropped", address.substr(0, address.find('?')), transfer.response.error);
+        } else if (result != CURLE_OK) {
             transfer.response.error = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result);
+        }
     }
 
     CURLM* _multi = nullptr;

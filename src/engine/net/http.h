@@ -3,6 +3,7 @@
 #include "engine/core/task.h"
 #include "engine/core/wait.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ struct HttpRequest {
     bool followRedirects = false;
     /// Aborts the transfer on the next frame: the task then ends as cancelled.
     std::optional<Cancellation> cancellation;
+    /// The most bytes of reply body, as received and again as decoded, that the caller takes: past either the
+    /// transfer is aborted, logged once, and ends as a transport error. Set it for what the server may really send.
+    std::size_t maxBodyBytes = DefaultMaxBodyBytes;
+    /// False when only the status matters: the body is counted against the limit and dropped as it arrives.
+    bool keepsBody = true;
+
+    /// For a caller that says nothing of its replies: more than a page or an image in the game's own sizes.
+    static constexpr std::size_t DefaultMaxBodyBytes = 4 * 1024 * 1024;
 };
 
 /// A reply, whatever its status, or a transport error with no reply at all.

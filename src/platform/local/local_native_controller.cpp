@@ -86,6 +86,8 @@ Task<> LocalNativeController::Send(int id, std::string gameId, std::string authT
                     {"GameID", gameId}},
         .body = body,
         .timeoutSeconds = PostTimeoutSeconds,
+        .maxBodyBytes = MostAnswerBytes,
+        .keepsBody = false,
     });
     _isSending = false;
     const auto post = _posts.find(id);

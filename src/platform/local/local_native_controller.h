@@ -4,6 +4,7 @@
 #include "engine/core/task.h"
 #include "platform/native_controller.h"
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -26,6 +27,9 @@ struct ShownDialog {
 class LocalNativeController final : public NativeController, public engine::Owner {
 public:
     static constexpr double PostTimeoutSeconds = 30;
+    /// A report's answer is read for its status alone, and the backend sends at most a short JSON text with it: what
+    /// is longer is no answer to a report.
+    static constexpr std::size_t MostAnswerBytes = 64 * 1024;
 
     LocalNativeController();
     ~LocalNativeController() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/json.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -206,6 +207,11 @@ struct OpenResponse {
     AgeGate age_gate;
     SegmentConfig segment_config;
     bool age_range_blocked = false;
+
+    /// Of the open and new-user replies. Most of one is the remote configuration, a few hundred short keys and
+    /// values, with the consent texts and the ad and segment settings: tens of kilobytes. A megabyte leaves ten times
+    /// that, and bounds what the start then reads, applies and keeps in the cache on the main thread.
+    static constexpr std::size_t MaxReplyBytes = 1024 * 1024;
 
     void Fields(JsonFields& field);
     /// For the log: the ad-network keys are left out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/json.h"
+#include "engine/core/scheduler.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/wait.h"
@@ -41,6 +42,35 @@ public:
         if (!response.body.empty()) result.data = engine::FromJsonText<T>(response.body);
         return result;
     }
+    /// As `Read`, but a body too long to read within a frame is read on a thread of its own. Throws the same.
+    template <class T>
+    static engine::Task<GenericResponse<T>> ReadAside(engine::HttpResponse response) {
+        if (response.body.size() > MostBytesReadInAFrame)
+            return engine::OffMainThread<GenericResponse<T>>(
+                [response = std::move(response)] { return Read<T>(response); });
+        const engine::CompletionSource<GenericResponse<T>> read;
+        try {
+            read.SetResult(Read<T>(response));
+        } catch (...) {
+            read.SetError(std::current_exception());
+        }
+        return read.GetTask();
+    }
+
+    /// The most bytes of reply that a request of the signed sender takes: a reply record may say what its request may
+    /// bring (`MaxReplyBytes`). The rest are the SDK's and the social backend's records and short lists, a few
+    /// kilobytes each: a megabyte leaves them ample room.
+    template <class T>
+    static constexpr std::size_t ReplyLimit() {
+        if constexpr (requires { T::MaxReplyBytes; })
+            return T::MaxReplyBytes;
+        else
+            return DefaultReplyBytes;
+    }
+    static constexpr std::size_t DefaultReplyBytes = 1024 * 1024;
+    /// Read at once: even a body of nothing but short names in one object, the slowest shape to read, takes half a
+    /// millisecond at this size (a megabyte of it, 46 ms).
+    static constexpr std::size_t MostBytesReadInAFrame = 16 * 1024;
 
 protected:
     std::string _gameID;
@@ -72,6 +102,7 @@ public:
                                     bool isPut = false) const {
         // The request is made before the body moves on: arguments have no order among themselves.
         engine::HttpRequest request = CreateRequest(url, body, isPut);
+        request.maxBodyBytes = ReplyLimit<T>();
         return SdkRoutine(owner, std::move(request), std::move(body), std::move(onResponse), std::move(onError),
                           timeout);
     }
@@ -81,6 +112,7 @@ public:
                                           OnResponse onResponse, OnError onError, int timeout, bool isPut,
                                           OnFailedResponse onFailedResponse) const {
         engine::HttpRequest request = CreateRequest(url, body, isPut);
+        request.maxBodyBytes = ReplyLimit<T>();
         request.timeoutSeconds = std::max(timeout, 0);
         return SocialRoutine(owner, std::move(request), std::move(body), std::move(onResponse), std::move(onError),
                              std::move(onFailedResponse));
@@ -107,7 +139,9 @@ private:
         }
         if (!onResponse) co_return;
         try {
-            onResponse(Read<T>(response));
+            onResponse(co_await ReadAside<T>(response));
+        } catch (const engine::TaskCanceled&) {
+            throw;
         } catch (const std::exception& error) {
             if (onError) onError(error.what());
         }
@@ -125,7 +159,9 @@ private:
             if (onFailedResponse) onFailedResponse(response);
         } else if (onResponse) {
             try {
-                onResponse(Read<T>(response));
+                onResponse(co_await ReadAside<T>(response));
+            } catch (const engine::TaskCanceled&) {
+                throw;
             } catch (const std::exception& error) {
                 if (onError) onError(error.what());
             }

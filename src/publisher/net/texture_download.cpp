@@ -9,9 +9,17 @@ namespace publisher {
 
 using namespace engine;
 
+namespace {
+
+/// An offer's picture is a PNG or similar of at most a phone screen's size: a few megabytes at the most.
+constexpr std::size_t MostImageBytes = 8 * 1024 * 1024;
+
+}  // namespace
+
 Task<> DownloadTexture(Lifetime, std::string url, std::function<void(const DownloadedImage&)> onSuccess,
                        std::function<void(const std::string&)> onError) {
-    const StoppedOnExit<HttpResponse> transfer{Http::Send({.url = url, .timeoutSeconds = 60, .followRedirects = true})};
+    const StoppedOnExit<HttpResponse> transfer{
+        Http::Send({.url = url, .timeoutSeconds = 60, .followRedirects = true, .maxBodyBytes = MostImageBytes})};
     const HttpResponse response = co_await transfer.task;
     if (!response.IsSuccess()) {
         if (onError) onError(response.IsTransportError() ? response.error : "HTTP " + std::to_string(response.status));

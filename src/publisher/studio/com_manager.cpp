@@ -77,7 +77,9 @@ void ComManager::Send() {
                             {"Content-Type", "application/json"},
                             {"Accept", "*/*"}},
                 .body = ToJsonText(_sendData),
-                .timeoutSeconds = 30});
+                .timeoutSeconds = 30,
+                .maxBodyBytes = HalvexInGameEventManager::MostAnswerBytes,
+                .keepsBody = false});
 }
 
 std::optional<HalvexPlatformSettings> HalvexPlatformSettings::Load() {

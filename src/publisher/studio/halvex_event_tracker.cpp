@@ -228,7 +228,9 @@ void HalvexInGameEventManager::Send(const std::string& body) {
                                 {"Content-Type", "application/json"},
                                 {"Accept", "*/*"}},
                     .body = body,
-                    .timeoutSeconds = 30});
+                    .timeoutSeconds = 30,
+                    .maxBodyBytes = MostAnswerBytes,
+                    .keepsBody = false});
     } catch (const std::exception& error) {
         TundrelLog::LogError("STUDIO", error.what());
     }

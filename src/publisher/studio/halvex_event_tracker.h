@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -42,6 +43,8 @@ public:
     static constexpr std::string_view LEVEL_COMPLETED = "level_completed";
     static constexpr std::string_view Separator = "#!!#";
     static constexpr std::string_view EventPath = "/api/installations/level_event_occured";
+    /// Nobody reads the studio's answers, to events or to play time; a longer one is no answer to a post.
+    static constexpr std::size_t MostAnswerBytes = 64 * 1024;
 
     static void LevelStarted(std::string eventValue = "");
     static void LevelCompleted(std::string eventValue = "");

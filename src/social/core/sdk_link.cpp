@@ -6,6 +6,12 @@
 #include "publisher/events/metadata_utils.h"
 
 namespace social::sdk {
+namespace {
+
+/// The one plain request is the health check, whose answer is a word or a short JSON text that the log shows.
+constexpr std::size_t MostPlainReplyBytes = 4 * 1024;
+
+}  // namespace
 
 SocialHosts Hosts(bool isDevelopment) {
     const platform::Hosts& hosts = platform::Settings::Current().hosts;
@@ -21,7 +27,9 @@ engine::Lifetime RequestOwner() {
 }
 
 engine::Task<engine::HttpResponse> GetPlain(std::string url, int timeoutSeconds) {
-    return engine::Http::Send({.url = std::move(url), .timeoutSeconds = static_cast<double>(timeoutSeconds)});
+    return engine::Http::Send({.url = std::move(url),
+                               .timeoutSeconds = static_cast<double>(timeoutSeconds),
+                               .maxBodyBytes = MostPlainReplyBytes});
 }
 
 engine::Json CommonFields() {

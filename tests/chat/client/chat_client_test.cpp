@@ -235,6 +235,31 @@ TEST_F(ChatClientTest, LongReceivedTextsAreLoggedCutAtACharacter) {
     EXPECT_EQ(received[2], "<ChatClient> Received non-JSON message: not json " + std::string(38, 'y') + "...");
 }
 
+TEST_F(ChatClientTest, ReceivedBytesReachTheLogEscaped) {
+    Connect();
+    const std::pair<std::string, std::string> cases[] = {
+        {"{\"type\":\"typing\",\"channel\":\"a\r\n<ChatClient> forged\x1B[2J\"}",
+         R"(<ChatClient> Received: {"type":"typing","channel":"a\r\n<ChatClient> forged\x1B[2J"})"},
+        {"\xEF\xBB\xBF{\"type\":\"typing\"}", R"(<ChatClient> Received non-JSON message: \u{FEFF}{"type":"typing"})"},
+        {R"({"type":"ty\u0007pe\u202e","channel":"c"})",
+         R"(<ChatClient> Received unhandled message type: ty\x07pe\u{202E})"},
+        {"{\"type\":\"\xC0\xAF\tx\",\"channel\":\"c\"}",
+         R"(<ChatClient> Received: {"type":"\xC0\xAF\tx","channel":"c"})"},
+    };
+    for (const auto& [sent, line] : cases) server.SendBinary(sent);
+    EXPECT_TRUE(AwaitRealWork(
+        [&] {
+            return std::ranges::all_of(cases,
+                                       [&](const auto& test) { return std::ranges::count(logLines, test.second); });
+        },
+        5));
+    for (const auto& [sent, line] : cases) EXPECT_THAT(logLines, testing::Contains(line)) << sent;
+    for (const std::string& line : logLines) {
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) < 0x20; })) << line;
+        EXPECT_EQ(line.find("\xEF\xBB\xBF"), std::string::npos) << line;
+    }
+}
+
 /// Stays open, and fails every write.
 class FailingTransport : public chat::IWebSocketClient {
 public:

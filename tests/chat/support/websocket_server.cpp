@@ -59,6 +59,7 @@ struct WebSocketServer::State {
     int connections = 0;
     std::vector<Handshake> handshakes;
     std::vector<std::string> received;
+    std::vector<std::chrono::steady_clock::time_point> arrivals;
     int pongs = 0;
     std::vector<std::string> clientCloses;
     std::shared_ptr<Peer> latest;
@@ -211,6 +212,7 @@ asio::awaitable<void> WebSocketServer::State::Serve(std::shared_ptr<websocket::s
         {
             const std::scoped_lock lock(mutex);
             received.push_back(text);
+            arrivals.push_back(std::chrono::steady_clock::now());
             respond = responder;
         }
         if (respond)
@@ -276,6 +278,10 @@ std::vector<WebSocketServer::Handshake> WebSocketServer::Handshakes() const {
 
 std::vector<std::string> WebSocketServer::Received() const {
     return _state->Read(&State::received);
+}
+
+std::vector<std::chrono::steady_clock::time_point> WebSocketServer::Arrivals() const {
+    return _state->Read(&State::arrivals);
 }
 
 int WebSocketServer::Pongs() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,6 +52,8 @@ public:
     int Connections() const;
     std::vector<Handshake> Handshakes() const;
     std::vector<std::string> Received() const;
+    /// When each message of `Received` was read whole.
+    std::vector<std::chrono::steady_clock::time_point> Arrivals() const;
     int Pongs() const;
     /// "code reason" of each close frame that a client sent.
     std::vector<std::string> ClientCloses() const;

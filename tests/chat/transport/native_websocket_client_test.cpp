@@ -154,6 +154,33 @@ TEST_F(TransportTest, WritesLeaveInTheOrderTheyWereMade) {
     EXPECT_EQ(server.Received(), expected);
 }
 
+TEST_F(TransportTest, QueuedMessagesArriveTogetherWithoutWaitingForThePeersAcknowledgement) {
+    // A chat server answers what it is sent, so its side of the connection holds its acknowledgements back to carry
+    // them with the next answer; the first segments of a connection are acknowledged at once, so exchanges go first.
+    WebSocketServer server;
+    server.SetResponder([](const std::string& text) {
+        return text.starts_with("warm") ? std::vector<std::string>{"ack " + text} : std::vector<std::string>{};
+    });
+    Make();
+    Connect(server.Url());
+    constexpr int Count = 6;
+    double fastest = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 10; ++i) Await(client->SendTextAsync("warm " + std::to_string(i)));
+        ASSERT_TRUE(AwaitRealWork([&] { return messages.size() == static_cast<std::size_t>(10 * (round + 1)); }));
+        const std::size_t first = server.Received().size();
+        std::vector<Task<>> sends;
+        for (int i = 0; i < Count; ++i) sends.push_back(client->SendTextAsync(fmt::format(R"({{"n":{}}})", i)));
+        ASSERT_TRUE(AwaitRealWork([&] { return server.Received().size() == first + Count; }));
+        const auto arrivals = server.Arrivals();
+        fastest =
+            std::min(fastest, std::chrono::duration<double, std::milli>(arrivals.back() - arrivals[first]).count());
+    }
+    // Sent together, they take well under a millisecond; one held for an acknowledgement waits 40 ms or more. The
+    // best of three rounds, so that a busy machine's pause does not count.
+    EXPECT_LT(fastest, 20) << "the last of " << Count << " queued messages came that long after the first";
+}
+
 TEST_F(TransportTest, ReconnectingWhileClosingLeavesTheNewConnectionAlone) {
     WebSocketServer server;
     Make();

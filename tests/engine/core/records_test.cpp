@@ -45,6 +45,24 @@ TEST_F(RecordTest, ErrorsNameTheField) {
     }
 }
 
+TEST_F(RecordTest, ParsingGivesWhatTheLibrarysOwnParserGives) {
+    const std::string texts[] = {
+        R"({"b":1,"a":[{"x":1,"x":[2]},[],{}],"b":{"c":null},"d":"\u00e9\n"})",
+        R"([18446744073709551615,-9223372036854775808,0.1,1e-300,true,false,null,""])",
+        "\xEF\xBB\xBF {\"k\":\"v\"} ",
+        R"("text")",
+        "7",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(DumpJson(ParseJson(text)), DumpJson(Json::parse(text))) << text;
+    const auto repeated = ParseJson(R"({"b":1,"a":2,"b":3})");
+    EXPECT_EQ(repeated.begin().key(), "b") << "a repeated name keeps its first place";
+    EXPECT_THAT([] { ParseJson("[1e400]"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("a number is out of range")));
+    EXPECT_THAT([] { ParseJson("{\"a\":1,\n\"secret\" 2}"); },
+                testing::ThrowsMessage<JsonError>(testing::AllOf(testing::HasSubstr("at line 2, byte 18"),
+                                                                 testing::Not(testing::HasSubstr("secret")))));
+}
+
 TEST_F(RecordTest, SaveInterruptedHalfwayLeavesTheOldFile) {
     const Path path = dataFolder.path / "save";
     ReplaceFile(path, "old");

@@ -1,7 +1,9 @@
 #include "engine/net/http.h"
 
 #include "support/engine_test.h"
+#include "support/gzip.h"
 #include "support/loopback_server.h"
+#include "support/plain_http_server.h"
 
 namespace test {
 namespace {
@@ -70,6 +72,40 @@ TEST_F(HttpTest, RefusedConnectionAndSlowReplyAreTransportErrors) {
     EXPECT_TRUE(slow.IsTransportError());
     EXPECT_THAT(slow.error, testing::HasSubstr("imed out"));
     EXPECT_EQ(slow.body, "");
+    EXPECT_EQ(Http::ActiveCount(), 0);
+}
+
+TEST_F(HttpTest, ARepliesBodyOverItsLimitAsSentOrAsDecodedIsDroppedAsATransportError) {
+    constexpr std::size_t Limit = 64 * 1024;
+    PlainHttpServer server;
+    server.On("GET", "/exact", Reply{.body = std::string(Limit, 'a')});
+    server.On("GET", "/over", Reply{.body = std::string(Limit + 1, 'a')});
+    server.On("GET", "/bomb", Reply{.body = GzipOfZeros(64 * Limit), .headers = {{"Content-Encoding", "gzip"}}});
+    server.On("GET", "/small-gzip", Reply{.body = GzipOfZeros(Limit), .headers = {{"Content-Encoding", "gzip"}}});
+    struct Case {
+        std::string path;
+        bool keepsBody;
+        bool isDropped;
+        std::size_t bodyBytes;
+    };
+    const Case cases[] = {
+        {"/exact", true, false, Limit},      {"/over", true, true, 0},    {"/bomb", true, true, 0},
+        {"/small-gzip", true, false, Limit}, {"/exact", false, false, 0}, {"/over", false, true, 0},
+    };
+    int warnings = 0;
+    Log::OnLine().Subscribe(this, [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning && line.find("larger than 65536 bytes") != std::string_view::npos) ++warnings;
+    });
+    for (const Case& test : cases) {
+        const HttpResponse response =
+            Await(Http::Send({.url = server.Url(test.path), .maxBodyBytes = Limit, .keepsBody = test.keepsBody}));
+        const std::string name = test.path + (test.keepsBody ? " kept" : " status only");
+        EXPECT_EQ(response.IsTransportError(), test.isDropped) << name << ": " << response.error;
+        EXPECT_EQ(response.IsSuccess(), !test.isDropped) << name;
+        EXPECT_EQ(response.body.size(), test.bodyBytes) << name;
+        if (test.isDropped) EXPECT_THAT(response.error, testing::HasSubstr("larger than 65536 bytes")) << name;
+    }
+    EXPECT_EQ(warnings, 3) << "each dropped reply is logged once";
     EXPECT_EQ(Http::ActiveCount(), 0);
 }
 

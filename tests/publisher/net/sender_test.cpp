@@ -42,6 +42,14 @@ TEST_F(SenderTest, SdkAndSocialVariantsHandTheOutcomeToTheRightCallback) {
     EXPECT_EQ(empty->response->responseCode, 204);
     EXPECT_FALSE(empty->response->data);
     EXPECT_EQ(sdk("/good")->response->data->user_id, "u7");
+    // Replies too long to read within a frame are read aside and handed over; past the limit they are not read.
+    const std::string padding(400 * 1024, 'x');
+    server.On("POST", "/long", Reply{.body = R"({"padding":")" + padding + R"(","user_id":"u8"})"});
+    server.On("POST", "/long-bad", Reply{.body = R"({"padding":")" + padding + R"(","user_id":8})"});
+    server.On("POST", "/oversized", Reply{.body = R"({"padding":")" + padding + padding + padding + R"("})"});
+    EXPECT_EQ(sdk("/long")->response->data->user_id, "u8");
+    EXPECT_THAT(sdk("/long-bad")->errors, testing::ElementsAre(testing::HasSubstr("user_id")));
+    EXPECT_THAT(sdk("/oversized")->errors, testing::ElementsAre("Request Error"));
 
     auto social = std::make_shared<Outcome>();
     Await(GenericNetworkManager<OpenResponse>().PostWithResponseSocial(
@@ -50,6 +58,11 @@ TEST_F(SenderTest, SdkAndSocialVariantsHandTheOutcomeToTheRightCallback) {
         [social](const HttpResponse& failed) { social->failedStatus = failed.status; }));
     EXPECT_EQ(social->failedStatus, 404);
     EXPECT_TRUE(social->errors.empty());
+    EXPECT_FALSE(social->response);
+    Await(GenericNetworkManager<OpenResponse>().PostWithResponseSocial(
+        Lifetime::Process(), server.Url("/oversized"), "{}", [social](const auto& reply) { social->response = reply; },
+        [social](const std::string& error) { social->errors.push_back(error); }, 5, false, nullptr));
+    EXPECT_THAT(social->errors, testing::ElementsAre(testing::HasSubstr("larger than 1048576 bytes")));
     EXPECT_FALSE(social->response);
 
     const auto requests = server.Requests();
