@@ -33,13 +33,17 @@ protected:
         std::vector<ReportedEvent> events;
         for (const SignedRequest& request : backend.Signed()) {
             const Json& body = request.body;
-            if (!body.is_object() || !body["type"].is_string() || !keeps(body["type"].get<std::string>())) continue;
+            // A const look-up of a missing member is undefined, so each member is asked for before it is read.
+            if (!body.is_object() || !body.contains("type") || !body["type"].is_string() ||
+                !keeps(body["type"].get<std::string>()))
+                continue;
             Json parameters = Json::object();
             for (const std::string_view kind : {"string", "int", "double"})
                 for (int slot = 1; slot <= 8; ++slot)
                     if (const std::string key = fmt::format("key_{}{}", kind, slot);
                         body.contains(key) && body[key].is_string())
-                        parameters[body[key].get<std::string>()] = body[fmt::format("value_{}{}", kind, slot)];
+                        parameters[body[key].get<std::string>()] =
+                            body.value(fmt::format("value_{}{}", kind, slot), Json());
             events.emplace_back(body["type"], parameters);
         }
         return events;
