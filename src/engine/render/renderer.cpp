@@ -281,7 +281,11 @@ void Renderer::CountFragments(const Camera& camera) {
             glBlendFunc(GL_ONE, GL_ONE);
             glDepthFunc(_isCountingDepthTested ? GL_LEQUAL : GL_ALWAYS);
             glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
+            // What the fog wholly hides costs next to nothing: it counts for depth alone.
+            const bool isFogged = IsFogged(first.material);
+            if (isFogged) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             DrawUntinted(batch);
+            if (isFogged) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         });
     }
     glFrontFace(GL_CW);

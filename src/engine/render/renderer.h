@@ -64,7 +64,8 @@ public:
     void SetFogShortcut(bool isOn) { _isFogShortcutOn = isOn; }
     /// Draws the cameras' surfaces as a frame would, but each fragment that passes the depth test adds one to its
     /// pixel, or every fragment drawn without `isDepthTested`; gives the mean over the game's area. The sky, effects,
-    /// world texts and the interface are left out. The next frame draws the picture again.
+    /// world texts and the interface are left out, and so is what the fog wholly hides, which skips the surface
+    /// shader. The next frame draws the picture again.
     double MeasureFragmentsPerPixel(bool isDepthTested = true);
 
     /// For each camera after its scene, transparent things included, with its depth still there and its target bound:

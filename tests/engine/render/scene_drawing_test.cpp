@@ -92,9 +92,12 @@ TEST_F(SceneDrawingTest, WhatTheFogWhollyHidesLooksAsLitButSkipsTheLight) {
     Step();
 
     renderer->SetFogShortcut(false);
+    const double litFragments = renderer->MeasureFragmentsPerPixel(false);
     const Image lit = Draw();
     EXPECT_EQ(renderer->LastFrame().foggedTriangles, 0);
     renderer->SetFogShortcut(true);
+    // The far pillars no longer run the surface shader.
+    EXPECT_LT(renderer->MeasureFragmentsPerPixel(false), litFragments - 0.02);
     const Image fogged = Draw();
     EXPECT_GT(renderer->LastFrame().foggedTriangles, 0);
     EXPECT_LT(renderer->LastFrame().foggedTriangles, renderer->LastFrame().triangles);
