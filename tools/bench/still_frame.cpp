@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"samples", "filter"}));
     bool hasDepthPass = false;
     parser.add_flag("--depth-pass", hasDepthPass, "Draw with a depth pass before the lit one");
+    bool isFogLit = false;
+    parser.add_flag("--fog-lit", isFogLit, "Light what lies wholly past the fog's end too");
     bool isCountingFragments = false;
     parser.add_flag("--fragments", isCountingFragments,
                     "Also count the surfaces' fragments for each pixel: those that pass the depth test, and all");
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
         renderer->GetDisplay().SetEdgeSmoothing(smoothing == "filter" ? engine::EdgeSmoothing::Filter
                                                                       : engine::EdgeSmoothing::Samples);
         renderer->SetDepthPass(hasDepthPass);
+        renderer->SetFogShortcut(!isFogLit);
         std::string fragments;
         if (isCountingFragments)
             fragments =
@@ -115,11 +118,13 @@ int main(int argc, char** argv) {
         }
         if (!shot.empty()) renderer->GetDisplay().SaveFrame(shot);
         const engine::Renderer::Stats& drawn = renderer->LastFrame();
-        result = fmt::format("level {} {}, frame {} of it, {} {}, depth pass {}, drawn {} times: median {:.2f} ms, "
-                             "processor {:.2f} ms; {} draw calls, {} for shadows, {} for depth, {} triangles{}",
-                             run.level, stage, after, size, smoothing, renderer->HasDepthPass() ? "on" : "off", frames,
-                             bench::Quantile(milliseconds, 0.5), bench::Quantile(processorMilliseconds, 0.5),
-                             drawn.drawCalls, drawn.shadowDrawCalls, drawn.depthDrawCalls, drawn.triangles, fragments);
+        result = fmt::format(
+            "level {} {}, frame {} of it, {} {}, depth pass {}, drawn {} times: median {:.2f} ms, "
+            "processor {:.2f} ms; {} draw calls, {} for shadows, {} for depth, {} triangles ({} in the fog's "
+            "colour alone){}",
+            run.level, stage, after, size, smoothing, renderer->HasDepthPass() ? "on" : "off", frames,
+            bench::Quantile(milliseconds, 0.5), bench::Quantile(processorMilliseconds, 0.5), drawn.drawCalls,
+            drawn.shadowDrawCalls, drawn.depthDrawCalls, drawn.triangles, drawn.foggedTriangles, fragments);
     };
     run.mostSeconds = 60;
     playtest::PlayLevel(run, folder);

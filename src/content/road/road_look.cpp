@@ -26,6 +26,9 @@ constexpr float SceneryStep = 9;    ///< Metres along the road between two piece
 constexpr float GroundDepth = 30;   ///< Metres below the road's start.
 constexpr float PillarHeight = 60;  ///< The most: a pillar ends a little below the ground, which hides the rest.
 constexpr float PillarBelowGround = 1;
+/// The ground is laid in square tiles, so that those out of view are left out and those wholly in the fog cost little.
+constexpr float GroundSize = 900;
+constexpr int GroundTiles = 15;
 constexpr int StripeTexels = 64;
 
 std::shared_ptr<Material> Matte(std::string name, Color color) {
@@ -116,9 +119,17 @@ void AddScenery(GameObject& root, const engine::Spline& road, float width, const
         }
     }
     const Vec3 middle = road.EvaluatePosition(0.5);
-    GameObject& ground = root.AddChild("Ground", {middle.x, baseY, middle.z});
-    ground.Add<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(engine::MakePlane({900, 900})), look.ground)
-        .castsShadows = false;
+    // On whole metres, so that the tiles' corners come out exactly and their edges meet without a crack.
+    GameObject& ground = root.AddChild("Ground", {std::round(middle.x), baseY, std::round(middle.z)});
+    constexpr float TileSize = GroundSize / GroundTiles;
+    const auto tile = std::make_shared<const engine::Mesh>(engine::MakePlane({TileSize, TileSize}));
+    for (int row = 0; row < GroundTiles; ++row)
+        for (int column = 0; column < GroundTiles; ++column) {
+            const auto at = [](int index) { return (static_cast<float>(index) + 0.5f) * TileSize - GroundSize / 2; };
+            ground.AddChild("Tile", {at(column), 0, at(row)})
+                .Add<engine::MeshRenderer>(tile, look.ground)
+                .castsShadows = false;
+        }
 }
 
 void AddFinishArch(GameObject& root, const engine::Spline& road, float width, const RoadLook& look) {

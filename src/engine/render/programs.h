@@ -66,6 +66,13 @@ struct DepthProgram {
     GLint viewProjection = program->Location("u_viewProjection");
 };
 
+/// What the fog wholly hides: its colour without the light's work.
+struct FoggedProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("fogged.vert", "fogged.frag");
+    GLint viewProjection = program->Location("u_viewProjection");
+    GLint fogColor = program->Location("u_fogColor");
+};
+
 /// Adds one to a pixel for each surface fragment drawn there.
 struct FragmentCountProgram {
     std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("lit.vert", "fragment_count.frag");

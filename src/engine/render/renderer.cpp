@@ -8,6 +8,9 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/game_object.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -15,6 +18,14 @@ Renderer* current = nullptr;
 
 constexpr int TextureUnit = 0;
 constexpr int ShadowUnit = 1;
+/// Metres past the fog's end before a surface counts as wholly hidden, well over what rounding moves it.
+constexpr float FoggedMargin = 0.5f;
+
+/// An opaque surface that writes depth and takes the fog shows as the fog's colour alone once the fog is whole.
+bool IsWhollyFoggable(const Material& material) {
+    return material.blend == Blend::Opaque && material.writesDepth && material.receivesFog &&
+           material.renderQueue < TransparentQueue;
+}
 
 /// Colours are given in sRGB and light adds up in linear space; the shaders take their uniform colours converted.
 Vec3 Linear(Color color, float factor = 1) {
@@ -30,6 +41,11 @@ Renderer::Renderer(Display& display) : _display(display) {
     glGenVertexArrays(1, &name);
     _emptyVertexArray = VertexArrayName(name);
     _effects = std::make_unique<EffectDrawer>();
+    for (const Cull cull : {Cull::Back, Cull::Front, Cull::None}) {
+        Material& fogged = _fogged[static_cast<std::size_t>(cull)];
+        fogged.name = "Wholly fogged";
+        fogged.cull = cull;
+    }
     current = this;
 }
 
@@ -198,11 +214,11 @@ void Renderer::DrawCamera(Camera& camera) {
     }
     if (hasMeshes) UseSurfaceProgram(camera);
     DrawBatches(_list, false);
+    const bool hasFogged = DrawFogged(camera);
     // The sky lies on the far plane and goes after what is opaque, so that it shades only the pixels left open.
-    if (camera.clearFlags == ClearFlags::Sky && RenderSettings::Current().skybox) {
-        DrawSky(camera);
-        if (hasMeshes) UseSurfaceProgram(camera);
-    }
+    const bool hasSky = camera.clearFlags == ClearFlags::Sky && RenderSettings::Current().skybox;
+    if (hasSky) DrawSky(camera);
+    if (hasMeshes && (hasSky || hasFogged)) UseSurfaceProgram(camera);
     DrawBatches(_list, true);
     _effects->Draw(camera, *this);
     glEnable(GL_BLEND);
@@ -231,6 +247,28 @@ void Renderer::DrawDepth(const Camera& camera) {
     glBindVertexArray(0);
 }
 
+bool Renderer::DrawFogged(const Camera& camera) {
+    const FoggedProgram* program = nullptr;
+    _list.ForEachBatch(false, [&](std::span<const DrawItem> batch) {
+        const DrawItem& first = batch.front();
+        if (!IsFogged(first.material)) return;
+        if (!program) {
+            program = &_foggedProgram.Get();
+            program->program->Use();
+            ShaderProgram::Set(program->viewProjection, camera.ViewProjection());
+            ShaderProgram::Set(program->fogColor, Linear(RenderSettings::Current().fogColor));
+        }
+        ApplyState(*first.material);
+        glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
+        const int triangles = _stats.triangles;
+        DrawTinted(batch);
+        _stats.foggedTriangles += _stats.triangles - triangles;
+    });
+    glFrontFace(GL_CW);
+    glBindVertexArray(0);
+    return program != nullptr;
+}
+
 void Renderer::CountFragments(const Camera& camera) {
     const FragmentCountProgram& program = _countProgram.Get();
     program.program->Use();
@@ -243,7 +281,11 @@ void Renderer::CountFragments(const Camera& camera) {
             glBlendFunc(GL_ONE, GL_ONE);
             glDepthFunc(_isCountingDepthTested ? GL_LEQUAL : GL_ALWAYS);
             glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
+            // What the fog wholly hides costs next to nothing: it counts for depth alone.
+            const bool isFogged = IsFogged(first.material);
+            if (isFogged) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
             DrawUntinted(batch);
+            if (isFogged) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         });
     }
     glFrontFace(GL_CW);
@@ -276,6 +318,11 @@ void Renderer::Gather(const Camera& camera) {
     _list.Clear();
     const Frustum view(camera.ViewProjection());
     const Vec3 eye = camera.Object().Position();
+    const RenderSettings& settings = RenderSettings::Current();
+    // Past this the surface shader gives the fog's colour alone, whatever the light and the material.
+    const float foggedFrom = settings.fog && _isFogShortcutOn
+                                 ? std::max(settings.fogStart, settings.fogEnd) + FoggedMargin
+                                 : std::numeric_limits<float>::infinity();
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (!renderer->mesh || !camera.Sees(renderer->Object().layer)) continue;
         const auto materials = renderer->SharedMaterials();
@@ -290,8 +337,11 @@ void Renderer::Gather(const Camera& camera) {
             const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
             if (!material || material->shading == Shading::Sky) continue;
             const float distance = material->renderQueue < TransparentQueue ? toNearest : toCentre;
-            _list.Add({material->BatchMaterial(), &mesh, submesh, distance, model,
-                       glm::determinant(glm::mat3(model)) < 0, material->ShaderValues().baseColor});
+            const bool isFogged = toNearest > foggedFrom && IsWhollyFoggable(*material);
+            const Material* drawn =
+                isFogged ? &_fogged[static_cast<std::size_t>(material->cull)] : material->BatchMaterial();
+            _list.Add({drawn, &mesh, submesh, distance, model, glm::determinant(glm::mat3(model)) < 0,
+                       material->ShaderValues().baseColor});
         }
     }
     _list.Sort();
@@ -363,25 +413,31 @@ void Renderer::ApplyMaterial(const Material& material, bool isColourPerInstance)
     ApplyState(material);
 }
 
+void Renderer::DrawTinted(std::span<const DrawItem> batch) {
+    const DrawItem& first = batch.front();
+    _instanceData.clear();
+    for (const DrawItem& item : batch) {
+        const Color tint = item.tint;
+        _instanceData.push_back({item.model, Vec4(tint.r, tint.g, tint.b, tint.a)});
+    }
+    const std::size_t offset = UploadInstances(_instanceData);
+    first.mesh->Bind(_instances.Name(), offset);
+    first.mesh->DrawSubmesh(first.submesh, static_cast<int>(batch.size()));
+    CountDrawCall(static_cast<int>(first.mesh->IndexCount(first.submesh) / 3 * batch.size()));
+    _stats.instances += static_cast<int>(batch.size());
+}
+
 void Renderer::DrawBatches(const DrawList& list, bool isTransparent) {
     const Material* applied = nullptr;
     list.ForEachBatch(isTransparent, [&](std::span<const DrawItem> batch) {
         const DrawItem& first = batch.front();
+        if (IsFogged(first.material)) return;
         if (first.material != applied) {
             ApplyMaterial(*first.material, true);
             applied = first.material;
         }
         glFrontFace(first.isMirrored ? GL_CCW : GL_CW);
-        _instanceData.clear();
-        for (const DrawItem& item : batch) {
-            const Color tint = item.tint;
-            _instanceData.push_back({item.model, Vec4(tint.r, tint.g, tint.b, tint.a)});
-        }
-        const std::size_t offset = UploadInstances(_instanceData);
-        first.mesh->Bind(_instances.Name(), offset);
-        first.mesh->DrawSubmesh(first.submesh, static_cast<int>(batch.size()));
-        CountDrawCall(static_cast<int>(first.mesh->IndexCount(first.submesh) / 3 * batch.size()));
-        _stats.instances += static_cast<int>(batch.size());
+        DrawTinted(batch);
     });
     glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);

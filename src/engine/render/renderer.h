@@ -9,6 +9,7 @@
 #include "engine/render/programs.h"
 #include "engine/render/shadow_map.h"
 
+#include <array>
 #include <memory>
 
 namespace engine {
@@ -29,6 +30,7 @@ public:
         int depthDrawCalls = 0;  ///< Of the depth pass before the lit one, counted apart too.
         int instances = 0;
         int triangles = 0;
+        int foggedTriangles = 0;  ///< Of `triangles`, those drawn in the fog's colour alone, wholly past its end.
         int cameras = 0;
     };
 
@@ -57,9 +59,13 @@ public:
     /// rasteriser, which transforms the vertices on one thread, loses more to a second pass over them than it saves.
     void SetDepthPass(bool isOn) { _isDepthPassOn = isOn; }
     bool HasDepthPass() const { return _isDepthPassOn; }
+    /// What lies wholly past the fog's end draws in the fog's colour without the light's work (on by default); off,
+    /// it goes through the surface shader like the rest, for comparing the two.
+    void SetFogShortcut(bool isOn) { _isFogShortcutOn = isOn; }
     /// Draws the cameras' surfaces as a frame would, but each fragment that passes the depth test adds one to its
     /// pixel, or every fragment drawn without `isDepthTested`; gives the mean over the game's area. The sky, effects,
-    /// world texts and the interface are left out. The next frame draws the picture again.
+    /// world texts and the interface are left out, and so is what the fog wholly hides, which skips the surface
+    /// shader. The next frame draws the picture again.
     double MeasureFragmentsPerPixel(bool isDepthTested = true);
 
     /// For each camera after its scene, transparent things included, with its depth still there and its target bound:
@@ -97,12 +103,20 @@ private:
     void BeginScene();
     /// One instanced draw of the batch's mesh at the items' matrices, for passes that ignore colour.
     void DrawUntinted(std::span<const DrawItem> batch);
+    /// The same with each item's colour, counted in the frame's figures.
+    void DrawTinted(std::span<const DrawItem> batch);
     void DrawShadows();
     void DrawCamera(Camera& camera);
     void DrawSky(const Camera& camera);
     void Gather(const Camera& camera);
     void DrawBatches(const DrawList& list, bool isTransparent);
     void DrawDepth(const Camera& camera);
+    /// The opaque batches that lie wholly past the fog's end, in the fog's colour, before the sky; false when none.
+    bool DrawFogged(const Camera& camera);
+    /// One of `_fogged`, standing in for an opaque material whose surfaces the fog hides wholly.
+    bool IsFogged(const Material* material) const {
+        return material == &_fogged[0] || material == &_fogged[1] || material == &_fogged[2];
+    }
     void CountFragments(const Camera& camera);
 
     Display& _display;
@@ -117,7 +131,9 @@ private:
     Deferred<ShadowProgram> _shadowProgram;
     Deferred<DepthProgram> _depthProgram;
     Deferred<FragmentCountProgram> _countProgram;
+    Deferred<FoggedProgram> _foggedProgram;
     bool _isDepthPassOn = false;
+    bool _isFogShortcutOn = true;
     bool _isCounting = false;
     bool _isCountingDepthTested = true;
     ShadowMap _shadowMap;
@@ -130,6 +146,8 @@ private:
     std::vector<MeshInstance> _instanceData;
     /// What every shadow caster counts as, so that the shadow pass batches by mesh alone.
     Material _shadowCaster{"Shadow caster"};
+    /// What an opaque surface past the fog's end draws as, one for each way of culling, indexed by `Cull`.
+    std::array<Material, 3> _fogged;
 };
 
 }  // namespace engine

@@ -67,5 +67,49 @@ TEST_F(SceneDrawingTest, DemoBallOnARoadUnderSkyWithFogAndShadow) {
     EXPECT_LT(brightness(at({0.6f, 0, 4.3f})), brightness(at({-1.5f, 0, 4.3f})) - 0.2f);
 }
 
+TEST_F(SceneDrawingTest, WhatTheFogWhollyHidesLooksAsLitButSkipsTheLight) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fogStart = 20;
+    settings.fogEnd = 60;
+    AddRenderer("near ball", std::make_shared<Mesh>(MakeSphere(1, 32, 16)), Lit(Color::Hex(0x3BE070), 0.85f, 0.6f),
+                {0, 1, 8});
+    // Tall shapes far past the fog's end stand out against the sky above the horizon as fog-coloured shapes.
+    auto pillar = std::make_shared<Mesh>(MakeCylinder(3, 60, 24));
+    auto glowing = Lit(Color::Hex(0xFF4057));
+    glowing->SetColor("_EmissionColor", Color::Hex(0x802020));
+    glowing->EnableKeyword("_EMISSION");
+    auto inside = std::make_shared<Material>("inside", Shading::Unlit);
+    inside->cull = Cull::Front;
+    AddRenderer("far lit", pillar, glowing, {-12, 0, 120});
+    AddRenderer("far unlit from inside", pillar, inside, {12, 0, 120});
+    AddRenderer("far mirrored", pillar, Lit(Color::Hex(0xFFB3D9)), {0, 0, 150}).Object().SetLocalScale({-1, 1, 1});
+    // Reaching back from past the end to within it: lit as a whole.
+    AddRenderer("across the end", std::make_shared<Mesh>(MakeBox({4, 8, 80})), Lit(Color::Hex(0xFFB3D9)), {6, 4, 90});
+    auto glass = Lit(Color::Hex(0x80C0FF));
+    glass->MakeTransparent();
+    AddRenderer("far glass", pillar, glass, {24, 0, 130});
+    AddCamera({0, 3, -4}, {0, 4, 20});
+    Step();
+
+    renderer->SetFogShortcut(false);
+    const double litFragments = renderer->MeasureFragmentsPerPixel(false);
+    const Image lit = Draw();
+    EXPECT_EQ(renderer->LastFrame().foggedTriangles, 0);
+    renderer->SetFogShortcut(true);
+    // The far pillars no longer run the surface shader.
+    EXPECT_LT(renderer->MeasureFragmentsPerPixel(false), litFragments - 0.02);
+    const Image fogged = Draw();
+    EXPECT_GT(renderer->LastFrame().foggedTriangles, 0);
+    EXPECT_LT(renderer->LastFrame().foggedTriangles, renderer->LastFrame().triangles);
+    EXPECT_TRUE(fogged.pixels == lit.pixels) << "the picture changed";
+    // The far shapes still show against the sky.
+    const Camera& camera = *Camera::Main();
+    const auto at = [&](Vec3 world) {
+        const Vec3 screen = camera.WorldToScreenPoint(world);
+        return fogged.At(RoundToInt(screen.x), RoundToInt(screen.y));
+    };
+    EXPECT_NE(at({-12, 40, 120}), at({-30, 40, 120}));
+}
+
 }  // namespace
 }  // namespace test
