@@ -1,0 +1,210 @@
+#include "engine/scene/world.h"
+#include "framework/state/game_state.h"
+#include "gameplay/collectables/collectable_controller.h"
+#include "gameplay/enemies/enemy_base.h"
+#include "gameplay/obstacles/obstacle_base.h"
+#include "gameplay/player/player_manager.h"
+#include "playtest/level_run.h"
+#include "support/driver_test.h"
+
+#include <cmath>
+#include <functional>
+#include <set>
+
+namespace test {
+namespace {
+
+using playtest::LevelRun;
+using playtest::Outcome;
+using playtest::Steering;
+
+/// What the things of the running level can do to the ball's number, as the level holds them once the economy has
+/// scaled them: gathered each frame, since things off the road start only when they are reached.
+struct LevelPayouts {
+    std::set<int> gems;     ///< Gem amounts, on every road and track.
+    std::set<int> enemies;  ///< Enemy numbers.
+    std::set<int> costs;    ///< What an enemy bigger than the ball or an obstacle costs.
+
+    void Gather() {
+        using engine::Include;
+        for (const auto* gem : engine::FindAllInScene<gameplay::CollectableController>(Include::Inactive))
+            gems.insert(gem->Amount());
+        for (const auto* enemy : engine::FindAllInScene<gameplay::EnemyBase>(Include::Inactive)) {
+            enemies.insert(std::max(enemy->NumberLevel(), 1));
+            costs.insert(enemy->damageAmount);
+        }
+        for (const auto* obstacle : engine::FindAllInScene<gameplay::ObstacleBase>(Include::Inactive))
+            costs.insert(obstacle->DamageAmount());
+    }
+
+    /// Whether the ball can go from `from` to `to` by one thing of the level.
+    bool Explains(int from, int to) const {
+        if (to > from) {
+            const int gain = to - from;
+            // An enemy is eaten whole when the ball is at least its number.
+            return gems.contains(gain) || (enemies.contains(gain) && gain <= from);
+        }
+        // Below 5 every hit takes one; from 5 up a hit never takes the last point.
+        if (from < 5) return to == from - 1;
+        return std::ranges::any_of(costs, [&](int cost) { return to == std::max(from - cost, 1); });
+    }
+};
+
+struct HitsCase {
+    const char* name;
+    LevelRun run;
+    bool mayFail;
+};
+
+/// Each change of the ball's number in a whole run, read frame by frame from the running game, against the level's
+/// things and the rules of a hit; and a death while running, which must stop the ball and keep the run's state.
+class TrackHitsTest : public testing::TestWithParam<HitsCase> {
+protected:
+    TemporaryFolder folder;
+};
+
+TEST_P(TrackHitsTest, EveryChangeOfTheNumberIsOneThingOfTheLevel) {
+    HitsCase hits = GetParam();
+    LevelPayouts payouts;
+    // Every change as the ball stores it, since a big ball can take a row of gems in one frame.
+    const gameplay::PlayerManager* watched = nullptr;
+    engine::Connection changes;
+    int before = 0;
+    int rises = 0;
+    int falls = 0;
+    int deadFrames = 0;
+    Json deadAt;  ///< Where the ball died.
+    const auto watch = [&] {
+        const gameplay::PlayerManager* ball = gameplay::PlayerManager::Instance();
+        if (!ball || ball == watched) return;
+        watched = ball;
+        before = ball->NumberLevel();
+        changes = gameplay::PlayerManager::Instance()->OnNumberLevelChanged.Subscribe(
+            engine::Lifetime::Process(), [&](int number) {
+                payouts.Gather();
+                const auto* state = framework::GameStateHandler::Instance();
+                if (state && state->CurrentState() == framework::GameState::InGame && number != before) {
+                    EXPECT_TRUE(payouts.Explains(before, number))
+                        << "from " << before << " to " << number << " at " << watched->Percent();
+                    (number > before ? rises : falls) += 1;
+                }
+                before = number;
+            });
+    };
+    hits.run.onFrame = [&](const Json& state) {
+        watch();
+        payouts.Gather();
+        if (!state["ball"].is_object() || !state["ball"]["dead"].get<bool>()) return;
+        ++deadFrames;
+        const Json& ball = state["ball"];
+        EXPECT_EQ(ball["number"], 0) << "a ball dies at 0";
+        EXPECT_EQ(state["game_state"], "InGame") << "a death leaves the state as it is";
+        // A crash's recovery may still be raising the speed it would roll at, but the ball stays where it died.
+        if (deadAt.is_null()) deadAt = {ball["percent"], ball["x"]};
+        EXPECT_EQ(Json({ball["percent"], ball["x"]}), deadAt) << "a dead ball stops";
+    };
+    const playtest::LevelResult result = playtest::PlayLevel(hits.run, folder.path / "data");
+    changes.Disconnect();
+    EXPECT_EQ(result.errors, 0);
+    EXPECT_GT(rises + falls, 0);
+    if (hits.run.steering == Steering::Middle) EXPECT_GT(falls, 0) << "the middle of the road holds something";
+    if (result.outcome == Outcome::Failed) {
+        EXPECT_TRUE(hits.mayFail) << "the autopilot wins these";
+        EXPECT_GT(deadFrames, 0) << "a failed run ends on a dead ball";
+    } else {
+        EXPECT_EQ(result.outcome, Outcome::Won) << playtest::OutcomeName(result.outcome);
+        EXPECT_GT(rises, 0) << "a won run ate something on the way";
+        EXPECT_EQ(deadFrames, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, TrackHitsTest,
+    testing::Values(
+        // Gems and crawling enemies; barriers, pillars and a side road; bumps and pads; spikes and glass.
+        HitsCase{"FirstLevel", {.level = 1}, false}, HitsCase{"BarriersAndADetour", {.level = 4}, false},
+        HitsCase{"BumpsAndPads", {.level = 6}, false},
+        HitsCase{"SpikesInTheMiddle", {.level = 7, .steering = Steering::Middle}, true},
+        HitsCase{"BladesThatStrikeOnce", {.level = 14, .steering = Steering::Middle}, true},
+        HitsCase{"DoorsThatPayToPass", {.level = 15, .steering = Steering::Middle}, true},
+        HitsCase{"OneOfEverything", {.level = 30}, false},
+        HitsCase{"RandomListMix", {.level = 3, .fromRandomList = true, .steering = Steering::Random, .seed = 2}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// A moment of a run that the road's features must bring about.
+struct FeatureCase {
+    const char* name;
+    LevelRun run;
+    std::function<bool(const Json& ball)> seen;
+};
+
+class RoadFeatureTest : public testing::TestWithParam<FeatureCase> {
+protected:
+    TemporaryFolder folder;
+};
+
+bool SpeedIs(const Json& ball, double speed) {
+    return std::abs(ball["speed"].get<double>() - speed) < 1e-3;
+}
+
+TEST_P(RoadFeatureTest, TheRunGoesThroughIt) {
+    FeatureCase feature = GetParam();
+    bool seen = false;
+    std::set<double> speeds;
+    feature.run.onFrame = [&](const Json& state) {
+        if (state["game_state"] != "InGame" || !state["ball"].is_object()) return;
+        speeds.insert(std::round(state["ball"]["speed"].get<double>() * 100) / 100);
+        seen = seen || feature.seen(state["ball"]);
+    };
+    const playtest::LevelResult result = playtest::PlayLevel(feature.run, folder.path / "data");
+    EXPECT_EQ(result.outcome, Outcome::Won) << playtest::OutcomeName(result.outcome);
+    EXPECT_TRUE(seen) << "speeds seen: " << testing::PrintToString(speeds);
+    EXPECT_EQ(result.errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, RoadFeatureTest,
+    testing::Values(
+        // A pad speeds the ball up by half.
+        FeatureCase{"APadSpeedsUpByHalf",
+                    {.level = 6},
+                    [](const Json& ball) { return !ball["on_side_road"].get<bool>() && SpeedIs(ball, 24); }},
+        // A side road is run faster than the main road.
+        FeatureCase{"ASideRoadIsFaster",
+                    {.level = 4},
+                    [](const Json& ball) { return ball["on_side_road"].get<bool>() && SpeedIs(ball, 24); }},
+        FeatureCase{"ARaisedTrackIsRidden",
+                    {.level = 10},
+                    [](const Json& ball) { return ball["on_rails"].get<bool>() && ball["y"].get<double>() > 1; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using DeathTest = DriverTest;
+
+TEST_F(DeathTest, ABallOutOfNumbersFailsTheLevelAndTheRestartPlaysItAgainFromItsStart) {
+    SavePlayer(7, 40, 6);
+    auto driver = StartToFirstTouch();
+    const Json start = driver->State();
+    Run(*driver, "down 270 700");
+    Run(*driver, "up");
+    const Json dead = StepUntil(*driver, [](const Json& s) { return s["ball"]["dead"].get<bool>(); }, 60 * 60);
+    ASSERT_TRUE(dead["ball"]["dead"].get<bool>()) << "spikes stand in the middle of the road: " << DumpJson(dead);
+    EXPECT_EQ(dead["game_state"], "InGame");
+    EXPECT_THAT(dead["texts"], testing::IsSupersetOf({"OOPS!", "Your ball ran out of numbers", "TRY AGAIN"}));
+    EXPECT_TRUE(HasButton(dead, "restart"));
+    EXPECT_FALSE(HasButton(dead, "settings")) << "the fail panel covers the run's buttons";
+    EXPECT_EQ(dead["coins"], 40) << "a failed run pays nothing";
+
+    Run(*driver, "tap restart");
+    const Json again = StepToFirstTouch(*driver);
+    EXPECT_EQ(again["game_state"], "Init");
+    EXPECT_EQ(again["level"], start["level"]) << "the same level again";
+    EXPECT_EQ(again["ball"]["number"], start["ball"]["number"]);
+    EXPECT_EQ(again["ball"]["percent"], start["ball"]["percent"]);
+    EXPECT_FALSE(again["ball"]["dead"].get<bool>());
+    EXPECT_THAT(again["texts"], testing::Not(testing::Contains("OOPS!")));
+    EXPECT_EQ(again["errors"], 0);
+    Run(*driver, "quit");
+}
+
+}  // namespace
+}  // namespace test
