@@ -206,5 +206,64 @@ TEST_F(DeathTest, ABallOutOfNumbersFailsTheLevelAndTheRestartPlaysItAgainFromIts
     Run(*driver, "quit");
 }
 
+/// With this many shields bought at the level end before.
+class ShieldTest : public DriverTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShieldTest, ShieldsCarriedIntoTheBonusStageTakeTheWallsCostsOneEachAndTheBubbleShowsOnlyWhileOneIsLeft) {
+    // A level whose end offers the shield, on the first level's road, which the autopilot wins.
+    SavePlayer(4, 20000);
+    auto driver = StartToFirstTouch();
+    Run(*driver, "auto on");
+    const Json offered = StepUntil(*driver, [](const Json& s) { return HasButton(s, "upgrade_shield"); }, 60 * 90);
+    Run(*driver, "auto off");
+    ASSERT_TRUE(HasButton(offered, "upgrade_shield")) << DumpJson(offered);
+    Run(*driver, "step 30");
+    for (int i = 0; i < GetParam(); ++i) {
+        Run(*driver, "tap upgrade_shield");
+        Run(*driver, "step 30");
+    }
+    Run(*driver, "tap popup_close");
+    StepUntil(*driver, [](const Json& s) { return HasButton(s, "skip"); }, 60 * 10);
+    Run(*driver, "tap skip");
+    StepUntil(*driver, [](const Json& s) { return s["level"] == 5 && s["game_state"] == "Init"; }, 60 * 15);
+    StepToFirstTouch(*driver);
+    auto* ball = gameplay::PlayerManager::Instance();
+    ASSERT_TRUE(ball);
+    const int bought = ball->ShieldCount();
+    ASSERT_EQ(bought, GetParam()) << "the shields bought are the next run's";
+    Run(*driver, "auto on");
+    const Json entered = StepUntil(*driver, [](const Json& s) { return s["game_state"] == "Bonus"; }, 60 * 60);
+    ASSERT_EQ(entered["game_state"], "Bonus") << DumpJson(entered);
+    ASSERT_TRUE(ball->playerShieldField);
+
+    // Each wall passed under a shield takes the shield and leaves the number.
+    int number = ball->NumberLevel();
+    int shields = bought;
+    std::vector<std::pair<int, int>> seen;  // shields and number after each change
+    bool bubbleShown = false;
+    for (int frame = 0; frame < 60 * 30 && driver->State()["game_state"] == "Bonus"; ++frame) {
+        const bool bubble = ball->playerShieldField->IsActiveSelf();
+        bubbleShown = bubbleShown || bubble;
+        if (bubble) EXPECT_GT(ball->ShieldCount(), 0) << "no bubble without a shield";
+        Run(*driver, "step 1");
+        if (ball->ShieldCount() == shields && ball->NumberLevel() == number) continue;
+        seen.emplace_back(ball->ShieldCount(), ball->NumberLevel());
+        if (ball->ShieldCount() < shields) {
+            EXPECT_EQ(ball->ShieldCount(), shields - 1) << "one shield a wall";
+            EXPECT_EQ(ball->NumberLevel(), number) << "a shield takes the wall's whole cost";
+        }
+        shields = ball->ShieldCount();
+        number = ball->NumberLevel();
+    }
+    EXPECT_EQ(shields, 0) << testing::PrintToString(seen);
+    // The first wall after the power walls takes a shield before the bubble shows, so one shield is never seen.
+    EXPECT_EQ(bubbleShown, bought > 1) << "a bubble shows the shields the ball still carries";
+    EXPECT_FALSE(ball->playerShieldField->IsActiveSelf());
+    EXPECT_EQ(driver->State()["errors"], 0);
+    Run(*driver, "quit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bought, ShieldTest, testing::Values(1, 2));
+
 }  // namespace
 }  // namespace test
