@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <set>
 
 namespace test {
@@ -136,6 +137,7 @@ struct FeatureCase {
     const char* name;
     LevelRun run;
     std::function<bool(const Json& ball)> seen;
+    bool mayFail = false;
 };
 
 class RoadFeatureTest : public testing::TestWithParam<FeatureCase> {
@@ -145,6 +147,20 @@ protected:
 
 bool SpeedIs(const Json& ball, double speed) {
     return std::abs(ball["speed"].get<double>() - speed) < 1e-3;
+}
+
+/// Holds once `first` has held and then `second` does.
+std::function<bool(const Json&)> Then(std::function<bool(const Json&)> first, std::function<bool(const Json&)> second) {
+    auto firstHeld = std::make_shared<bool>(false);
+    return [=](const Json& ball) {
+        if (*firstHeld) return second(ball);
+        *firstHeld = first(ball);
+        return false;
+    };
+}
+
+bool OnMainRoadAt(const Json& ball, double speed) {
+    return !ball["on_side_road"].get<bool>() && !ball["on_rails"].get<bool>() && SpeedIs(ball, speed);
 }
 
 TEST_P(RoadFeatureTest, TheRunGoesThroughIt) {
@@ -157,7 +173,8 @@ TEST_P(RoadFeatureTest, TheRunGoesThroughIt) {
         seen = seen || feature.seen(state["ball"]);
     };
     const playtest::LevelResult result = playtest::PlayLevel(feature.run, folder.path / "data");
-    EXPECT_EQ(result.outcome, Outcome::Won) << playtest::OutcomeName(result.outcome);
+    if (!feature.mayFail || result.outcome != Outcome::Failed)
+        EXPECT_EQ(result.outcome, Outcome::Won) << playtest::OutcomeName(result.outcome);
     EXPECT_TRUE(seen) << "speeds seen: " << testing::PrintToString(speeds);
     EXPECT_EQ(result.errors, 0);
 }
@@ -165,10 +182,17 @@ TEST_P(RoadFeatureTest, TheRunGoesThroughIt) {
 INSTANTIATE_TEST_SUITE_P(
     Roads, RoadFeatureTest,
     testing::Values(
-        // A pad speeds the ball up by half.
-        FeatureCase{"APadSpeedsUpByHalf",
+        // A pad speeds the ball up by half, and when its time is up the ball runs at its run speed again.
+        FeatureCase{"APadSpeedsUpByHalfForAWhile",
                     {.level = 6},
-                    [](const Json& ball) { return !ball["on_side_road"].get<bool>() && SpeedIs(ball, 24); }},
+                    Then([](const Json& ball) { return OnMainRoadAt(ball, 24); },
+                         [](const Json& ball) { return OnMainRoadAt(ball, 16); })},
+        // A crash throws the ball back at up to the impulse's 25, then it recovers to its run speed.
+        FeatureCase{"ACrashRecovers",
+                    {.level = 16, .steering = Steering::Random, .seed = 5},
+                    Then([](const Json& ball) { return ball["speed"].get<double>() > 24.5; },
+                         [](const Json& ball) { return OnMainRoadAt(ball, 16); }),
+                    true},
         // A side road is run faster than the main road.
         FeatureCase{"ASideRoadIsFaster",
                     {.level = 4},
