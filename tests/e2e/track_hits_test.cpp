@@ -1,4 +1,7 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/world.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/registry/singleton.h"
 #include "framework/state/game_state.h"
 #include "gameplay/collectables/collectable_controller.h"
 #include "gameplay/enemies/enemy_base.h"
@@ -288,6 +291,52 @@ TEST_P(ShieldTest, ShieldsCarriedIntoTheBonusStageTakeTheWallsCostsOneEachAndThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Bought, ShieldTest, testing::Values(1, 2));
+
+/// The effects a run must be heard to play, by the clip names the track's things play on the effect source.
+struct SoundCase {
+    const char* name;
+    LevelRun run;
+    std::set<std::string> heard;
+};
+
+class TrackSoundTest : public testing::TestWithParam<SoundCase> {
+protected:
+    TemporaryFolder folder;
+};
+
+TEST_P(TrackSoundTest, EachThingIsHeardAsTheBallMeetsIt) {
+    SoundCase sounds = GetParam();
+    const std::vector<std::string> clips = {"SFX_Collect",       "SFX_Crash",  "SFX_Speed_Boost",
+                                            "SFX_Obstacle_Bump", "glassBreak", "SFX_Bonus_Wall"};
+    std::set<std::string> heard;
+    int silentGains = 0;
+    Json last;
+    sounds.run.onFrame = [&](const Json& state) {
+        const auto* audio = framework::Singleton::Get<framework::AudioManager>();
+        if (!audio || !audio->sfxAudioSource || !state["ball"].is_object()) return;
+        for (const std::string& clip : clips)
+            if (audio->sfxAudioSource->IsPlaying(clip)) heard.insert(clip);
+        // A rise on the road is a gem or an eaten enemy: one sounds the pickup, the other the crash.
+        if (last.is_object() && state["game_state"] == "InGame" &&
+            state["ball"]["number"].get<int>() > last["ball"]["number"].get<int>() &&
+            !audio->sfxAudioSource->IsPlaying("SFX_Collect") && !audio->sfxAudioSource->IsPlaying("SFX_Crash"))
+            ++silentGains;
+        last = state;
+    };
+    const playtest::LevelResult result = playtest::PlayLevel(sounds.run, folder.path / "data");
+    EXPECT_EQ(result.errors, 0);
+    EXPECT_THAT(heard, testing::IsSupersetOf(sounds.heard));
+    EXPECT_EQ(silentGains, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, TrackSoundTest,
+    testing::Values(
+        SoundCase{"GemsPadsAndTheBonusWalls", {.level = 6}, {"SFX_Collect", "SFX_Speed_Boost", "SFX_Bonus_Wall"}},
+        SoundCase{"GlassOnTheWay", {.level = 7}, {"SFX_Collect", "glassBreak"}},
+        SoundCase{"CrashesInTheMiddle", {.level = 7, .steering = Steering::Middle}, {"SFX_Crash"}},
+        SoundCase{"BumpsInTheMiddle", {.level = 6, .steering = Steering::Middle}, {"SFX_Obstacle_Bump"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test
