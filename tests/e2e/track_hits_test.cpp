@@ -11,6 +11,7 @@
 #include "support/driver_test.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -337,6 +338,56 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"CrashesInTheMiddle", {.level = 7, .steering = Steering::Middle}, {"SFX_Crash"}},
         SoundCase{"BumpsInTheMiddle", {.level = 6, .steering = Steering::Middle}, {"SFX_Obstacle_Bump"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// The game beside this one on a first level of the test's own, in a process of its own: the program is copied into
+/// the folder with the shipped assets beside it, all but that level.
+class OwnLevelTest : public DriverTest {
+protected:
+    Path ProgramWithFirstLevel(const Json& level) const {
+        namespace fs = std::filesystem;
+        const Path shipped = Program().parent_path().parent_path() / "share/tallyball";
+        const Path root = folder.path / "game";
+        const Path assets = root / "share/tallyball";
+        fs::create_directories(root / "bin");
+        fs::create_directories(assets / "levels");
+        fs::copy_file(Program(), root / "bin/playtest");
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "levels") fs::create_symlink(entry.path(), assets / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(shipped / "levels"))
+            if (entry.path().filename() != "level_01.json")
+                fs::create_symlink(entry.path(), assets / "levels" / entry.path().filename());
+        ReplaceFile(assets / "levels/level_01.json", DumpJson(level));
+        return root / "bin/playtest";
+    }
+};
+
+TEST_F(OwnLevelTest, ASecondPadDuringABoostAddsATwentiethAndOnlyTheLastBoostToEndGivesBackTheRunSpeed) {
+    // Two pads in the middle of a straight road, the second a second's ride after the first at its boosted 24 m/s.
+    const Json level = ParseJson(R"({"name": "Two Pads", "theme": "meadow", "start_number": 5, "width": 8,
+        "road": [[0, 0, 0], [0, 0, 250], [0, 0, 500]],
+        "things": [{"kind": "speed_pad", "at": 40, "side": 0}, {"kind": "speed_pad", "at": 64, "side": 0},
+                   {"kind": "gem", "at": 300, "side": 0, "amount": 5}]})");
+    const Path program = ProgramWithFirstLevel(level);
+    std::string script = fmt::format("{}\ndown 270 700\nup\n", ToFirstTouch);
+    for (int frame = 0; frame < 60 * 8; ++frame) script += "step 1\nstate\n";
+    script += "quit\n";
+    std::vector<double> speeds;  // each new speed on the road, in order
+    std::vector<double> times;   // and when it came
+    for (const std::string_view line : engine::Split(RunPlaytest(folder.path / "data", script, 1, program), '\n')) {
+        if (line.empty()) continue;
+        const Json answer = ParseJson(line);
+        ASSERT_TRUE(answer["ok"].get<bool>()) << line;
+        if (!answer.contains("ball") || answer["game_state"] != "InGame") continue;
+        EXPECT_EQ(answer["errors"], 0);
+        const double speed = std::round(answer["ball"]["speed"].get<double>() * 1000) / 1000;
+        if (!speeds.empty() && speeds.back() == speed) continue;
+        speeds.push_back(speed);
+        times.push_back(answer["time"].get<double>());
+    }
+    ASSERT_EQ(speeds, (std::vector<double>{16, 24, 25.2, 16})) << "16 × 1.5, then × 1.05, kept to the last boost's end";
+    EXPECT_NEAR(times[2] - times[1], 1, 0.1) << "the second pad a second after the first";
+    EXPECT_NEAR(times[3] - times[2], 2, 0.05) << "the run speed comes back when the second boost ends, not the first";
+}
 
 }  // namespace
 }  // namespace test
