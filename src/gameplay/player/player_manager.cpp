@@ -266,7 +266,7 @@ void PlayerManager::PlayLevelUpParticle() {
 }
 
 void PlayerManager::PlayAndGetShieldParticles() {
-    if (_shieldCountForLevelEnd <= 0 || !playerShieldField) return;
+    if (_currentShieldCountForLevelEnd <= 0 || !playerShieldField) return;
     const float amount = _ballScaleHandler ? _ballScaleHandler->CurrentScaleAmount() : 1;
     playerShieldField->SetActive(true);
     playerShieldField->SetLocalScale(playerShieldField->LocalScale() * amount);

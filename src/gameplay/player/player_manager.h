@@ -81,6 +81,7 @@ public:
     void OnBonusWallHit();
     /// With the end's active podium, or null in the variant without one.
     void OnBonusEndHit(BonusEndPodium* podium);
+    /// Shows the bubble while shields are left: the first wall after the power walls may already have taken the last.
     void PlayAndGetShieldParticles();
     /// The finish-power effect, twice the ball's size; the ball keeps it until `DestroyFinishParticles`.
     std::vector<engine::Ref<engine::ParticleSystem>> PlayAndGetFinishBonusParticles();
