@@ -57,8 +57,8 @@ std::string LargeOpenReply() {
     return DumpJson(Json{{"user_id", "player-1"}, {"remote_config_json", config}});
 }
 
-/// An open reply just under its limit whose remote configuration, which the start reads on the main thread, holds
-/// one object of as many short names as fit.
+/// An open reply just under its limit whose remote configuration holds one object of as many short names as fit, the
+/// slowest shape to read.
 std::string SlowestOpenReply() {
     std::string names;
     for (int i = 0; names.size() < 800 * 1024; ++i) names += fmt::format("{}\"{}\":0", i ? "," : "", i);

@@ -14,30 +14,54 @@ RemoteConfig& RemoteConfig::GetInstance() {
     return instance;
 }
 
-void RemoteConfig::Init(std::string_view jsonText) {
-    ConfigResponse config;
+RemoteConfig::Update RemoteConfig::Read(std::shared_ptr<const Variables> base, std::string_view jsonText) {
+    Update update{.base = std::move(base)};
     try {
-        config = FromJsonText<ConfigResponse>(jsonText);
+        update.config = FromJsonText<ConfigResponse>(jsonText);
     } catch (const std::exception& error) {
-        TundrelLog::LogError("RemoteConfig", fmt::format("Could not parse the configuration: {}", error.what()));
+        update.error = error.what();
+        return update;
+    }
+    auto variables = std::make_shared<Variables>(*update.base);
+    const auto& [keys, values] = update.config.data;
+    for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) (*variables)[keys[i]] = values[i];
+    update.variables = std::move(variables);
+    return update;
+}
+
+void RemoteConfig::Apply(Update update) {
+    if (!update.variables) {
+        TundrelLog::LogError("RemoteConfig", fmt::format("Could not parse the configuration: {}", update.error));
         return;
     }
-    _userTag = config.tag;
-    const auto& [keys, values] = config.data;
-    for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) _variables[keys[i]] = values[i];
+    _userTag = std::move(update.config.tag);
+    const auto& [keys, values] = update.config.data;
+    if (_variables == update.base) {
+        _variables = std::move(update.variables);
+    } else {
+        auto variables = std::make_shared<Variables>(*_variables);
+        for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) (*variables)[keys[i]] = values[i];
+        _variables = std::move(variables);
+    }
     if (keys.size() != values.size())
         TundrelLog::LogError("RemoteConfig",
                              fmt::format("The configuration has {} keys and {} values", keys.size(), values.size()));
 }
 
+void RemoteConfig::Init(std::string_view jsonText) {
+    Apply(Read(_variables, jsonText));
+}
+
 void RemoteConfig::InitValues(const std::vector<std::pair<std::string, std::string>>& values, std::string tag) {
     _userTag = std::move(tag);
-    for (const auto& [key, value] : values) _variables[key] = value;
+    auto variables = std::make_shared<Variables>(*_variables);
+    for (const auto& [key, value] : values) (*variables)[key] = value;
+    _variables = std::move(variables);
 }
 
 const std::string* RemoteConfig::Find(std::string_view key) const {
-    const auto found = _variables.find(key);
-    return found == _variables.end() ? nullptr : &found->second;
+    const auto found = _variables->find(key);
+    return found == _variables->end() ? nullptr : &found->second;
 }
 
 bool RemoteConfig::Has(std::string_view key) const {
@@ -77,7 +101,7 @@ double RemoteConfig::GetDouble(std::string_view key, double def) const {
 }
 
 void RemoteConfig::Clear() {
-    _variables.clear();
+    _variables = std::make_shared<const Variables>();
     _userTag = "NOT_TAGGED";
     _firstOpen = false;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,10 +30,28 @@ struct ConfigResponse {
     void Fields(JsonFields& field) { field("tag", tag)("data", data); }
 };
 
-/// The process's remote variables: texts by key, read with a default on every use. Main thread only.
+/// The process's remote variables: texts by key, read with a default on every use. Main thread only, but for `Read`.
 class RemoteConfig {
 public:
+    using Variables = std::map<std::string, std::string, std::less<>>;
+
+    /// A configuration text read and laid over the variables that were known when the reading began.
+    struct Update {
+        std::shared_ptr<const Variables> base;       ///< What it was laid over.
+        std::shared_ptr<const Variables> variables;  ///< None when the text could not be read.
+        ConfigResponse config;
+        std::string error;  ///< Why the text could not be read.
+    };
+
     static RemoteConfig& GetInstance();
+
+    /// The variables as they stand; a change to the store replaces them and never alters these.
+    std::shared_ptr<const Variables> Current() const { return _variables; }
+    /// Reads a text over `base` as `Init` would add it. Touches nothing else, so any thread may call it.
+    static Update Read(std::shared_ptr<const Variables> base, std::string_view jsonText);
+    /// Takes what `Read` made, as `Init` would: swapped in whole when nothing changed the variables since its base was
+    /// taken, and laid over them otherwise.
+    void Apply(Update update);
 
     /// Adds the variables of a configuration text over those already known. Nothing changes for a text that cannot
     /// be read; pairs of unequal lists are taken as far as both go.
@@ -60,7 +79,7 @@ public:
 private:
     const std::string* Find(std::string_view key) const;
 
-    std::map<std::string, std::string, std::less<>> _variables;
+    std::shared_ptr<const Variables> _variables = std::make_shared<const Variables>();
     std::string _userTag = "NOT_TAGGED";
     bool _firstOpen = false;
 };

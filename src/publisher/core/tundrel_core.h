@@ -195,7 +195,8 @@ private:
     void OnDestroy() override;
 
     void StoreAdapter(ITundrelAdapter& adapter);
-    void ApplyOpenResponse();
+    /// Applies and caches the open response; gives its text as cached.
+    Task<std::string> ApplyOpenResponse();
     void UseCachedResponse(std::string_view eventName);
     void RecordFrameRate();
 

@@ -1,5 +1,6 @@
 // The core's start-up: the open request with the cached response's hash, the remote configuration, the new-user
 // request and the gates before the game may load.
+#include "engine/core/scheduler.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "platform/settings.h"
@@ -99,13 +100,13 @@ Task<> TundrelCore::StartupSequence() {
     }
     if (!openRequestSucceded) CreateOrGetNewUser();
 
-    ApplyOpenResponse();
+    const std::string responseText = co_await ApplyOpenResponse();
     Params versions = Params::New()
                           .Set("real_duration", static_cast<double>(WallClockMilliseconds() - wallStart))
                           .Set("game_duration", (Time::Now() - gameStart) * 1000)
                           .Set("real_time_since_startup", (Time::Real() - realStart) * 1000)
                           .Set("is_using_remote_config", openRequestSucceded ? 1 : -1)
-                          .CustomString(ToJsonText(openResponse));
+                          .CustomString(responseText);
     Tundrel::Event("open_request", -1, &versions);
 
     if (openResponse.internal_config.reachability_check_enabled) co_await WaitForNetwork();
@@ -155,18 +156,34 @@ Task<> TundrelCore::StartupSequence() {
     onRemoteConfigLoaded().Raise();
 }
 
-void TundrelCore::ApplyOpenResponse() {
+Task<std::string> TundrelCore::ApplyOpenResponse() {
     RemoteConfig& config = RemoteConfig::GetInstance();
-    TundrelLog::Log("OPEN REQUEST", openResponse.ToLoggableJson());
-    config.Init(openResponse.remote_config_json);
+    // A configuration at its limit takes tens of milliseconds to read and to turn into text: a long one is done aside,
+    // as a long reply is read, and only what it made is taken here, in one step. Nothing reads it half laid.
+    struct Prepared {
+        std::string loggable;
+        std::string text;
+        RemoteConfig::Update config;
+    };
+    // Taken at once, as before the new user's reply can come.
+    userId = openResponse.user_id;
+    mirrorData = openResponse.mirror_data;
+    auto prepare = [response = openResponse, base = config.Current()] {
+        return Prepared{response.ToLoggableJson(), ToJsonText(response),
+                        RemoteConfig::Read(base, response.remote_config_json)};
+    };
+    Prepared prepared = openResponse.remote_config_json.size() > SignedRequests::MostBytesReadInAFrame
+                            ? co_await OffMainThread<Prepared>(std::move(prepare))
+                            : prepare();
+    TundrelLog::Log("OPEN REQUEST", prepared.loggable);
+    config.Apply(std::move(prepared.config));
     Utils::SaveToFile(TundrelConstants::REMOTE_CONFIG_FILE, openResponse.remote_config_json);
     Utils::SaveToFile(TundrelConstants::USER_DB_ID, openResponse.user_id);
     TundrelLog::UpdateLogLevel(config.GetBool("tundrel_logs_enabled", false) ? TundrelLogLevel::Debug
                                                                              : TundrelLogLevel::Prod);
-    Utils::SaveToFile(TundrelConstants::CACHED_OPEN_RESPONSE, ToJsonText(openResponse));
-    userId = openResponse.user_id;
-    mirrorData = openResponse.mirror_data;
+    Utils::SaveToFile(TundrelConstants::CACHED_OPEN_RESPONSE, prepared.text);
     GetCurrentSession().user_tag = config.GetTag();
+    co_return std::move(prepared.text);
 }
 
 void TundrelCore::UseCachedResponse(std::string_view eventName) {

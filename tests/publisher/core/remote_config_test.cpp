@@ -3,6 +3,8 @@
 
 #include "support/engine_test.h"
 
+#include <thread>
+
 namespace test {
 namespace {
 
@@ -43,6 +45,28 @@ TEST_F(RemoteConfigTest, LaterConfigurationsAddToEarlierOnesAndBadTextsChangeNot
     EXPECT_EQ(config.Get("c", ""), "5");
     EXPECT_EQ(config.Get("d", "none"), "");
     EXPECT_FALSE(config.Has("e"));
+}
+
+TEST_F(RemoteConfigTest, AReadMadeAsideIsTakenWholeAndKeepsWhatTheStoreGainedMeanwhile) {
+    RemoteConfig& config = RemoteConfig::GetInstance();
+    config.Init(R"({"tag":"one","data":{"keys":["a","b"],"values":["1","2"]}})");
+    const auto before = config.Current();
+    RemoteConfig::Update update;
+    std::thread([&update, base = config.Current()] {
+        update = RemoteConfig::Read(base, R"({"tag":"two","data":{"keys":["b","c"],"values":["3","4"]}})");
+    }).join();
+    EXPECT_EQ(config.Get("b", ""), "2") << "nothing of a read shows before it is taken";
+
+    config.InitValues({{"d", "5"}, {"b", "6"}}, "meanwhile");
+    config.Apply(std::move(update));
+    EXPECT_EQ(config.GetTag(), "two");
+    for (const auto& [key, value] : {std::pair{"a", "1"}, {"b", "3"}, {"c", "4"}, {"d", "5"}})
+        EXPECT_EQ(config.Get(key, ""), value) << key;
+    EXPECT_EQ(before->at("b"), "2") << "variables once handed out never change";
+    EXPECT_EQ(before->count("c"), 0u);
+
+    config.Apply(RemoteConfig::Read(config.Current(), "not json"));
+    EXPECT_EQ(config.Get("c", ""), "4");
 }
 
 TEST_F(RemoteConfigTest, OpenResponseTakesNullSectionsAsDefaultsAndKeepsNetworkKeysOutOfTheLog) {
