@@ -232,6 +232,7 @@ private:
 /// What the game's files hold, as far as the trial follows it.
 struct GameState {
     int level = 0;
+    int coins = 0;
     std::vector<std::string> owned;  ///< Costumes and accessories bought, and those unlocked.
     Parts parts;                     ///< As a missing file reads: a fresh record, no cosmetics, default switches.
 };
@@ -247,7 +248,7 @@ std::optional<GameState> LoadGame(const engine::Path& folder, std::string& why) 
         const int quiet = ::open("/dev/null", O_WRONLY);
         if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
         engine::SetDataFolder(folder);
-        engine::Json found = {{"level", 0}, {"owned", engine::Json::array()}, {"why", ""}};
+        engine::Json found = {{"level", 0}, {"coins", 0}, {"owned", engine::Json::array()}, {"why", ""}};
         const bool hadRecord = std::filesystem::exists(folder / PartFiles[RecordPart]);
         const bool hadCosmetics = std::filesystem::exists(folder / PartFiles[CosmeticsPart]);
         const auto record = framework::LocalDiskSaveManager().Load<framework::ActiveSaveData>();
@@ -256,6 +257,7 @@ std::optional<GameState> LoadGame(const engine::Path& folder, std::string& why) 
         if (hadCosmetics && !cosmetics) found["why"] = "the cosmetic file does not load";
         if (record && record->score < 0) found["why"] = fmt::format("a balance of {}", record->score);
         if (record) found["level"] = record->levelNumber;
+        if (record) found["coins"] = record->score;
         const framework::ActiveSaveData fresh;
         found["parts"] = {RecordPartOf(record.value_or(fresh).levelNumber, record.value_or(fresh).score),
                           engine::ToJsonText(cosmetics.value_or(metagame::CosmeticSaveData())), SettingsPartOf()};
@@ -288,6 +290,7 @@ std::optional<GameState> LoadGame(const engine::Path& folder, std::string& why) 
     if (!why.empty()) return std::nullopt;
     GameState state;
     state.level = found["level"];
+    state.coins = found["coins"];
     for (const engine::Json& item : found["owned"]) state.owned.push_back(item);
     std::ranges::sort(state.owned);
     for (int part = 0; part < PartCount; ++part) state.parts[part] = found["parts"][part];
@@ -430,11 +433,12 @@ int GameTrial(const engine::Path& folder, int kills, std::uint64_t seed, int lon
         for (int part = 0; part < PartCount; ++part)
             if (found->parts[part] != last.parts[part]) ++renewed[part];
         if (found->level > last.level) ++levelsSaved;
-        if (found->parts[RecordPart] != last.parts[RecordPart] && found->level == last.level) ++balancesSaved;
+        // A level's win saves its coins with it, so a new balance counts whether or not the level is new too.
+        if (found->coins != last.coins) ++balancesSaved;
         last = *found;
     }
     fmt::print("{} kills of the game, {} left the files wrong; {} inside a write; new after a kill: record {} ({} "
-               "with a new level, {} with only a new balance), cosmetics {}, settings {}; written too late to check: "
+               "with a new level, {} with a new balance), cosmetics {}, settings {}; written too late to check: "
                "record {}, cosmetics {}, settings {}; {} runs ended before their kill; last level {}, {} cosmetic "
                "purchases and unlocks\n",
                kills, failures, insideWrites, renewed[RecordPart], levelsSaved, balancesSaved, renewed[CosmeticsPart],
