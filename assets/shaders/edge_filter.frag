@@ -5,10 +5,7 @@ precision highp float;
 // along it to both ends, and takes its colour from a point moved across the edge by how far it lies from the nearer
 // end, as the edge's coverage of it would have given with more samples. Flat areas come through untouched.
 
-in vec2 v_uv;
-
 uniform sampler2D u_frame;
-uniform vec2 u_texel;  // One pixel, in texture coordinates.
 
 out vec4 fragColor;
 
@@ -19,17 +16,26 @@ const float RelativeContrast = 0.125;
 const float SubpixelBlend = 0.5;
 const int Steps = 10;
 
+// Every read is of whole pixels, clamped to the frame's edge as a sampler would. A software rasteriser filters a read
+// at several times the cost of a plain fetch, and a point midway between two pixels is their mean, which two fetches
+// give as well.
+ivec2 lastPixel;
+
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
-float LumaAt(vec2 uv) { return Luma(textureLod(u_frame, uv, 0.0).rgb); }
-float LumaAt(float x, float y) { return LumaAt(v_uv + vec2(x, y) * u_texel); }
+vec4 ColorAt(ivec2 pixel) { return texelFetch(u_frame, clamp(pixel, ivec2(0), lastPixel), 0); }
+float LumaAt(ivec2 pixel) { return Luma(ColorAt(pixel).rgb); }
+// The luma midway between a pixel and its neighbour across the edge.
+float LumaBetween(ivec2 pixel, ivec2 across) { return 0.5 * (LumaAt(pixel) + LumaAt(pixel + across)); }
 
 void main() {
-    vec4 centre = textureLod(u_frame, v_uv, 0.0);
+    lastPixel = textureSize(u_frame, 0) - 1;
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    vec4 centre = ColorAt(here);
     float m = Luma(centre.rgb);
-    float n = LumaAt(0.0, 1.0);
-    float s = LumaAt(0.0, -1.0);
-    float e = LumaAt(1.0, 0.0);
-    float w = LumaAt(-1.0, 0.0);
+    float n = LumaAt(here + ivec2(0, 1));
+    float s = LumaAt(here + ivec2(0, -1));
+    float e = LumaAt(here + ivec2(1, 0));
+    float w = LumaAt(here + ivec2(-1, 0));
     float lowest = min(m, min(min(n, s), min(e, w)));
     float highest = max(m, max(max(n, s), max(e, w)));
     float contrast = highest - lowest;
@@ -37,10 +43,10 @@ void main() {
         fragColor = centre;
         return;
     }
-    float ne = LumaAt(1.0, 1.0);
-    float nw = LumaAt(-1.0, 1.0);
-    float se = LumaAt(1.0, -1.0);
-    float sw = LumaAt(-1.0, -1.0);
+    float ne = LumaAt(here + ivec2(1, 1));
+    float nw = LumaAt(here + ivec2(-1, 1));
+    float se = LumaAt(here + ivec2(1, -1));
+    float sw = LumaAt(here + ivec2(-1, -1));
 
     // A horizontal edge changes most from south to north.
     float acrossRows = abs(nw + sw - 2.0 * w) + 2.0 * abs(n + s - 2.0 * m) + abs(ne + se - 2.0 * e);
@@ -51,42 +57,39 @@ void main() {
     float after = isHorizontal ? n : e;
     float gradientBefore = abs(before - m);
     float gradientAfter = abs(after - m);
-    float step = isHorizontal ? u_texel.y : u_texel.x;
+    ivec2 across = isHorizontal ? ivec2(0, 1) : ivec2(1, 0);
     float sideLuma = after;
     if (gradientBefore >= gradientAfter) {
-        step = -step;
+        across = -across;
         sideLuma = before;
     }
     float edgeLuma = 0.5 * (sideLuma + m);
     float threshold = 0.25 * max(gradientBefore, gradientAfter);
 
     // Walk along the edge's middle, between this pixel and its neighbour across it, until the luma leaves the edge's.
-    vec2 along = isHorizontal ? vec2(u_texel.x, 0.0) : vec2(0.0, u_texel.y);
-    vec2 onEdge = v_uv + (isHorizontal ? vec2(0.0, 0.5 * step) : vec2(0.5 * step, 0.0));
-    vec2 back = onEdge - along;
-    vec2 ahead = onEdge + along;
-    float endBack = LumaAt(back) - edgeLuma;
-    float endAhead = LumaAt(ahead) - edgeLuma;
+    ivec2 along = isHorizontal ? ivec2(1, 0) : ivec2(0, 1);
+    int toBack = 1;
+    int toAhead = 1;
+    float endBack = LumaBetween(here - along, across) - edgeLuma;
+    float endAhead = LumaBetween(here + along, across) - edgeLuma;
     bool isBackDone = abs(endBack) >= threshold;
     bool isAheadDone = abs(endAhead) >= threshold;
     for (int i = 1; i < Steps && !(isBackDone && isAheadDone); ++i) {
         // Longer strides further out: a long, shallow edge still finds its ends.
-        float stride = i < 4 ? 1.0 : (i < 7 ? 2.0 : 4.0);
+        int stride = i < 4 ? 1 : (i < 7 ? 2 : 4);
         if (!isBackDone) {
-            back -= along * stride;
-            endBack = LumaAt(back) - edgeLuma;
+            toBack += stride;
+            endBack = LumaBetween(here - along * toBack, across) - edgeLuma;
             isBackDone = abs(endBack) >= threshold;
         }
         if (!isAheadDone) {
-            ahead += along * stride;
-            endAhead = LumaAt(ahead) - edgeLuma;
+            toAhead += stride;
+            endAhead = LumaBetween(here + along * toAhead, across) - edgeLuma;
             isAheadDone = abs(endAhead) >= threshold;
         }
     }
-    float toBack = isHorizontal ? v_uv.x - back.x : v_uv.y - back.y;
-    float toAhead = isHorizontal ? ahead.x - v_uv.x : ahead.y - v_uv.y;
     bool isBackNearer = toBack < toAhead;
-    float offset = 0.5 - min(toBack, toAhead) / (toBack + toAhead);
+    float offset = 0.5 - float(min(toBack, toAhead)) / float(toBack + toAhead);
     // Only the end where the edge turns away from this pixel's side is where its coverage runs out.
     bool isCentreDarker = m < edgeLuma;
     if (((isBackNearer ? endBack : endAhead) < 0.0) == isCentreDarker) offset = 0.0;
@@ -97,6 +100,6 @@ void main() {
     float smoothed = (-2.0 * standsOut + 3.0) * standsOut * standsOut;
     offset = max(offset, smoothed * smoothed * SubpixelBlend);
 
-    vec2 uv = v_uv + (isHorizontal ? vec2(0.0, offset * step) : vec2(offset * step, 0.0));
-    fragColor = vec4(textureLod(u_frame, uv, 0.0).rgb, centre.a);
+    // A point this far across the edge is the two pixels' mix.
+    fragColor = vec4(mix(centre.rgb, ColorAt(here + across).rgb, offset), centre.a);
 }

@@ -177,7 +177,6 @@ void Display::FilterEdges() {
     glDisable(GL_CULL_FACE);
     _edgeFilter->program->Use();
     ShaderProgram::Set(_edgeFilter->frame, 0);
-    ShaderProgram::Set(_edgeFilter->texel, 1.0f / Vec2(_frame->Width(), _frame->Height()));
     _frame->ColorTexture()->Bind(0);
     glBindVertexArray(_emptyVertexArray.Get());
     glDrawArrays(GL_TRIANGLES, 0, 3);

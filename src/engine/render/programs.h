@@ -82,7 +82,6 @@ struct FragmentCountProgram {
 struct EdgeFilterProgram {
     std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("edge_filter.vert", "edge_filter.frag");
     GLint frame = program->Location("u_frame");
-    GLint texel = program->Location("u_texel");
 };
 
 struct SkyProgram {
