@@ -40,7 +40,8 @@ std::shared_ptr<engine::Material> GlossyMaterial(std::string name, Color color, 
 std::shared_ptr<const Mesh> PatternedBall(Color first, Color second) {
     static std::map<std::array<float, 8>, std::shared_ptr<const Mesh>> made;
     return MadeOnce(made, first, second, [&] {
-        Mesh mesh = engine::MakeSphere(1, BallSegments, BallRings);
+        Mesh mesh = engine::WithFarOutline(engine::MakeSphere(1, BallSegments, BallRings),
+                                           engine::MakeSphere(1, FarSegments, FarSegments / 2));
         for (engine::Vertex& vertex : mesh.vertices) {
             const Vec3 p = vertex.position;
             // Octants alternate: an odd count of positive coordinates takes the second colour.
@@ -52,28 +53,38 @@ std::shared_ptr<const Mesh> PatternedBall(Color first, Color second) {
     });
 }
 
+namespace {
+
+/// A ball of radius 1 with fourteen cones standing out of it, at the given fineness.
+Mesh Spiked(Color body, Color spikes, int segments, int rings, int coneSegments) {
+    Mesh ball = engine::MakeSphere(1, segments, rings);
+    ball.SetColor(body);
+    Mesh cone = engine::MakeCone(0.28f, 0.7f, coneSegments);
+    cone.SetColor(spikes);
+    std::vector<engine::MeshPart> parts{{ball}};
+    // Fourteen spikes: the six axes and the eight diagonals.
+    std::vector<Vec3> directions{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (int i = 0; i < 8; ++i)
+        directions.push_back(glm::normalize(Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1)));
+    for (const Vec3& direction : directions) {
+        const Vec3 axis = glm::cross(engine::AxisY, direction);
+        const engine::Quat turn =
+            glm::length(axis) < 1e-4f
+                ? (direction.y > 0 ? engine::NoRotation : glm::angleAxis(engine::Pi, engine::AxisX))
+                : glm::angleAxis(std::acos(direction.y), glm::normalize(axis));
+        const engine::Mat4 place = glm::translate(engine::Mat4(1), direction * 1.05f) * glm::mat4_cast(turn);
+        parts.push_back({cone, place});
+    }
+    return engine::Combine(parts, false);
+}
+
+}  // namespace
+
 std::shared_ptr<const Mesh> SpikedBall(Color body, Color spikes) {
     static std::map<std::array<float, 8>, std::shared_ptr<const Mesh>> made;
     return MadeOnce(made, body, spikes, [&] {
-        Mesh ball = engine::MakeSphere(1, BallSegments, BallRings);
-        ball.SetColor(body);
-        Mesh cone = engine::MakeCone(0.28f, 0.7f, 12);
-        cone.SetColor(spikes);
-        std::vector<engine::MeshPart> parts{{ball}};
-        // Fourteen spikes: the six axes and the eight diagonals.
-        std::vector<Vec3> directions{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-        for (int i = 0; i < 8; ++i)
-            directions.push_back(glm::normalize(Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1)));
-        for (const Vec3& direction : directions) {
-            const Vec3 axis = glm::cross(engine::AxisY, direction);
-            const engine::Quat turn =
-                glm::length(axis) < 1e-4f
-                    ? (direction.y > 0 ? engine::NoRotation : glm::angleAxis(engine::Pi, engine::AxisX))
-                    : glm::angleAxis(std::acos(direction.y), glm::normalize(axis));
-            const engine::Mat4 place = glm::translate(engine::Mat4(1), direction * 1.05f) * glm::mat4_cast(turn);
-            parts.push_back({cone, place});
-        }
-        return std::make_shared<const Mesh>(engine::Combine(parts, false));
+        return std::make_shared<const Mesh>(engine::WithFarOutline(
+            Spiked(body, spikes, BallSegments, BallRings, 12), Spiked(body, spikes, FarSegments, FarSegments / 2, 6)));
     });
 }
 

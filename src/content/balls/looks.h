@@ -27,6 +27,10 @@ struct Shine {
 };
 inline constexpr Shine MatteShine{0.3f, 0.1f, 0};
 
+/// Segments around a round shape's far outline. Past the fog's end a metre spans about six pixels, so on a ball of
+/// 2.5 m the outline stays within a third of a pixel of the true curve.
+inline constexpr int FarSegments = 16;
+
 /// A lit material, glossy with a rim light unless told otherwise.
 std::shared_ptr<engine::Material> GlossyMaterial(std::string name, engine::Color color, Shine shine = {});
 /// The meshes below are made once and shared by every caller.

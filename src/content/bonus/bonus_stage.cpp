@@ -86,7 +86,8 @@ Piece& OnBonusPath(GameObject& root, Vec3 triggerSize, Vec3 triggerCenter) {
 }
 
 BonusCube& Cube(GameObject& root) {
-    static const auto mesh = Shared(engine::MakeRoundedBox(Vec3(0.96f), 0.12f, 2));
+    static const auto mesh =
+        Shared(engine::WithFarOutline(engine::MakeRoundedBox(Vec3(0.96f), 0.12f, 2), engine::MakeBox(Vec3(0.96f))));
     auto& body = root.Add<engine::Rigidbody>();
     body.mass = 0.4f;
     root.Add<engine::BoxCollider>().size = Vec3(0.96f);
@@ -110,8 +111,10 @@ BonusWallDefault& CubeWall(GameObject& root) {
 }
 
 BonusBreakable& Block(GameObject& root) {
-    static const auto body = Shared(engine::MakeRoundedBox(Vec3(0.94f, 1, 0.94f), 0.1f, 2));
-    static const auto coin = Shared(engine::MakeCylinder(0.35f, 0.08f, 24));
+    static const auto body = Shared(engine::WithFarOutline(engine::MakeRoundedBox(Vec3(0.94f, 1, 0.94f), 0.1f, 2),
+                                                           engine::MakeBox({0.94f, 1, 0.94f})));
+    static const auto coin =
+        Shared(engine::WithFarOutline(engine::MakeCylinder(0.35f, 0.08f, 24), engine::MakeCylinder(0.35f, 0.08f, 8)));
     auto& block = root.Add<BonusBreakable>();
     GameObject& model = root.AddChild("model");
     model.SetLocalPosition({0, 0, 0});
@@ -171,7 +174,8 @@ BonusRoad& RoadPiece(GameObject& root) {
 
 /// Steps of a podium: three stacked rounded discs, wider below.
 GameObject& Podium(GameObject& parent, std::string name, float height) {
-    static const auto disc = Shared(engine::MakeCylinder(1, 1, 40));
+    static const auto disc =
+        Shared(engine::WithFarOutline(engine::MakeCylinder(1, 1, 40), engine::MakeCylinder(1, 1, FarSegments * 2)));
     GameObject& podium = parent.AddChild(std::move(name));
     const float radii[] = {3.2f, 2.5f, 1.8f};
     float top = 0;
@@ -188,8 +192,11 @@ GameObject& Podium(GameObject& parent, std::string name, float height) {
 }
 
 BonusEnd& End(GameObject& root) {
-    static const auto post = Shared(engine::MakeRoundedBox({0.6f, 7, 0.6f}, 0.2f));
-    static const auto beam = Shared(engine::MakeRoundedBox({RoadWidth + 1.8f, 0.9f, 0.6f}, 0.2f));
+    static const auto post =
+        Shared(engine::WithFarOutline(engine::MakeRoundedBox({0.6f, 7, 0.6f}, 0.2f), engine::MakeBox({0.6f, 7, 0.6f})));
+    const Vec3 beamSize{RoadWidth + 1.8f, 0.9f, 0.6f};
+    static const auto beam =
+        Shared(engine::WithFarOutline(engine::MakeRoundedBox(beamSize, 0.2f), engine::MakeBox(beamSize)));
     auto& end = OnBonusPath<BonusEnd>(root, {RoadWidth, 4, TriggerDepth}, {0, 2, 0});
     GameObject& arch = root.AddChild("finish arch");
     const auto postMaterial = GlossyMaterial("Arch", engine::White);

@@ -136,7 +136,8 @@ void AddFinishArch(GameObject& root, const engine::Spline& road, float width, co
     const engine::SplineSample end = road.Evaluate(1);
     root.SetPosition(end.position);
     root.SetRotation(end.Rotation());
-    const auto post = std::make_shared<const engine::Mesh>(engine::MakeRoundedBox({0.6f, 5, 0.6f}, 0.2f));
+    const auto post = std::make_shared<const engine::Mesh>(
+        engine::WithFarOutline(engine::MakeRoundedBox({0.6f, 5, 0.6f}, 0.2f), engine::MakeBox({0.6f, 5, 0.6f})));
     for (const float sign : {-1.0f, 1.0f})
         root.AddChild("Post", {sign * (width / 2 + 0.3f), 2.5f, 0}).Add<engine::MeshRenderer>(post, look.edge);
     engine::Mesh banner;

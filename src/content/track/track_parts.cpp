@@ -15,19 +15,23 @@ std::shared_ptr<const engine::Mesh> Shared(engine::Mesh mesh) {
 }
 
 const std::shared_ptr<const engine::Mesh>& Box() {
-    static const auto mesh = Shared(engine::MakeRoundedBox(engine::Vec3(1), 0.12f, 2));
+    static const auto mesh =
+        Shared(engine::WithFarOutline(engine::MakeRoundedBox(engine::Vec3(1), 0.12f, 2), engine::MakeBox()));
     return mesh;
 }
 const std::shared_ptr<const engine::Mesh>& Cylinder() {
-    static const auto mesh = Shared(engine::MakeCylinder(0.5f, 1, 28));
+    static const auto mesh =
+        Shared(engine::WithFarOutline(engine::MakeCylinder(0.5f, 1, 28), engine::MakeCylinder(0.5f, 1, FarSegments)));
     return mesh;
 }
 const std::shared_ptr<const engine::Mesh>& Cone() {
-    static const auto mesh = Shared(engine::MakeCone(0.5f, 1, 20));
+    static const auto mesh =
+        Shared(engine::WithFarOutline(engine::MakeCone(0.5f, 1, 20), engine::MakeCone(0.5f, 1, FarSegments)));
     return mesh;
 }
 const std::shared_ptr<const engine::Mesh>& Ball() {
-    static const auto mesh = Shared(engine::MakeSphere(0.5f, 24, 12));
+    static const auto mesh = Shared(engine::WithFarOutline(engine::MakeSphere(0.5f, 24, 12),
+                                                           engine::MakeSphere(0.5f, FarSegments, FarSegments / 2)));
     return mesh;
 }
 

@@ -229,6 +229,11 @@ Mesh MakePlane(Vec2 size, int cellsX, int cellsZ) {
     return mesh;
 }
 
+Mesh WithFarOutline(Mesh mesh, Mesh outline) {
+    mesh.farOutline = std::make_shared<const Mesh>(std::move(outline));
+    return mesh;
+}
+
 Mesh Combine(std::span<const MeshPart> parts, bool keepSubmeshes) {
     Mesh combined;
     std::vector<std::uint32_t> firstVertex;

@@ -38,6 +38,10 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     /// Empty means one submesh over all the indices.
     std::vector<Submesh> submeshes;
+    /// A coarser shape with the same outline, drawn in this one's place where the fog hides all but the outline: at
+    /// that distance the two differ by a sliver of a pixel at the edges, and the finer one's many small triangles
+    /// cost a software rasteriser more than all its pixels. None where the mesh is coarse already.
+    std::shared_ptr<const Mesh> farOutline;
 
     std::size_t SubmeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
     Submesh SubmeshAt(std::size_t index) const;
@@ -87,6 +91,9 @@ Mesh MakeTorus(float radius = 0.5f, float tubeRadius = 0.15f, int segments = 32,
 Mesh MakeQuad(Vec2 size = Vec2(1));
 /// In the xz plane, facing +y, with the given number of cells along x and z.
 Mesh MakePlane(Vec2 size = Vec2(10), int cellsX = 1, int cellsZ = 1);
+
+/// `mesh` with `outline` as its `farOutline`.
+Mesh WithFarOutline(Mesh mesh, Mesh outline);
 
 struct MeshPart {
     const Mesh& mesh;

@@ -333,6 +333,7 @@ void Renderer::Gather(const Camera& camera) {
         if (!view.Overlaps(bounds)) continue;
         const float toCentre = glm::distance(eye, bounds.Center());
         const float toNearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+        if (toNearest > foggedFrom && AddFarOutline(*renderer, model, toNearest)) continue;
         for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount(); ++submesh) {
             const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
             if (!material || material->shading == Shading::Sky) continue;
@@ -345,6 +346,22 @@ void Renderer::Gather(const Camera& camera) {
         }
     }
     _list.Sort();
+}
+
+bool Renderer::AddFarOutline(const MeshRenderer& renderer, const Mat4& model, float distance) {
+    const Mesh* outline = renderer.mesh->farOutline.get();
+    if (!outline) return false;
+    const auto materials = renderer.SharedMaterials();
+    const Material* first = materials.front().get();
+    for (std::uint32_t submesh = 0; submesh < renderer.mesh->SubmeshCount(); ++submesh) {
+        const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
+        if (!material || material->shading == Shading::Sky || !IsWhollyFoggable(*material) ||
+            material->cull != first->cull)
+            return false;
+    }
+    _list.Add({&_fogged[static_cast<std::size_t>(first->cull)], &GpuMesh::Of(*outline), 0, distance, model,
+               glm::determinant(glm::mat3(model)) < 0, first->ShaderValues().baseColor});
+    return true;
 }
 
 const SurfaceProgram& Renderer::UseSurfaceProgram(const Camera& camera) {

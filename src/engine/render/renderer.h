@@ -17,6 +17,7 @@ namespace engine {
 class Camera;
 class Display;
 class Material;
+class MeshRenderer;
 
 /// Draws every enabled camera, by depth, into the display on each frame's drawing step while drawing is on. Tests
 /// and the headless driver leave it off and call `DrawFrame` when they want a picture.
@@ -109,6 +110,9 @@ private:
     void DrawCamera(Camera& camera);
     void DrawSky(const Camera& camera);
     void Gather(const Camera& camera);
+    /// Adds the mesh's far outline in the fog's colour in place of its submeshes; false, adding nothing, when it has
+    /// none or some submesh shows more than the fog.
+    bool AddFarOutline(const MeshRenderer& renderer, const Mat4& model, float distance);
     void DrawBatches(const DrawList& list, bool isTransparent);
     void DrawDepth(const Camera& camera);
     /// The opaque batches that lie wholly past the fog's end, in the fog's colour, before the sky; false when none.

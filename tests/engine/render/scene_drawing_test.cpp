@@ -111,5 +111,50 @@ TEST_F(SceneDrawingTest, WhatTheFogWhollyHidesLooksAsLitButSkipsTheLight) {
     EXPECT_NE(at({-12, 40, 120}), at({-30, 40, 120}));
 }
 
+TEST_F(SceneDrawingTest, WhatTheFogWhollyHidesDrawsItsFarOutlineAndTheSamePicture) {
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fogStart = 20;
+    settings.fogEnd = 60;
+    // Round shapes high against the sky, where their outlines show.
+    const Mesh fine = MakeSphere(4, 64, 32);
+    auto plain = std::make_shared<Mesh>(fine);
+    auto outlined = std::make_shared<Mesh>(WithFarOutline(fine, MakeSphere(4, 16, 8)));
+    const auto fineTriangles = static_cast<int>(fine.indices.size() / 3);
+    const auto outlineTriangles = static_cast<int>(outlined->farOutline->indices.size() / 3);
+    MeshRenderer& far = AddRenderer("far", plain, Lit(Color::Hex(0xFF4057)), {-6, 30, 110});
+    auto glass = Lit(Color::Hex(0x80C0FF));
+    glass->MakeTransparent();
+    AddRenderer("far glass", outlined, glass, {8, 30, 110});
+    AddCamera({0, 3, -4}, {0, 12, 20});
+    Step();
+    const Image before = Draw();
+    // The glass shows more than the fog: it keeps its own mesh.
+    EXPECT_EQ(renderer->LastFrame().foggedTriangles, fineTriangles);
+    EXPECT_EQ(renderer->LastFrame().triangles, 2 * fineTriangles + 1);
+
+    far.mesh = outlined;
+    const Image after = Draw();
+    EXPECT_EQ(renderer->LastFrame().foggedTriangles, outlineTriangles);
+    EXPECT_EQ(renderer->LastFrame().triangles, fineTriangles + outlineTriangles + 1);
+    const Camera& camera = *Camera::Main();
+    const Vec3 centre = camera.WorldToScreenPoint({-6, 30, 110});
+    const float radius = glm::distance(Vec2(camera.WorldToScreenPoint({-2, 30, 110})), Vec2(centre));
+    ASSERT_GT(radius, 20);
+    int changed = 0;
+    for (std::size_t i = 0; i < after.pixels.size(); ++i) changed += after.pixels[i] != before.pixels[i] ? 1 : 0;
+    // A sliver along the edge at most: fewer pixels than its circumference, each in its three colours.
+    EXPECT_LT(changed, 3 * 2 * Pi * radius) << "channels changed";
+    EXPECT_EQ(after.At(RoundToInt(centre.x), RoundToInt(centre.y)),
+              before.At(RoundToInt(centre.x), RoundToInt(centre.y)));
+    EXPECT_NE(after.At(RoundToInt(centre.x), RoundToInt(centre.y)), after.At(5, after.height - 5))
+        << "not against the sky";
+
+    // Near, the fine mesh is drawn and lit.
+    far.Object().SetPosition({0, 3, 12});
+    Step();
+    Draw();
+    EXPECT_EQ(renderer->LastFrame().triangles, 2 * fineTriangles + 1);
+}
+
 }  // namespace
 }  // namespace test
