@@ -97,9 +97,10 @@ std::string MeasureLevel(playtest::LevelRun run, const engine::Path& folder, Dra
         if (!samples || (drawing != Drawing::Never && !isDrawing)) return;
         samples->Add(milliseconds, processor, isDrawing ? &engine::Renderer::Current()->LastFrame() : nullptr);
     };
+    // The display opens with it, as the game's window opens with the filter, so that the peak memory is the game's.
+    run.smoothing = smoothing;
     run.onFrame = [&](const engine::Json& state) {
         engine::Renderer* renderer = engine::Renderer::Current();
-        if (renderer) renderer->GetDisplay().SetEdgeSmoothing(smoothing);
         const bool wasDrawing = renderer && renderer->IsDrawing();
         if (drawing != Drawing::Never && renderer)
             renderer->SetDrawing(drawing == Drawing::Always || state["game_state"] == "Bonus");

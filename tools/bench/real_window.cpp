@@ -1,8 +1,8 @@
 // The game in a real window, run by the game's own window loop: its frame rate and the process's processor use on the
 // title screen, in play (steered by the autopilot), then out of sight and back: minimised by the window manager, or
 // unmapped. Needs a display server; tools/bench/real_window.sh starts one under Xvfb, with a window manager and
-// without. Also gives when the first touch would steer, by the wall clock. The window loop keeps its rate by how it
-// smooths edges unless `--fixed` holds one way. Run: build/release/bin/bench_real_window [--seconds 20] [--size
+// without. Also gives when the first touch would steer, by the wall clock. The window opens with the edge filter, as
+// the game's does, and the window loop keeps its rate by how it smooths edges unless `--fixed` holds one way. Run: build/release/bin/bench_real_window [--seconds 20] [--size
 // 540x960] [--data-dir DIR] [--fixed samples|filter]
 #include "app/assembly.h"
 #include "app/window_loop.h"
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     engine::Display display(
         {.width = options.width,
          .height = options.height,
-         .smoothing = fixed == "filter" ? engine::EdgeSmoothing::Filter : engine::EdgeSmoothing::Samples});
+         .smoothing = fixed == "samples" ? engine::EdgeSmoothing::Samples : engine::EdgeSmoothing::Filter});
     engine::Renderer renderer(display);
     engine::UiRenderer interfaceRenderer(renderer);
     app::Assemble(options);

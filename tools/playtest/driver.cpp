@@ -76,13 +76,17 @@ Json BallState() {
 
 }  // namespace
 
-Driver::Driver(const app::LaunchOptions& options)
+Driver::Driver(const app::LaunchOptions& options, engine::EdgeSmoothing smoothing)
     : _frameSeconds(1.0 / options.framesPerSecond), _width(options.width), _height(options.height) {
     engine::Screen::Resize(_width, _height);
     // Pictures need a GL context; without one the rest of the driver still plays.
     try {
-        _display = std::make_unique<engine::Display>(engine::Display::Options{
-            .width = _width, .height = _height, .isResizable = false, .hasVsync = false, .widestAspect = 10});
+        _display = std::make_unique<engine::Display>(engine::Display::Options{.width = _width,
+                                                                              .height = _height,
+                                                                              .isResizable = false,
+                                                                              .smoothing = smoothing,
+                                                                              .hasVsync = false,
+                                                                              .widestAspect = 10});
         _renderer = std::make_unique<engine::Renderer>(*_display);
         _uiRenderer = std::make_unique<engine::UiRenderer>(*_renderer);
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "app/launch_options.h"
 #include "engine/core/json.h"
 #include "engine/core/math.h"
+#include "engine/render/display.h"
 #include "playtest/autopilot.h"
 
 #include <functional>
@@ -21,7 +22,9 @@ namespace playtest {
 /// input; end-to-end tests call it directly.
 class Driver {
 public:
-    explicit Driver(const app::LaunchOptions& options);
+    /// Its pictures smooth their edges by `smoothing` from the display's opening.
+    explicit Driver(const app::LaunchOptions& options,
+                    engine::EdgeSmoothing smoothing = engine::EdgeSmoothing::Samples);
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
     /// Shuts the game down as closing the window does, if `quit` has not.

@@ -88,7 +88,7 @@ LevelResult PlayLevel(const LevelRun& run, const engine::Path& dataFolder) {
     options.width = run.width;
     options.height = run.height;
     options.remoteValues = run.remoteValues;
-    Driver driver(options);
+    Driver driver(options, run.smoothing);
     const int width = options.width;
     const int height = options.height;
     const int fps = run.framesPerSecond;

@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/render/display.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,8 @@ struct LevelRun {
     int height = 960;
     std::vector<std::pair<std::string, std::string>> remoteValues;
     double mostSeconds = 90;  ///< Game seconds from the first touch after which the run counts as stuck.
+    /// How the pictures smooth their edges, from the display's opening.
+    engine::EdgeSmoothing smoothing = engine::EdgeSmoothing::Samples;
     /// Given the driver's state after each frame of the run, when set.
     std::function<void(const engine::Json&)> onFrame;
 };

@@ -14,7 +14,10 @@ int main(int argc, char** argv) {
     app::AddLaunchOptions(parser, options);
     CLI11_PARSE(parser, argc, argv);
     try {
-        engine::Display display({.width = options.width, .height = options.height});
+        // Opened with one sample a pixel and the edge filter, which the window leaves for samples within its first
+        // frames where they fit: a display that cannot afford them never holds their buffers.
+        engine::Display display(
+            {.width = options.width, .height = options.height, .smoothing = engine::EdgeSmoothing::Filter});
         engine::Renderer renderer(display);
         engine::UiRenderer interfaceRenderer(renderer);
         app::Assemble(options);

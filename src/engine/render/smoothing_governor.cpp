@@ -25,7 +25,10 @@ std::optional<EdgeSmoothing> SmoothingGovernor::Record(double frameSeconds, Edge
     // What samples cost against the filter, from the first frames after the change, when the scene was the same.
     if (index + 1 == _tuning.frames && _samplesSeconds > 0) _samplesPerFilter = _samplesSeconds / median;
     _filterSeconds = median;
-    if (_samplesPerFilter <= 0) return std::nullopt;
+    // Opened with the filter, samples are tried once the filter leaves about an interval's room, as after a while.
+    if (_samplesPerFilter <= 0)
+        return _samplesSeconds <= 0 && median <= _interval * _tuning.retryWithin ? Change(EdgeSmoothing::Samples)
+                                                                                 : std::nullopt;
     const double expected = median * _samplesPerFilter;
     if (expected <= _interval * _tuning.raiseWithin) return Change(EdgeSmoothing::Samples);
     if (expected <= _interval * _tuning.retryWithin && _secondsSinceChange >= _tuning.retrySeconds)

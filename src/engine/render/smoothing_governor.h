@@ -10,8 +10,9 @@ namespace engine {
 
 /// Keeps a window at its display's rate by how its edges are smoothed, the costliest step of a frame that a player
 /// does not see change: when drawn frames take longer than the display's interval it goes from samples to the edge
-/// filter, and back when the frames' cost measured at each step says that samples would fit again. The interface's
-/// resolution is never touched.
+/// filter, and back when the frames' cost measured at each step says that samples would fit again. A window that
+/// opens with the filter tries samples as soon as the filter's frames leave room. The interface's resolution is never
+/// touched.
 class SmoothingGovernor {
 public:
     struct Tuning {

@@ -100,6 +100,7 @@ struct GovernorCase {
     std::vector<Load> loads;
     EdgeSmoothing last;
     int changes;
+    EdgeSmoothing first = EdgeSmoothing::Samples;
 };
 
 TEST(SmoothingGovernorTest, LowersWhenFramesRunLongAndRaisesWhenSamplesFitAgain) {
@@ -124,11 +125,27 @@ TEST(SmoothingGovernorTest, LowersWhenFramesRunLongAndRaisesWhenSamplesFitAgain)
          {{0.100, 0.040, 100}, {0.060, 0.024, 3000}},
          EdgeSmoothing::Filter,
          1},
+        // A window that opens with the filter has not measured samples.
+        {"opened with the filter, room brings samples",
+         {{0.012, 0.0048, 600}},
+         EdgeSmoothing::Samples,
+         1,
+         EdgeSmoothing::Filter},
+        {"opened with the filter, a frame as long as the interval still tries samples",
+         {{0.040, 0.0167, 600}},
+         EdgeSmoothing::Filter,
+         2,
+         EdgeSmoothing::Filter},
+        {"opened with the filter, slow frames never try samples",
+         {{0.100, 0.040, 3000}},
+         EdgeSmoothing::Filter,
+         0,
+         EdgeSmoothing::Filter},
     };
     for (const GovernorCase& test : cases) {
         SCOPED_TRACE(test.name);
         SmoothingGovernor governor(Interval);
-        EdgeSmoothing current = EdgeSmoothing::Samples;
+        EdgeSmoothing current = test.first;
         int changes = 0;
         for (const Load& load : test.loads)
             for (int i = 0; i < load.frames; ++i)
