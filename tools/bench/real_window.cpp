@@ -2,8 +2,8 @@
 // title screen, in play (steered by the autopilot), then out of sight and back: minimised by the window manager, or
 // unmapped. Needs a display server; tools/bench/real_window.sh starts one under Xvfb, with a window manager and
 // without. Also gives when the first touch would steer, by the wall clock. The window opens with the edge filter, as
-// the game's does, and the window loop keeps its rate by how it smooths edges unless `--fixed` holds one way. Run: build/release/bin/bench_real_window [--seconds 20] [--size
-// 540x960] [--data-dir DIR] [--fixed samples|filter]
+// the game's does, and the window loop keeps its rate by how it smooths edges unless `--fixed` holds one way. Run:
+// build/release/bin/bench_real_window [--seconds 20] [--size 540x960] [--data-dir DIR] [--fixed samples|filter]
 #include "app/assembly.h"
 #include "app/window_loop.h"
 #include "engine/render/display.h"
