@@ -39,7 +39,14 @@ void main() {
     float lowest = min(m, min(min(n, s), min(e, w)));
     float highest = max(m, max(max(n, s), max(e, w)));
     float contrast = highest - lowest;
-    if (contrast < max(LeastContrast, highest * RelativeContrast)) {
+    bool isEdge = contrast >= max(LeastContrast, highest * RelativeContrast);
+#ifdef MARK
+    // The first pass: every pixel as it is, the edges nearer than the filter's pass, which then shades them alone.
+    fragColor = centre;
+    gl_FragDepth = isEdge ? 0.0 : 1.0;
+    return;
+#endif
+    if (!isEdge) {
         fragColor = centre;
         return;
     }

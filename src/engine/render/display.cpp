@@ -172,15 +172,26 @@ void Display::FilterEdges() {
         _emptyVertexArray = VertexArrayName(name);
     }
     _filtered->Bind();
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    _edgeFilter->program->Use();
-    ShaderProgram::Set(_edgeFilter->frame, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
     _frame->ColorTexture()->Bind(0);
     glBindVertexArray(_emptyVertexArray.Get());
+    _edgeFilter->mark->Use();
+    ShaderProgram::Set(_edgeFilter->markFrame, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // The filter's triangle lies at depth one half, in front of the edges' marks and behind the rest.
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GREATER);
+    _edgeFilter->program->Use();
+    ShaderProgram::Set(_edgeFilter->frame, 0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     _isFiltered = true;
 }
 

@@ -79,7 +79,12 @@ struct FragmentCountProgram {
     GLint viewProjection = program->Location("u_viewProjection");
 };
 
+/// The edge filter, in two passes over the frame: the first copies it and marks its edges in the depth buffer, the
+/// second filters only the pixels marked. A software rasteriser runs the whole of a shader wherever it runs any of it,
+/// so one pass would walk along an edge at every pixel; the depth test spares the flat ones.
 struct EdgeFilterProgram {
+    std::shared_ptr<ShaderProgram> mark = ShaderProgram::Load("edge_filter.vert", "edge_filter.frag", "#define MARK");
+    GLint markFrame = mark->Location("u_frame");
     std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("edge_filter.vert", "edge_filter.frag");
     GLint frame = program->Location("u_frame");
 };

@@ -33,13 +33,25 @@ GLuint Compile(GLenum stage, const std::string& source, std::string_view label) 
     return shader;
 }
 
+/// A shader's source with `defines` after its first line, which GLSL keeps for the version.
+std::string WithDefines(std::string source, std::string_view defines) {
+    if (defines.empty()) return source;
+    const std::size_t lineEnd = source.find('\n');
+    const std::string lines = fmt::format("{}{}\n", lineEnd == std::string::npos ? "\n" : "", defines);
+    source.insert(lineEnd == std::string::npos ? source.size() : lineEnd + 1, lines);
+    return source;
+}
+
 }  // namespace
 
-std::shared_ptr<ShaderProgram> ShaderProgram::Load(std::string_view vertexName, std::string_view fragmentName) {
+std::shared_ptr<ShaderProgram> ShaderProgram::Load(std::string_view vertexName, std::string_view fragmentName,
+                                                   std::string_view defines) {
     const std::string vertexPath = fmt::format("shaders/{}", vertexName);
     const std::string fragmentPath = fmt::format("shaders/{}", fragmentName);
-    return std::make_shared<ShaderProgram>(fmt::format("{} + {}", vertexName, fragmentName), ReadAsset(vertexPath),
-                                           ReadAsset(fragmentPath));
+    std::string label = fmt::format("{} + {}", vertexName, fragmentName);
+    if (!defines.empty()) label += fmt::format(" ({})", defines);
+    return std::make_shared<ShaderProgram>(label, WithDefines(ReadAsset(vertexPath), defines),
+                                           WithDefines(ReadAsset(fragmentPath), defines));
 }
 
 ShaderProgram::ShaderProgram(std::string_view label, const std::string& vertexSource,

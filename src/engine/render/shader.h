@@ -13,8 +13,10 @@ namespace engine {
 /// A linked vertex and fragment shader. Look uniform locations up once, at load, and keep them.
 class ShaderProgram {
 public:
-    /// From two files under `assets/shaders/`. Throws a `DisplayError` naming the file and GL's complaint.
-    static std::shared_ptr<ShaderProgram> Load(std::string_view vertexName, std::string_view fragmentName);
+    /// From two files under `assets/shaders/`, with `defines` (lines of `#define`) put after each one's version line
+    /// for a variant of them. Throws a `DisplayError` naming the file and GL's complaint.
+    static std::shared_ptr<ShaderProgram> Load(std::string_view vertexName, std::string_view fragmentName,
+                                               std::string_view defines = {});
     /// From source text; `label` names it in errors.
     ShaderProgram(std::string_view label, const std::string& vertexSource, const std::string& fragmentSource);
 
