@@ -202,9 +202,12 @@ void Display::EndFrame() {
     const glm::ivec2 drawable = DrawableSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
-    const Color bars = _options.sideBarColor;
-    glClearColor(bars.r, bars.g, bars.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The side bars, where the game's area leaves room for them; the frame covers the rest.
+    if (area.width < drawable.x || area.height < drawable.y) {
+        const Color bars = _options.sideBarColor;
+        glClearColor(bars.r, bars.g, bars.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, Shown().ResolvedFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, Shown().Width(), Shown().Height(), area.x, area.y, area.x + area.width,
