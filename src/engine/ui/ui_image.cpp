@@ -5,6 +5,9 @@
 #include "engine/ui/ui_batch.h"
 
 #include <array>
+#include <cmath>
+#include <map>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -48,6 +51,27 @@ Vec2 EdgePoint(const Rect& rect, float radians) {
 }
 
 constexpr float IconRegrowth = 1.25f;  ///< Growth of the shown size that draws an icon again, sharper.
+constexpr float SmallestIconPixels = 8;
+
+/// The size in steps of `IconRegrowth` from `SmallestIconPixels` at or above `pixels`, so that images of one icon
+/// shown at about one size draw it at the same size.
+int IconStep(int pixels) {
+    float step = SmallestIconPixels;
+    while (step < static_cast<float>(pixels)) step *= IconRegrowth;
+    return static_cast<int>(std::ceil(step));
+}
+
+/// One texture for each icon at each size while any image shows it: the images draw in one batch and hold it once.
+std::shared_ptr<const Texture> SharedIcon(const Path& path, glm::ivec2 pixels) {
+    static std::map<std::tuple<Path, int, int>, std::weak_ptr<const Texture>> drawn;
+    std::weak_ptr<const Texture>& entry = drawn[{path, pixels.x, pixels.y}];
+    if (auto texture = entry.lock()) return texture;
+    std::erase_if(drawn, [](const auto& item) { return item.second.expired(); });
+    auto texture = std::make_shared<const Texture>(LoadSvg(path, pixels.x, pixels.y),
+                                                   TextureOptions{TextureFilter::Linear, TextureWrap::Clamp});
+    drawn[{path, pixels.x, pixels.y}] = texture;
+    return texture;
+}
 
 std::uint32_t NameOf(const Sprite& sprite) {
     return sprite.texture ? sprite.texture->Name() : AtlasTexture;
@@ -75,10 +99,10 @@ void UiImage::LoadIcon(Vec2 pixels) {
                                static_cast<float>(_iconPixels.y) * IconRegrowth >= static_cast<float>(wanted.y);
     if (isSharpEnough) return;
     const Path path = Path(icon).is_absolute() ? Path(icon) : AssetPath(icon);
-    sprite = Sprite::Of(std::make_shared<Texture>(LoadSvg(path, wanted.x, wanted.y),
-                                                  TextureOptions{TextureFilter::Linear, TextureWrap::Clamp}));
+    const glm::ivec2 drawn{IconStep(wanted.x), IconStep(wanted.y)};
+    sprite = Sprite::Of(SharedIcon(path, drawn));
     _loadedIcon = icon;
-    _iconPixels = wanted;
+    _iconPixels = drawn;
 }
 
 void UiImage::Fill(UiBatch& batch, const GraphicPlace& place) {

@@ -95,7 +95,10 @@ TEST_F(ImageTest, AnIconIsDrawnFromItsSvgAtTheSizeItShows) {
     image.icon = svg.string();
     DrawInterfaceOver(display, renderer, Color{0, 0, 1});
     ASSERT_TRUE(image.sprite.texture);
-    EXPECT_EQ(image.sprite.size, Vec2(100, 100)) << "square, as drawn";
+    // Square, as drawn, at the first of its sizes at or above the 100 pixels shown.
+    EXPECT_EQ(image.sprite.size.x, image.sprite.size.y);
+    EXPECT_GE(image.sprite.size.x, 100);
+    EXPECT_LT(image.sprite.size.x, 125);
     const Image frame = display.ReadFrame();
     EXPECT_GT(frame.At(150, 100).r, 0.95f);
     EXPECT_LT(frame.At(150, 100).b, 0.05f);
@@ -104,6 +107,34 @@ TEST_F(ImageTest, AnIconIsDrawnFromItsSvgAtTheSizeItShows) {
     display.BeginFrame();
     renderer.DrawInterface();
     EXPECT_EQ(image.sprite.texture.get(), loaded) << "drawn once for its size";
+}
+
+TEST_F(ImageTest, ImagesOfOneIconAtAboutOneSizeShareItsTextureAndDrawAtOnce) {
+    Display display({.width = 540, .height = 960});
+    UiRenderer renderer;
+    const Path svg = dataFolder.path / "coin.svg";
+    ReplaceFile(svg, R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                     R"(<circle cx="5" cy="5" r="5" fill="#FFC93C"/></svg>)");
+    image.icon = svg.string();
+    // Flying coins: the same icon at sizes a few pixels apart.
+    GameObject& canvas = *image.Object().Parent();
+    std::vector<UiImage*> coins;
+    for (int i = 0; i < 6; ++i) {
+        const float size = 80.0f + static_cast<float>(i);
+        UiImage& coin =
+            *MakeBox(canvas, "coin", {{0, 400 + 100.0f * i}, {size, 400 + 100.0f * i + size}}).Get<UiImage>();
+        coin.icon = svg.string();
+        coin.preserveAspect = true;
+        coins.push_back(&coin);
+    }
+    const int calls = DrawInterfaceOver(display, renderer, Color{0, 0, 1});
+    for (const UiImage* coin : coins) {
+        ASSERT_TRUE(coin->sprite.texture);
+        EXPECT_EQ(coin->sprite.texture, coins.front()->sprite.texture);
+    }
+    EXPECT_NE(image.sprite.texture, coins.front()->sprite.texture) << "the large image has a larger one";
+    // The background, the large image, and all the coins in one.
+    EXPECT_LE(calls, 3);
 }
 
 }  // namespace
