@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     /// This renderer's own copy of material `index`, made on first use; later changes touch only this renderer.
     Material& GetMaterial(std::size_t index = 0);
     std::size_t MaterialCount() const { return _materials.size(); }
+    /// The material that draws submesh `submesh`: the last one for the submeshes past them; null when there is none.
+    const Material* MaterialFor(std::size_t submesh) const {
+        return _materials.empty() ? nullptr : _materials[std::min(submesh, _materials.size() - 1)].get();
+    }
 
     /// Every enabled renderer on an active object.
     static std::span<MeshRenderer* const> All();

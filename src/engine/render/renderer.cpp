@@ -150,12 +150,11 @@ void Renderer::DrawShadows() {
         const GpuMesh& mesh = GpuMesh::Of(*renderer->mesh);
         const Mat4& model = renderer->Object().WorldMatrix();
         if (!sunView.Overlaps(TransformBounds(mesh.LocalBounds(), model))) continue;
-        const auto materials = renderer->SharedMaterials();
-        const auto casts = [&materials](std::uint32_t submesh) {
-            const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
+        if (renderer->MaterialCount() == 0) continue;
+        const auto casts = [renderer](std::uint32_t submesh) {
+            const Material* material = renderer->MaterialFor(submesh);
             return material && material->renderQueue < TransparentQueue && material->shading != Shading::Sky;
         };
-        if (materials.empty()) continue;
         const auto submeshes = static_cast<std::uint32_t>(renderer->mesh->SubmeshCount());
         // The depth pass ignores materials, so a mesh whose every submesh casts goes down in one draw.
         std::uint32_t casting = 0;
@@ -325,8 +324,7 @@ void Renderer::Gather(const Camera& camera) {
                                  : std::numeric_limits<float>::infinity();
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (!renderer->mesh || !camera.Sees(renderer->Object().layer)) continue;
-        const auto materials = renderer->SharedMaterials();
-        if (materials.empty()) continue;
+        if (renderer->MaterialCount() == 0) continue;
         const GpuMesh& mesh = GpuMesh::Of(*renderer->mesh);
         const Mat4& model = renderer->Object().WorldMatrix();
         const Bounds bounds = TransformBounds(mesh.LocalBounds(), model);
@@ -335,7 +333,7 @@ void Renderer::Gather(const Camera& camera) {
         const float toNearest = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
         if (toNearest > foggedFrom && AddFarOutline(*renderer, model, toNearest)) continue;
         for (std::uint32_t submesh = 0; submesh < renderer->mesh->SubmeshCount(); ++submesh) {
-            const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
+            const Material* material = renderer->MaterialFor(submesh);
             if (!material || material->shading == Shading::Sky) continue;
             const float distance = material->renderQueue < TransparentQueue ? toNearest : toCentre;
             const bool isFogged = toNearest > foggedFrom && IsWhollyFoggable(*material);
@@ -351,10 +349,9 @@ void Renderer::Gather(const Camera& camera) {
 bool Renderer::AddFarOutline(const MeshRenderer& renderer, const Mat4& model, float distance) {
     const Mesh* outline = renderer.mesh->farOutline.get();
     if (!outline) return false;
-    const auto materials = renderer.SharedMaterials();
-    const Material* first = materials.front().get();
+    const Material* first = renderer.MaterialFor(0);
     for (std::uint32_t submesh = 0; submesh < renderer.mesh->SubmeshCount(); ++submesh) {
-        const Material* material = materials[std::min<std::size_t>(submesh, materials.size() - 1)].get();
+        const Material* material = renderer.MaterialFor(submesh);
         if (!material || material->shading == Shading::Sky || !IsWhollyFoggable(*material) ||
             material->cull != first->cull)
             return false;
