@@ -67,7 +67,7 @@ Display::Display(Options options) : _options(std::move(options)) {
         const Viewport area = GameViewport();
         _frame = std::make_unique<RenderTarget>(area.width, area.height, FrameSamples());
         if (_options.smoothing == EdgeSmoothing::Filter)
-            _filtered = std::make_unique<RenderTarget>(area.width, area.height, 1);
+            _filtered = std::make_unique<RenderTarget>(*_frame, area.width, area.height);
         Screen::Resize(area.width, area.height);
     } catch (...) {
         Close();
@@ -126,11 +126,10 @@ int Display::FrameSamples() const {
 void Display::SetEdgeSmoothing(EdgeSmoothing smoothing) {
     if (smoothing == _options.smoothing) return;
     _options.smoothing = smoothing;
+    _filtered.reset();
     _frame = std::make_unique<RenderTarget>(_frame->Width(), _frame->Height(), FrameSamples());
     if (smoothing == EdgeSmoothing::Filter)
-        _filtered = std::make_unique<RenderTarget>(_frame->Width(), _frame->Height(), 1);
-    else
-        _filtered.reset();
+        _filtered = std::make_unique<RenderTarget>(*_frame, _frame->Width(), _frame->Height());
 }
 
 Viewport Display::GameViewport() const {

@@ -100,8 +100,9 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     std::unique_ptr<RenderTarget> _frame;
-    std::unique_ptr<RenderTarget> _filtered;  ///< While the edges are filtered.
-    bool _isFiltered = false;                 ///< This frame's scene has gone through the filter.
+    /// While the edges are filtered. It draws with the frame's depth buffer, which the scene no longer needs by then.
+    std::unique_ptr<RenderTarget> _filtered;
+    bool _isFiltered = false;  ///< This frame's scene has gone through the filter.
     std::unique_ptr<EdgeFilterProgram> _edgeFilter;
     VertexArrayName _emptyVertexArray;
 };

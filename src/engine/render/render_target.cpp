@@ -34,13 +34,20 @@ RenderTarget::RenderTarget(int width, int height, int samples)
     Create();
 }
 
+RenderTarget::RenderTarget(const RenderTarget& depthOf, int width, int height)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _samples(1), _depthOf(&depthOf) {
+    Create();
+}
+
 void RenderTarget::Create() {
     _color = std::make_shared<Texture>(_width, _height);
     _resolved = FramebufferName(NewFramebuffer());
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved.Get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color->Name(), 0);
     const bool isMultisampled = _samples > 1;
-    _depth = RenderbufferName(NewRenderbuffer(isMultisampled ? _samples : 0, GL_DEPTH_COMPONENT24, _width, _height));
+    if (!_depthOf)
+        _depth =
+            RenderbufferName(NewRenderbuffer(isMultisampled ? _samples : 0, GL_DEPTH_COMPONENT24, _width, _height));
     if (isMultisampled) {
         ExpectComplete("resolve");
         _multisampled = FramebufferName(NewFramebuffer());
@@ -51,7 +58,8 @@ void RenderTarget::Create() {
         _multisampled = {};
         _multisampledColor = {};
     }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Get());
+    const GLuint depth = _depthOf ? _depthOf->_depth.Get() : _depth.Get();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     ExpectComplete("drawing");
     CheckGl("creating a render target");
 }

@@ -13,6 +13,9 @@ namespace engine {
 class RenderTarget {
 public:
     RenderTarget(int width, int height, int samples = 4);
+    /// A single-sampled target that draws with the depth buffer of `depthOf`, which must outlive it and be resized
+    /// before it: for a pass that follows the one drawn into `depthOf` and has no more use for that pass's depths.
+    RenderTarget(const RenderTarget& depthOf, int width, int height);
 
     /// Binds it for drawing and sets the viewport to the whole of it.
     void Bind() const;
@@ -36,7 +39,8 @@ private:
     int _samples;
     std::shared_ptr<Texture> _color;
     FramebufferName _resolved;  ///< Draws into `_color`.
-    RenderbufferName _depth;    ///< Of the framebuffer that is drawn into.
+    RenderbufferName _depth;    ///< Of the framebuffer that is drawn into; none when it borrows one.
+    const RenderTarget* _depthOf = nullptr;
     FramebufferName _multisampled;
     RenderbufferName _multisampledColor;
 };
