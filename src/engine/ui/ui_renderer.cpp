@@ -15,10 +15,7 @@
 namespace engine {
 
 UiRenderer::UiRenderer()
-    : _program(std::make_shared<ShaderProgram>(
-          "interface shader",
-          InterfaceVertexSource("vec2", "uniform mat4 uToClip", "uToClip * vec4(aPosition, 0.0, 1.0)"),
-          InterfaceFragmentSource)),
+    : _program(std::make_shared<ShaderProgram>("interface shader", InterfaceVertexSource, InterfaceFragmentSource)),
       _vertexArray(NewGlName(glGenVertexArrays)), _vertices(NewGlName(glGenBuffers)), _indices(NewGlName(glGenBuffers)),
       _atlas(NewGlName(glGenTextures)) {
     _toClipLocation = _program->Location("uToClip");

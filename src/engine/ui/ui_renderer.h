@@ -50,10 +50,6 @@ private:
             const WorldText* text;
             float distance;
         };
-        std::shared_ptr<ShaderProgram> program;
-        GLint viewProjection = -1;
-        GLint atlasSize = -1;
-        GLint texture = -1;
         VertexArrayName vertexArray;
         BufferName vertices;
         BufferName indices;
@@ -85,7 +81,7 @@ private:
     int Submit(const UiBatch& batch);
 
     std::shared_ptr<ShaderProgram> _program;
-    GLint _toClipLocation = -1;  ///< Of the screen, or of a canvas in the world, onto clip space.
+    GLint _toClipLocation = -1;  ///< Of the screen, of a canvas in the world or of the world's texts onto clip space.
     GLint _atlasSizeLocation = -1;
     GLint _textureLocation = -1;
     VertexArrayName _vertexArray;

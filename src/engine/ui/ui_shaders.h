@@ -23,19 +23,17 @@ inline GLuint NewGlName(void (*generate)(GLsizei, GLuint*)) {
 
 // Shade 1 measures the distance to a rounded box from the point's offset to its centre; shade 2 reads a glyph's
 // distance field, where 0.5 is the edge. Distances are in screen pixels, so edges are one pixel soft at any size.
-/// The vertex shader of both the screen's interface and the world's texts: they pass the same glyph and shape data on,
-/// and differ only in where a vertex lands. `position` is the type of the position attribute, `uniform` declares what
-/// places it and `placement` is the expression of `gl_Position`.
-inline std::string InterfaceVertexSource(std::string_view position, std::string_view uniform,
-                                         std::string_view placement) {
-    return "#version 300 es\nlayout(location = 0) in " + std::string(position) + R"( aPosition;
+/// The vertex shader of both the screen's interface and the world's texts, which pass the same glyph and shape data
+/// on. `uToClip` takes a position onto clip space: the screen's flat positions arrive with a depth of 0, the world's
+/// texts' with their own.
+inline constexpr const char* InterfaceVertexSource = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aShape;
 layout(location = 4) in vec4 aOutline;
 layout(location = 5) in vec2 aExtra;
-)" + std::string(uniform) +
-           R"(;
+uniform mat4 uToClip;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShape;
@@ -47,11 +45,9 @@ void main() {
     vShape = aShape;
     vOutline = aOutline;
     vExtra = aExtra;
-    gl_Position = )" +
-           std::string(placement) + R"(;
+    gl_Position = uToClip * vec4(aPosition, 1.0);
 }
 )";
-}
 
 inline constexpr const char* InterfaceFragmentSource = R"(#version 300 es
 precision highp float;

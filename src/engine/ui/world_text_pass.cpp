@@ -46,13 +46,6 @@ Color FadedBy(Color color, float opacity) {
 
 void UiRenderer::CreateWorldPass() {
     _world = std::make_unique<WorldPass>();
-    _world->program = std::make_shared<ShaderProgram>(
-        "world text shader",
-        InterfaceVertexSource("vec3", "uniform mat4 uViewProjection", "uViewProjection * vec4(aPosition, 1.0)"),
-        InterfaceFragmentSource);
-    _world->viewProjection = _world->program->Location("uViewProjection");
-    _world->atlasSize = _world->program->Location("uAtlasSize");
-    _world->texture = _world->program->Location("uTexture");
     _world->vertexArray = VertexArrayName(NewGlName(glGenVertexArrays));
     _world->vertices = BufferName(NewGlName(glGenBuffers));
     _world->indices = BufferName(NewGlName(glGenBuffers));
@@ -125,11 +118,12 @@ int UiRenderer::DrawWorldTexts(const Camera& camera) {
     if (pass.indexData.empty()) return 0;
 
     const OverWorldDepth state;
-    pass.program->Use();
-    ShaderProgram::Set(pass.viewProjection, camera.ViewProjection());
+    // The interface's own program, with the camera's view in place of the screen's.
+    _program->Use();
+    ShaderProgram::Set(_toClipLocation, camera.ViewProjection());
     BindAtlas();
-    ShaderProgram::Set(pass.atlasSize, Vec2(GlyphAtlas::Width, static_cast<float>(GlyphAtlas::Get().Height())));
-    ShaderProgram::Set(pass.texture, 0);
+    ShaderProgram::Set(_atlasSizeLocation, Vec2(GlyphAtlas::Width, static_cast<float>(GlyphAtlas::Get().Height())));
+    ShaderProgram::Set(_textureLocation, 0);
     glBindVertexArray(pass.vertexArray.Get());
     glBindBuffer(GL_ARRAY_BUFFER, pass.vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pass.vertexData.size() * sizeof(WorldVertex)),
