@@ -159,9 +159,18 @@ void Renderer::DrawShadows() {
         // The depth pass ignores materials, so a mesh whose every submesh casts goes down in one draw.
         std::uint32_t casting = 0;
         for (std::uint32_t submesh = 0; submesh < submeshes; ++submesh) casting += casts(submesh) ? 1 : 0;
-        if (submeshes > 1 && casting == submeshes && mesh.CoverAllIndices()) {
-            _list.Add({&_shadowCaster, &mesh, GpuMesh::WholeMesh, 0, model});
-            continue;
+        if (casting == submeshes) {
+            // A texel of the sun's view is wider than the finer mesh's facets, and the shadow's edge softer still:
+            // the coarser outline casts the same shadow for a fraction of the triangles.
+            const Mesh* outline = renderer->mesh->farOutline.get();
+            if (outline && outline->SubmeshCount() == 1) {
+                _list.Add({&_shadowCaster, &GpuMesh::Of(*outline), 0, 0, model});
+                continue;
+            }
+            if (submeshes > 1 && mesh.CoverAllIndices()) {
+                _list.Add({&_shadowCaster, &mesh, GpuMesh::WholeMesh, 0, model});
+                continue;
+            }
         }
         for (std::uint32_t submesh = 0; submesh < submeshes; ++submesh)
             if (casts(submesh)) _list.Add({&_shadowCaster, &mesh, submesh, 0, model});
