@@ -102,7 +102,7 @@ struct SweepHit {
 /// default of 4096 of each held over 4 MiB that play never touched.
 inline btDefaultCollisionConstructionInfo PooledCollisions() {
     btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
     info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
     return info;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -33,7 +34,6 @@ std::span<ParticleSystem* const> ParticleSystem::All() {
 
 void ParticleSystem::OnEnable() {
     Enabled().push_back(this);
-    _particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
     if (playOnEnable) {
         _isPlaying = false;
         Play();
@@ -49,6 +49,9 @@ void ParticleSystem::Play() {
     _isPlaying = true;
     _time = 0;
     _rateCarry = 0;
+    // Room for as many as can be alive at once, taken now rather than for the most the system allows: most systems
+    // are a burst of a dozen, and a level holds scores of them.
+    _particles.reserve(static_cast<std::size_t>(MostAlive()));
     // Bursts at the very start come out now, not a frame late.
     EmitDue(-1, 0);
 }
@@ -57,6 +60,16 @@ void ParticleSystem::Stop(bool clear) {
     _isPlaying = false;
     if (clear) Clear();
     FinishIfDone();
+}
+
+int ParticleSystem::MostAlive() const {
+    const float cycle = std::max(duration, MinimumCycle);
+    const float longest = std::max(startLifetime.x, startLifetime.y);
+    // A looping system's particles outlive their cycle when they live longer than it: its bursts overlap.
+    const float cycles = isLooping ? std::ceil(longest / cycle) + 1 : 1;
+    float most = std::ceil(std::max(rateOverTime, 0.0f) * (longest + cycle)) + 1;
+    for (const ParticleBurst& burst : bursts) most += cycles * static_cast<float>(std::max(burst.count, 0));
+    return static_cast<int>(std::min(most, static_cast<float>(std::max(maxParticles, 0))));
 }
 
 void ParticleSystem::Clear() {

@@ -92,6 +92,8 @@ private:
     void OnUpdate() override;
 
     void EmitDue(float from, float to);
+    /// The most particles its bursts and rate keep alive at once, up to `maxParticles`.
+    int MostAlive() const;
     void Spawn();
     void Simulate(float delta);
     void FinishIfDone();
