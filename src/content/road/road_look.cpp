@@ -88,9 +88,8 @@ engine::Ref<engine::MeshRenderer> AddRoadRibbon(GameObject& object, engine::Spli
     ribbon.channels = engine::RoadChannels(width, RoadThickness, EdgeWidth, MetresPerStripe);
     auto& renderer = object.Add<engine::MeshRenderer>();
     renderer.SetSharedMaterials({look.top, look.edge, look.side});
-    // The mesh is built when the ribbon is created; the renderer draws whatever it holds then.
-    ribbon.OnBuilt.Subscribe(
-        &renderer, [&renderer, &ribbon] { renderer.mesh = std::make_shared<const engine::Mesh>(ribbon.Mesh()); });
+    // The mesh is built when the ribbon is created; the renderer draws the ribbon's own from then on.
+    ribbon.OnBuilt.Subscribe(&renderer, [&renderer, &ribbon] { renderer.mesh = ribbon.SharedMesh(); });
     return renderer;
 }
 

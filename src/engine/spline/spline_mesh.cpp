@@ -39,9 +39,10 @@ std::vector<ExtrusionChannel> RoadChannels(float width, float thickness, float e
 }
 
 const Mesh& SplineMesh::Rebuild() {
-    _mesh.vertices.clear();
-    _mesh.indices.clear();
-    _mesh.submeshes.clear();
+    engine::Mesh& mesh = *_mesh;
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    mesh.submeshes.clear();
     IndexLists submeshes;
     if (spline && spline->Length() > 0) {
         const double from = std::clamp(std::min(fromPercent, toPercent), 0.0, 1.0) * spline->Length();
@@ -55,12 +56,15 @@ const Mesh& SplineMesh::Rebuild() {
         for (const ExtrusionChannel& channel : channels) Extrude(channel, rings, submeshes);
     }
     for (const auto& triangles : submeshes) {
-        _mesh.indices.insert(_mesh.indices.end(), triangles.begin(), triangles.end());
-        _mesh.EndSubmesh();
+        mesh.indices.insert(mesh.indices.end(), triangles.begin(), triangles.end());
+        mesh.EndSubmesh();
     }
-    _mesh.MarkChanged();
+    // A road's mesh is one of the largest a level holds, and it is built once.
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+    mesh.MarkChanged();
     OnBuilt.Raise();
-    return _mesh;
+    return mesh;
 }
 
 void SplineMesh::Extrude(const ExtrusionChannel& channel, const std::vector<Ring>& rings, IndexLists& submeshes) {
@@ -102,14 +106,14 @@ void SplineMesh::Extrude(const ExtrusionChannel& channel, const std::vector<Ring
         corners.push_back({section.isClosed ? section.points[0] : section.points[count - 1], last, u[segments]});
     }
 
-    const auto base = static_cast<std::uint32_t>(_mesh.vertices.size());
+    const auto base = static_cast<std::uint32_t>(_mesh->vertices.size());
     const auto perRing = static_cast<std::uint32_t>(corners.size());
     for (const auto& [ring, metres] : rings) {
         const float scale = channel.scalesWithSize ? ring.size : 1;
         const float v = static_cast<float>(metres) / std::max(channel.metresPerV, 1e-4f);
         for (const Corner& corner : corners) {
             const Vec2 across = (channel.offset + corner.point) * scale;
-            _mesh.vertices.push_back(
+            _mesh->vertices.push_back(
                 {.position = object.InverseTransformPoint(ring.position + ring.right * across.x + ring.up * across.y),
                  .normal = toLocal * Normalized(ring.right * corner.normal.x + ring.up * corner.normal.y),
                  .uv = {corner.u, v}});

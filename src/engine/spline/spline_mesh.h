@@ -6,6 +6,7 @@
 #include "engine/spline/spline.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -38,7 +39,9 @@ public:
     /// Raised after every build.
     Event<> OnBuilt;
 
-    const engine::Mesh& Mesh() const { return _mesh; }
+    const engine::Mesh& Mesh() const { return *_mesh; }
+    /// The mesh itself, for a renderer to draw: each build changes it in place.
+    std::shared_ptr<const engine::Mesh> SharedMesh() const { return _mesh; }
     /// Builds the mesh again from the spline as it is now.
     const engine::Mesh& Rebuild();
 
@@ -53,7 +56,7 @@ private:
 
     void Extrude(const ExtrusionChannel& channel, const std::vector<Ring>& rings, IndexLists& submeshes);
 
-    engine::Mesh _mesh;
+    std::shared_ptr<engine::Mesh> _mesh = std::make_shared<engine::Mesh>();
 };
 
 }  // namespace engine
