@@ -2,6 +2,8 @@
 
 #include "engine/scene/game_object.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -25,7 +27,42 @@ Vec2 FaceNormal(Vec2 from, Vec2 to) {
     return length > 0 ? Vec2(-along.y, along.x) / length : Vec2(0, 1);
 }
 
+/// How far a left-out ring's centre may lie from where its neighbours' faces pass, in metres: under a pixel wherever
+/// the camera is.
+constexpr float StraightTolerance = 5e-4f;
+/// How far its axes and size may differ from theirs: as much again four metres out from the centre.
+constexpr float AxisTolerance = 1.25e-4f;
+/// The most rings one face may span, so that the check stays short on a long straight.
+constexpr std::size_t MostSpanned = 64;
+
 }  // namespace
+
+std::vector<SplineMesh::Ring> SplineMesh::WithoutStraightRuns(const std::vector<Ring>& rings) {
+    if (rings.size() < 3) return rings;
+    // Whether `ring` lies where the faces from `from` to `to` pass, with the same axes and size.
+    const auto liesBetween = [](const Ring& from, const Ring& to, const Ring& ring) {
+        const auto t = static_cast<float>((ring.metres - from.metres) / (to.metres - from.metres));
+        const SplineSample& a = from.sample;
+        const SplineSample& b = to.sample;
+        const SplineSample& at = ring.sample;
+        return glm::distance(glm::mix(a.position, b.position, t), at.position) <= StraightTolerance &&
+               glm::distance(glm::mix(a.right, b.right, t), at.right) <= AxisTolerance &&
+               glm::distance(glm::mix(a.up, b.up, t), at.up) <= AxisTolerance &&
+               std::abs(Lerp(a.size, b.size, t) - at.size) <= AxisTolerance;
+    };
+    std::vector<Ring> kept{rings.front()};
+    std::size_t from = 0;
+    for (std::size_t to = 2; to < rings.size(); ++to) {
+        bool isStraight = to - from <= MostSpanned;
+        for (std::size_t between = from + 1; isStraight && between < to; ++between)
+            isStraight = liesBetween(rings[from], rings[to], rings[between]);
+        if (isStraight) continue;
+        from = to - 1;
+        kept.push_back(rings[from]);
+    }
+    kept.push_back(rings.back());
+    return kept;
+}
 
 std::vector<ExtrusionChannel> RoadChannels(float width, float thickness, float edgeWidth, float metresPerV) {
     const float half = width / 2;
@@ -53,6 +90,7 @@ const Mesh& SplineMesh::Rebuild() {
             const double metres = Lerp(from, to, static_cast<double>(i) / gaps);
             rings.push_back({spline->Evaluate(spline->PercentAtDistance(metres)), metres});
         }
+        rings = WithoutStraightRuns(rings);
         for (const ExtrusionChannel& channel : channels) Extrude(channel, rings, submeshes);
     }
     for (const auto& triangles : submeshes) {

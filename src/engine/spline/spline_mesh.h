@@ -33,7 +33,8 @@ public:
     std::vector<ExtrusionChannel> channels;
     double fromPercent = 0;
     double toPercent = 1;
-    /// Metres between the rings of vertices along the spline.
+    /// Metres between the rings of vertices along the spline where it bends or changes size; a straight, even
+    /// stretch keeps only the rings at its ends, since those between would lie where its faces pass anyway.
     float ringSpacing = 0.5f;
 
     /// Raised after every build.
@@ -52,6 +53,8 @@ private:
     };
 
     void OnCreate() override { Rebuild(); }
+    /// The rings but those that lie, to within half a millimetre, where the rings on either side would put them.
+    static std::vector<Ring> WithoutStraightRuns(const std::vector<Ring>& rings);
     using IndexLists = std::vector<std::vector<std::uint32_t>>;
 
     void Extrude(const ExtrusionChannel& channel, const std::vector<Ring>& rings, IndexLists& submeshes);

@@ -47,10 +47,10 @@ TEST_F(SplineMeshTest, RoadRibbonHasItsTopEdgesAndSidesWithTheTextureRepeatingBy
     Spline& spline = Road({{.position = {0, 0, 0}}, {.position = {0, 0, 10}}});
     const Mesh& mesh = Sweep(spline, RoadChannels(4, 0.5f, 0.5f, 2)).Mesh();
     ASSERT_EQ(mesh.SubmeshCount(), 3u);
-    // Eleven rings: the top is one band, the edges two, the body three faces.
-    EXPECT_EQ(Triangles(mesh, 0).size(), 10u * 6);
-    EXPECT_EQ(Triangles(mesh, 1).size(), 2 * 10u * 6);
-    EXPECT_EQ(Triangles(mesh, 2).size(), 3 * 10u * 6);
+    // A straight road needs its two end rings alone: the top is one band, the edges two, the body three faces.
+    EXPECT_EQ(Triangles(mesh, 0).size(), 6u);
+    EXPECT_EQ(Triangles(mesh, 1).size(), 2 * 6u);
+    EXPECT_EQ(Triangles(mesh, 2).size(), 3 * 6u);
     ExpectWoundAlongNormals(mesh);
 
     for (const std::uint32_t index : Triangles(mesh, 0)) {
@@ -111,6 +111,40 @@ TEST_F(SplineMeshTest, MeshIsInItsOwnObjectsSpaceAndCoversOnlyItsStretch) {
     }
     EXPECT_LT(glm::distance(holder.Rotation() * mesh.vertices.front().normal, AxisY), 1e-5f);
     EXPECT_EQ(mesh.vertices.front().uv.y, 5);
+}
+
+TEST_F(SplineMeshTest, TheStraightKeepsItsEndsAndTheBendItsRingsAndTheRoadLiesWhereTheSplineRuns) {
+    // Straight for twenty metres, then bends and a rise.
+    Spline& spline = Road({{.position = {0, 0, 0}},
+                           {.position = {0, 0, 20}},
+                           {.position = {0, 0, 40}},
+                           {.position = {10, 0, 60}},
+                           {.position = {30, 3, 70}}});
+    SplineMesh& road = Sweep(spline, RoadChannels(8, 0.5f, 0.5f, 2));
+    const Mesh& mesh = road.Mesh();
+    ExpectWoundAlongNormals(mesh);
+    // The top band has two vertices a ring.
+    std::vector<float> rings;
+    for (const std::uint32_t index : Triangles(mesh, 0)) rings.push_back(mesh.vertices[index].uv.y * 2);
+    std::ranges::sort(rings);
+    rings.erase(std::ranges::unique(rings).begin(), rings.end());
+    const auto onStraight = std::ranges::count_if(rings, [](float metres) { return metres < 19.5f; });
+    EXPECT_EQ(onStraight, 1) << "the straight's first ring alone";
+    EXPECT_GT(rings.size(), 10u) << "the bend keeps its rings";
+
+    // Where every ring would stand a metre apart, the road lies on the spline, whether its ring was kept or not.
+    road.Object().Add<MeshCollider>().SetTriangles(mesh);
+    const double gaps = std::ceil(spline.Length());
+    for (double ring = 1; ring < gaps; ++ring) {
+        const double metres = spline.Length() * ring / gaps;
+        const SplineSample sample = spline.Evaluate(spline.PercentAtDistance(metres));
+        for (const float across : {-3.0f, 0.0f, 3.0f}) {
+            const Vec3 onTop = sample.position + sample.right * across;
+            const auto hit = Physics::Raycast(onTop + sample.up * 3.0f, -sample.up);
+            ASSERT_TRUE(hit) << metres;
+            EXPECT_LT(glm::distance(hit->point, onTop), 1e-3f) << metres << " m along, " << across << " across";
+        }
+    }
 }
 
 TEST_F(SplineMeshTest, RoadMeshServesAsTheGroundOfRayCasts) {
