@@ -29,7 +29,9 @@ std::shared_ptr<const Mesh> PaintedBall(const Painter& paint, int segments = Seg
     Mesh mesh = engine::MakeSphere(1, segments, rings);
     for (engine::Vertex& vertex : mesh.vertices) vertex.color = paint(glm::normalize(vertex.position));
     mesh.MarkChanged();
-    return std::make_shared<const Mesh>(std::move(mesh));
+    // The fog leaves a far ball its outline alone, which needs no paint.
+    return std::make_shared<const Mesh>(
+        engine::WithFarOutline(std::move(mesh), engine::MakeSphere(1, FarSegments, FarSegments / 2)));
 }
 
 // The costumes' patterns, each on a ball of radius 1.
