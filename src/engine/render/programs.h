@@ -66,9 +66,10 @@ struct DepthProgram {
     GLint viewProjection = program->Location("u_viewProjection");
 };
 
-/// What the fog wholly hides: its colour without the light's work.
-struct FoggedProgram {
-    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("fogged.vert", "fogged.frag");
+/// A surface without the light's work: the sun's view draws its depths with it, and what the fog wholly hides the
+/// fog's colour. One program for both, since the driver holds a megabyte for each.
+struct FlatProgram {
+    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("flat.vert", "flat.frag");
     GLint viewProjection = program->Location("u_viewProjection");
     GLint fogColor = program->Location("u_fogColor");
 };
@@ -98,11 +99,6 @@ struct SkyProgram {
     GLint bottom = program->Location("u_bottom");
     GLint hasFog = program->Location("u_hasFog");
     GLint fogColor = program->Location("u_fogColor");
-};
-
-struct ShadowProgram {
-    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("shadow.vert", "shadow.frag");
-    GLint lightViewProjection = program->Location("u_lightViewProjection");
 };
 
 struct ParticleProgram {

@@ -54,7 +54,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::MakeNextProgram() {
-    return _surface.Make() || _sky.Make() || _shadowProgram.Make() || (HasDepthPass() && _depthProgram.Make()) ||
+    return _surface.Make() || _sky.Make() || _flatProgram.Make() || (HasDepthPass() && _depthProgram.Make()) ||
            _effects->MakeProgram();
 }
 
@@ -177,9 +177,9 @@ void Renderer::DrawShadows() {
     }
     _list.Sort();
     if (_list.Items().empty()) return;
-    const ShadowProgram& shadowProgram = _shadowProgram.Get();
-    shadowProgram.program->Use();
-    ShaderProgram::Set(shadowProgram.lightViewProjection, _shadowMap.LightViewProjection());
+    const FlatProgram& program = _flatProgram.Get();
+    program.program->Use();
+    ShaderProgram::Set(program.viewProjection, _shadowMap.LightViewProjection());
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -256,12 +256,12 @@ void Renderer::DrawDepth(const Camera& camera) {
 }
 
 bool Renderer::DrawFogged(const Camera& camera) {
-    const FoggedProgram* program = nullptr;
+    const FlatProgram* program = nullptr;
     _list.ForEachBatch(false, [&](std::span<const DrawItem> batch) {
         const DrawItem& first = batch.front();
         if (!IsFogged(first.material)) return;
         if (!program) {
-            program = &_foggedProgram.Get();
+            program = &_flatProgram.Get();
             program->program->Use();
             ShaderProgram::Set(program->viewProjection, camera.ViewProjection());
             ShaderProgram::Set(program->fogColor, Linear(RenderSettings::Current().fogColor));

@@ -132,10 +132,9 @@ private:
 
     Deferred<SurfaceProgram> _surface;
     Deferred<SkyProgram> _sky;
-    Deferred<ShadowProgram> _shadowProgram;
     Deferred<DepthProgram> _depthProgram;
     Deferred<FragmentCountProgram> _countProgram;
-    Deferred<FoggedProgram> _foggedProgram;
+    Deferred<FlatProgram> _flatProgram;
     bool _isDepthPassOn = false;
     bool _isFogShortcutOn = true;
     bool _isCounting = false;

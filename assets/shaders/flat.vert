@@ -1,5 +1,6 @@
 #version 300 es
-// What lies wholly past the fog's end: its place and its alpha, nothing for the light.
+// A surface's place and its alpha, nothing for the light: the sun's view draws its depths with it, and what lies
+// wholly past the fog's end its colour.
 layout(location = 0) in vec3 a_position;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in mat4 a_model;

@@ -1,4 +1,0 @@
-#version 300 es
-precision mediump float;
-
-void main() {}
