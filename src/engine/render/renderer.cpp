@@ -151,29 +151,7 @@ void Renderer::DrawShadows() {
         const Mat4& model = renderer->Object().WorldMatrix();
         if (!sunView.Overlaps(TransformBounds(mesh.LocalBounds(), model))) continue;
         if (renderer->MaterialCount() == 0) continue;
-        const auto casts = [renderer](std::uint32_t submesh) {
-            const Material* material = renderer->MaterialFor(submesh);
-            return material && material->renderQueue < TransparentQueue && material->shading != Shading::Sky;
-        };
-        const auto submeshes = static_cast<std::uint32_t>(renderer->mesh->SubmeshCount());
-        // The depth pass ignores materials, so a mesh whose every submesh casts goes down in one draw.
-        std::uint32_t casting = 0;
-        for (std::uint32_t submesh = 0; submesh < submeshes; ++submesh) casting += casts(submesh) ? 1 : 0;
-        if (casting == submeshes) {
-            // A texel of the sun's view is wider than the finer mesh's facets, and the shadow's edge softer still:
-            // the coarser outline casts the same shadow for a fraction of the triangles.
-            const Mesh* outline = renderer->mesh->farOutline.get();
-            if (outline && outline->SubmeshCount() == 1) {
-                _list.Add({&_shadowCaster, &GpuMesh::Of(*outline), 0, 0, model});
-                continue;
-            }
-            if (submeshes > 1 && mesh.CoverAllIndices()) {
-                _list.Add({&_shadowCaster, &mesh, GpuMesh::WholeMesh, 0, model});
-                continue;
-            }
-        }
-        for (std::uint32_t submesh = 0; submesh < submeshes; ++submesh)
-            if (casts(submesh)) _list.Add({&_shadowCaster, &mesh, submesh, 0, model});
+        AddShadowCaster(*renderer, mesh, model);
     }
     _list.Sort();
     if (_list.Items().empty()) return;
@@ -189,6 +167,32 @@ void Renderer::DrawShadows() {
         ++_stats.shadowDrawCalls;
     });
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::AddShadowCaster(const MeshRenderer& renderer, const GpuMesh& mesh, const Mat4& model) {
+    const auto casts = [&renderer](std::uint32_t submesh) {
+        const Material* material = renderer.MaterialFor(submesh);
+        return material && material->renderQueue < TransparentQueue && material->shading != Shading::Sky;
+    };
+    const auto submeshes = static_cast<std::uint32_t>(renderer.mesh->SubmeshCount());
+    std::uint32_t casting = 0;
+    for (std::uint32_t submesh = 0; submesh < submeshes; ++submesh) casting += casts(submesh) ? 1 : 0;
+    if (casting == submeshes) {
+        // A texel of the sun's view is wider than the finer mesh's facets, and the shadow's edge softer still:
+        // the coarser outline casts the same shadow for a fraction of the triangles.
+        const Mesh* outline = renderer.mesh->farOutline.get();
+        if (outline && outline->SubmeshCount() == 1) {
+            _list.Add({&_shadowCaster, &GpuMesh::Of(*outline), 0, 0, model});
+            return;
+        }
+        // The depth pass ignores materials, so a mesh whose every submesh casts goes down in one draw.
+        if (submeshes > 1 && mesh.CoverAllIndices()) {
+            _list.Add({&_shadowCaster, &mesh, GpuMesh::WholeMesh, 0, model});
+            return;
+        }
+    }
+    for (std::uint32_t submesh = 0; submesh < submeshes; ++submesh)
+        if (casts(submesh)) _list.Add({&_shadowCaster, &mesh, submesh, 0, model});
 }
 
 void Renderer::DrawUntinted(std::span<const DrawItem> batch) {

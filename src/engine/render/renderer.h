@@ -113,6 +113,9 @@ private:
     /// Adds the mesh's far outline in the fog's colour in place of its submeshes; false, adding nothing, when it has
     /// none or some submesh shows more than the fog.
     bool AddFarOutline(const MeshRenderer& renderer, const Mat4& model, float distance);
+    /// Adds what the renderer's mesh casts into the sun's view: its coarser outline or its whole mesh in one draw
+    /// where every submesh casts, else the submeshes that do.
+    void AddShadowCaster(const MeshRenderer& renderer, const GpuMesh& mesh, const Mat4& model);
     void DrawBatches(const DrawList& list, bool isTransparent);
     void DrawDepth(const Camera& camera);
     /// The opaque batches that lie wholly past the fog's end, in the fog's colour, before the sky; false when none.
