@@ -68,6 +68,10 @@ ShaderProgram::ShaderProgram(std::string_view label, const std::string& vertexSo
     glAttachShader(_program.Get(), vertex);
     glAttachShader(_program.Get(), fragment);
     glLinkProgram(_program.Get());
+    // An attached shader outlives its deletion, and the driver keeps each one's compiled form for relinking: about
+    // a megabyte a program that nothing needs once it is linked.
+    glDetachShader(_program.Get(), vertex);
+    glDetachShader(_program.Get(), fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint isLinked = GL_FALSE;
