@@ -156,16 +156,14 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int sa
     : _name(std::move(name)), _samples(std::move(samples)), _sampleRate(std::max(sampleRate, 1)),
       _channels(std::clamp(channels, 1, 2)) {
     _samples.resize(_samples.size() - _samples.size() % static_cast<std::size_t>(_channels));
+    _frames = _samples.size() / static_cast<std::size_t>(_channels);
+    int loudest = 0;
+    for (const std::int16_t sample : _samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    _peak = std::min(1.0f, static_cast<float>(loudest) / Full);
 }
 
 AudioClip::~AudioClip() {
     Mixer::ForgetClip(*this);
-}
-
-float AudioClip::Peak() const {
-    int loudest = 0;
-    for (const std::int16_t sample : _samples) loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
-    return std::min(1.0f, static_cast<float>(loudest) / Full);
 }
 
 }  // namespace engine

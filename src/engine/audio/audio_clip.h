@@ -35,18 +35,21 @@ public:
     int SampleRate() const { return _sampleRate; }
     int Channels() const { return _channels; }
     /// Frames: one sample of each channel.
-    std::size_t Frames() const { return _samples.size() / static_cast<std::size_t>(_channels); }
+    std::size_t Frames() const { return _frames; }
     /// Seconds at pitch 1.
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(_sampleRate); }
+    /// Empty once a device holds its own copy of them, from the clip's first play on one.
     std::span<const std::int16_t> Samples() const { return _samples; }
     /// The loudest sample, from 0 to 1.
-    float Peak() const;
+    float Peak() const { return _peak; }
 
 private:
     friend class Mixer;
 
     std::string _name;
-    std::vector<std::int16_t> _samples;
+    mutable std::vector<std::int16_t> _samples;
+    std::size_t _frames = 0;
+    float _peak = 0;
     int _sampleRate;
     int _channels;
     mutable unsigned _buffer = 0;  ///< The device's copy, made when it is first played on one.

@@ -185,8 +185,12 @@ Output& TheOutput() {
 
 VoiceId Mixer::Start(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
     if (!clip) return {};
+    const AudioClip& played = *clip;
     unsigned& buffer = clip->_buffer;
-    return TheOutput().Start(std::move(clip), settings, buffer);
+    const VoiceId voice = TheOutput().Start(std::move(clip), settings, buffer);
+    // The device plays from its own copy from now on.
+    if (buffer) std::vector<std::int16_t>().swap(played._samples);
+    return voice;
 }
 
 void Mixer::Change(VoiceId id, const VoiceSettings& settings) {

@@ -57,6 +57,16 @@ TEST_F(AudioSourceTest, WithoutADevicePlaysInSilenceAndSaysNothing) {
 TEST_F(AudioSourceTest, NullDriverPlaysTheSameAndSaysNothing) {
     setenv("ALSOFT_DRIVERS", "null", 1);
     testing::internal::CaptureStderr();
+    const auto clip = Beep(0.5f);
+    const float peak = clip->Peak();
+    Mixer::Stop(Mixer::Start(clip, {}));
+    EXPECT_TRUE(clip->Samples().empty()) << "the device holds its own copy";
+    EXPECT_EQ(clip->Peak(), peak);
+    const VoiceId again = Mixer::Start(clip, {});
+    StepSeconds(0.4);
+    EXPECT_TRUE(Mixer::IsPlaying(again)) << "it plays from the device's copy for the clip's length";
+    StepSeconds(0.2);
+    EXPECT_FALSE(Mixer::IsPlaying(again));
     PlaysForTheClipsLengthAtItsPitch();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(logLines, testing::IsEmpty());
