@@ -24,7 +24,11 @@ invariant gl_Position;
 void main() {
     vec4 world = a_model * vec4(a_position, 1.0);
     v_worldPosition = world.xyz;
-    v_normal = transpose(inverse(mat3(a_model))) * a_normal;
+    // The inverse's transpose turns normals, and only its direction counts: the cofactors give that without the
+    // division, and the determinant's sign keeps a mirrored instance's normals facing out.
+    mat3 m = mat3(a_model);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    v_normal = cofactors * a_normal * sign(dot(m[0], cofactors[0]));
     // Looking the shadow up a little off the surface keeps a surface from shadowing itself.
     vec3 lifted = world.xyz + normalize(v_normal) * u_shadowNormalOffset;
     v_uv = a_uv * u_textureTransform.xy + u_textureTransform.zw;
