@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
     const engine::Path folder = std::filesystem::temp_directory_path() / "tallyball_bench_still";
     std::filesystem::remove_all(folder);
 
+    // The display opens with the smoothing measured, as the game's window opens with the filter: the peak memory is
+    // then the picture's alone.
+    run.smoothing = smoothing == "filter" ? engine::EdgeSmoothing::Filter : engine::EdgeSmoothing::Samples;
     const std::string wanted = stage == "road" ? "InGame" : "Bonus";
     int stageFrames = 0;
     std::string result;
@@ -94,8 +97,6 @@ int main(int argc, char** argv) {
             result = "error: no display";
             return;
         }
-        renderer->GetDisplay().SetEdgeSmoothing(smoothing == "filter" ? engine::EdgeSmoothing::Filter
-                                                                      : engine::EdgeSmoothing::Samples);
         renderer->SetDepthPass(hasDepthPass);
         renderer->SetFogShortcut(!isFogLit);
         std::string fragments;
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
             fragments =
                 fmt::format("; surface fragments a pixel {:.2f} shaded past the depth test, {:.2f} drawn",
                             renderer->MeasureFragmentsPerPixel(true), renderer->MeasureFragmentsPerPixel(false));
-        // The first draws after a change of smoothing make its frame and programs.
+        // The first draws make the programs' variants that the moment needs.
         for (int i = 0; i < 3; ++i) renderer->DrawFrame();
         glFinish();
         std::vector<double> milliseconds;
