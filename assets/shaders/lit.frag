@@ -53,10 +53,10 @@ float Visibility() {
     if (u_hasShadows == 0 || u_receivesShadows == 0) return 1.0;
     vec3 p = v_shadowPosition.xyz / v_shadowPosition.w;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
-    // Four taps on a turned square, each filtered over four texels by the hardware, for a soft edge.
+    // Four taps a texel out on a turned square, each filtered over four texels by the hardware, for a soft edge.
     float lit = 0.0;
     const vec2 taps[4] = vec2[](vec2(-0.35, -0.94), vec2(0.94, -0.35), vec2(0.35, 0.94), vec2(-0.94, 0.35));
-    for (int i = 0; i < 4; ++i) lit += texture(u_shadowMap, vec3(p.xy + taps[i] * u_shadowTexel * 2.0, p.z));
+    for (int i = 0; i < 4; ++i) lit += texture(u_shadowMap, vec3(p.xy + taps[i] * u_shadowTexel, p.z));
     return lit / 4.0;
 }
 

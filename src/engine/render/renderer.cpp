@@ -390,7 +390,7 @@ const SurfaceProgram& Renderer::UseSurfaceProgram(const Camera& camera) {
     ShaderProgram::Set(p.ambientGround, Linear(settings.ambientGround, settings.ambientIntensity));
     ShaderProgram::Set(p.shadowStrength, settings.shadowStrength);
     ShaderProgram::Set(p.shadowTexel, _shadowMap.TexelSize());
-    ShaderProgram::Set(p.shadowNormalOffset, settings.shadowDistance * _shadowMap.TexelSize() * 2);
+    ShaderProgram::Set(p.shadowNormalOffset, settings.shadowDistance * _shadowMap.TexelSize());
     ShaderProgram::Set(p.hasShadows, _hasShadows ? 1 : 0);
     ShaderProgram::Set(p.hasFog, settings.fog ? 1 : 0);
     ShaderProgram::Set(p.fogColor, Linear(settings.fogColor));

@@ -8,7 +8,9 @@ namespace engine {
 /// Depth as the sun sees a square around a focus point, for soft shadows on what receives them.
 class ShadowMap {
 public:
-    explicit ShadowMap(int size = 1024);
+    /// 512 texels over the 40 m that the sun's view covers make 8 cm a texel, about what the soft edge's taps blur
+    /// anyway. A map of 1024 held 1.5 MiB more and made the sun's pass slower, for edges a few centimetres sharper.
+    explicit ShadowMap(int size = 512);
 
     /// Aims the sun's view at `focus`, covering `distance` metres across, and binds the map for drawing depth.
     void Begin(Vec3 focus, Vec3 sunDirection, float distance);
