@@ -2,14 +2,14 @@
 precision highp float;
 precision highp sampler2DShadow;
 
-in vec3 v_worldPosition;
-in vec3 v_normal;
-in vec2 v_uv;
+in vec4 v_worldPosition;  // xyz the place, w the texture's u
+in vec4 v_normal;         // xyz the normal, w the texture's v
 in vec4 v_color;
-in vec4 v_shadowPosition;
 
 uniform sampler2D u_texture;
 uniform sampler2DShadow u_shadowMap;
+uniform mat4 u_shadowMatrix;
+uniform float u_shadowNormalOffset;
 
 uniform int u_isLit;
 uniform vec4 u_baseColor;
@@ -49,9 +49,11 @@ vec3 ToSrgb(vec3 c) {
     return -0.0253402 * c + 0.8612594 * root2 + 0.2221615 * root4 - 0.0581995 * root8;
 }
 
-float Visibility() {
+float Visibility(vec3 position, vec3 normal) {
     if (u_hasShadows == 0 || u_receivesShadows == 0) return 1.0;
-    vec3 p = v_shadowPosition.xyz / v_shadowPosition.w;
+    // Looked up a little off the surface, which keeps a surface from shadowing itself. The sun's view is
+    // orthographic: its positions need no division.
+    vec3 p = (u_shadowMatrix * vec4(position + normal * u_shadowNormalOffset, 1.0)).xyz;
     if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
     // Four taps a texel out on a turned square, each filtered over four texels by the hardware, for a soft edge.
     float lit = 0.0;
@@ -65,16 +67,16 @@ vec3 Hemisphere(float up) {
 }
 
 void main() {
-    vec4 texel = texture(u_texture, v_uv);
+    vec4 texel = texture(u_texture, vec2(v_worldPosition.w, v_normal.w));
     vec4 surface = u_baseColor * v_color * texel;
     vec3 albedo = ToLinear(surface.rgb);
     vec3 color = albedo;
     if (u_isLit != 0) {
-        vec3 n = normalize(v_normal);
+        vec3 n = normalize(v_normal.xyz);
+        float shadow = mix(1.0, Visibility(v_worldPosition.xyz, n), u_shadowStrength);
         if (!gl_FrontFacing) n = -n;
-        vec3 toEye = normalize(u_cameraPosition - v_worldPosition);
+        vec3 toEye = normalize(u_cameraPosition - v_worldPosition.xyz);
         vec3 toSun = -u_sunDirection;
-        float shadow = mix(1.0, Visibility(), u_shadowStrength);
         // Wrapped diffuse keeps the side away from the sun from going flat.
         float diffuse = clamp((dot(n, toSun) + 0.3) / 1.3, 0.0, 1.0);
         vec3 halfway = normalize(toSun + toEye);
@@ -91,7 +93,7 @@ void main() {
     }
     color += u_emission;
     if (u_hasFog != 0 && u_receivesFog != 0) {
-        float distance = length(v_worldPosition - u_cameraPosition);
+        float distance = length(v_worldPosition.xyz - u_cameraPosition);
         float fog = clamp((distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 0.001), 0.0, 1.0);
         color = mix(color, u_fogColor, fog);
     }
