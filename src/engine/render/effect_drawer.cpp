@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/gpu_mesh.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
@@ -14,10 +13,6 @@ namespace engine {
 namespace {
 
 constexpr int DotSize = 64;
-
-Vec3 Rgb(Color color) {
-    return {color.r, color.g, color.b};
-}
 
 float LargestScale(const GameObject& object) {
     const Vec3 scale = glm::abs(object.WorldScale());
@@ -44,31 +39,11 @@ EffectDrawer::EffectDrawer()
       _defaultParticleMaterial("Particle", Shading::Unlit), _defaultTrailMaterial("Trail", Shading::Unlit) {
     _defaultParticleMaterial.MakeTransparent();
     _defaultParticleMaterial.cull = Cull::None;
+    _defaultParticleMaterial.receivesShadows = false;
     _defaultParticleMaterial.SetTexture("_MainTex", _dot);
     _defaultTrailMaterial.MakeTransparent();
     _defaultTrailMaterial.cull = Cull::None;
     _defaultTrailMaterial.receivesShadows = false;
-
-    GLuint name = 0;
-    glGenVertexArrays(1, &name);
-    _quadArray = VertexArrayName(name);
-    glGenBuffers(1, &name);
-    _quad = BufferName(name);
-    const float corners[] = {-0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f, -0.5f};
-    glBindVertexArray(_quadArray.Get());
-    glBindBuffer(GL_ARRAY_BUFFER, _quad.Get());
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    _instanceBuffer.Bind();
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), nullptr);
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), gl::BufferOffset(offsetof(Instance, color)));
-    glVertexAttribDivisor(2, 1);
-    glBindVertexArray(0);
-    CheckGl("preparing the particle quad");
 }
 
 void EffectDrawer::Draw(const Camera& camera, Renderer& renderer) {
@@ -90,40 +65,39 @@ void EffectDrawer::Draw(const Camera& camera, Renderer& renderer) {
 }
 
 void EffectDrawer::DrawParticles(const ParticleSystem& system, const Camera& camera, Renderer& renderer) {
-    _instances.clear();
+    // A square facing the camera for each particle, drawn with the surfaces' program as the trails are.
+    const bool isLocal = system.simulationSpace == SimulationSpace::Local;
+    const Mat4 toWorld = isLocal ? system.Object().WorldMatrix() : Mat4(1);
+    const float sizeScale = isLocal ? LargestScale(system.Object()) : 1.0f;
+    const GameObject& eye = camera.Object();
+    const Vec3 right = eye.Right();
+    const Vec3 up = eye.Up();
+    const Vec3 facing = -eye.Forward();
+    _quads.vertices.clear();
+    _quads.indices.clear();
+    _quads.MarkChanged();
     for (const ParticleSystem::Particle& particle : system.Particles()) {
         const float life = Clamp01(particle.age / particle.lifetime);
-        const float size = system.sizeOverLifetime.Keys().empty() ? 1 : system.sizeOverLifetime.Evaluate(life);
+        const float grown = system.sizeOverLifetime.Keys().empty() ? 1 : system.sizeOverLifetime.Evaluate(life);
+        const float size = particle.size * grown * sizeScale;
         const Color color = particle.color * system.colorOverLifetime.Evaluate(life);
-        _instances.push_back({Vec4(particle.position, particle.size * size), color});
+        const Vec3 centre(toWorld * Vec4(particle.position, 1));
+        const auto first = static_cast<std::uint32_t>(_quads.vertices.size());
+        for (const Vec2 corner : {Vec2(-0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(0.5f, -0.5f)})
+            _quads.vertices.push_back(
+                {centre + (right * corner.x + up * corner.y) * size, facing, corner + 0.5f, color});
+        _quads.indices.insert(_quads.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    const Material& material = system.material ? *system.material : _defaultParticleMaterial;
-    const Material::Uniforms& values = material.ShaderValues();
-    const RenderSettings& settings = RenderSettings::Current();
-    const bool isLocal = system.simulationSpace == SimulationSpace::Local;
-    const GameObject& eye = camera.Object();
-    const ParticleProgram& p = _particles.Get();
-    p.program->Use();
-    ShaderProgram::Set(p.viewProjection, camera.ViewProjection());
-    ShaderProgram::Set(p.model, isLocal ? system.Object().WorldMatrix() : Mat4(1));
-    ShaderProgram::Set(p.sizeScale, isLocal ? LargestScale(system.Object()) : 1.0f);
-    ShaderProgram::Set(p.cameraRight, eye.Right());
-    ShaderProgram::Set(p.cameraUp, eye.Up());
-    ShaderProgram::Set(p.texture, 0);
-    ShaderProgram::Set(p.baseColor, values.baseColor);
-    ShaderProgram::Set(p.cameraPosition, eye.Position());
-    ShaderProgram::Set(p.hasFog, settings.fog && material.receivesFog ? 1 : 0);
-    ShaderProgram::Set(p.fogColor, Rgb(settings.fogColor));
-    ShaderProgram::Set(p.fogRange, Vec2(settings.fogStart, settings.fogEnd));
-    (values.texture ? *values.texture : *_dot).Bind(0);
-    Renderer::ApplyState(material);
+    renderer.UseSurfaceProgram(camera);
+    // A particle wears the soft dot unless its material gives it a texture of its own.
+    renderer.ApplyMaterial(system.material ? *system.material : _defaultParticleMaterial, false, _dot.get());
     glDisable(GL_CULL_FACE);
-
-    // The quad's vertex array reads instances from the start of the buffer.
-    _instanceBuffer.Replace(std::span<const Instance>(_instances));
-    glBindVertexArray(_quadArray.Get());
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(_instances.size()));
-    renderer.CountDrawCall(static_cast<int>(_instances.size()) * 2);
+    const MeshInstance untinted{Mat4(1)};
+    const std::size_t offset = renderer.UploadInstances(std::span(&untinted, 1));
+    const GpuMesh& mesh = GpuMesh::Of(_quads);
+    mesh.Bind(renderer.InstanceBuffer(), offset);
+    mesh.DrawSubmesh(0, 1);
+    renderer.CountDrawCall(static_cast<int>(_quads.indices.size() / 3));
 }
 
 void EffectDrawer::DrawTrail(const TrailRenderer& trail, const Camera& camera, Renderer& renderer) {

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/render/gpu_buffer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/programs.h"
 
 #include <memory>
 #include <vector>
@@ -22,17 +20,10 @@ public:
     EffectDrawer();
 
     void Draw(const Camera& camera, Renderer& renderer);
-    /// Compiles its program ahead of the first frame that needs it; false when that was done already.
-    bool MakeProgram() { return _particles.Make(); }
-
     /// The soft round sprite that particles wear by default: white, fading to clear at the edge.
     static Image SoftDot(int size);
 
 private:
-    struct Instance {
-        Vec4 centerAndSize;
-        Color color;
-    };
     struct Queued {
         float distance;
         const ParticleSystem* particles;
@@ -42,16 +33,12 @@ private:
     void DrawParticles(const ParticleSystem& system, const Camera& camera, Renderer& renderer);
     void DrawTrail(const TrailRenderer& trail, const Camera& camera, Renderer& renderer);
 
-    Deferred<ParticleProgram> _particles;
     std::shared_ptr<Texture> _dot;
     Material _defaultParticleMaterial;
     Material _defaultTrailMaterial;
-    VertexArrayName _quadArray;
-    BufferName _quad;
-    GpuBuffer _instanceBuffer;
-    std::vector<Instance> _instances;
     std::vector<Queued> _queue;
     Mesh _ribbon;
+    Mesh _quads;
 };
 
 }  // namespace engine

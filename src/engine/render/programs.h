@@ -101,19 +101,4 @@ struct SkyProgram {
     GLint fogColor = program->Location("u_fogColor");
 };
 
-struct ParticleProgram {
-    std::shared_ptr<ShaderProgram> program = ShaderProgram::Load("particle.vert", "particle.frag");
-    GLint viewProjection = program->Location("u_viewProjection");
-    GLint model = program->Location("u_model");
-    GLint cameraRight = program->Location("u_cameraRight");
-    GLint cameraUp = program->Location("u_cameraUp");
-    GLint sizeScale = program->Location("u_sizeScale");
-    GLint texture = program->Location("u_texture");
-    GLint baseColor = program->Location("u_baseColor");
-    GLint cameraPosition = program->Location("u_cameraPosition");
-    GLint hasFog = program->Location("u_hasFog");
-    GLint fogColor = program->Location("u_fogColor");
-    GLint fogRange = program->Location("u_fogRange");
-};
-
 }  // namespace engine

@@ -54,8 +54,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::MakeNextProgram() {
-    return _surface.Make() || _sky.Make() || _flatProgram.Make() || (HasDepthPass() && _depthProgram.Make()) ||
-           _effects->MakeProgram();
+    return _surface.Make() || _sky.Make() || _flatProgram.Make() || (HasDepthPass() && _depthProgram.Make());
 }
 
 Renderer* Renderer::Current() {
@@ -420,7 +419,7 @@ void Renderer::ApplyState(const Material& material) {
     glDepthMask(material.writesDepth ? GL_TRUE : GL_FALSE);
 }
 
-void Renderer::ApplyMaterial(const Material& material, bool isColourPerInstance) {
+void Renderer::ApplyMaterial(const Material& material, bool isColourPerInstance, const Texture* untextured) {
     const SurfaceProgram& p = _surface.Get();
     const Material::Uniforms& u = material.ShaderValues();
     ShaderProgram::Set(p.isLit, material.shading == Shading::Lit ? 1 : 0);
@@ -436,7 +435,7 @@ void Renderer::ApplyMaterial(const Material& material, bool isColourPerInstance)
     ShaderProgram::Set(p.textureTransform, u.textureTransform);
     ShaderProgram::Set(p.receivesShadows, material.receivesShadows ? 1 : 0);
     ShaderProgram::Set(p.receivesFog, material.receivesFog ? 1 : 0);
-    (u.texture ? *u.texture : *_white).Bind(TextureUnit);
+    (u.texture ? *u.texture : untextured ? *untextured : *_white).Bind(TextureUnit);
     ApplyState(material);
 }
 

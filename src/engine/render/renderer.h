@@ -92,8 +92,8 @@ public:
     /// Sets blending, culling and depth writing for a material.
     static void ApplyState(const Material& material);
     /// Sets the material's uniforms on the surface shader in use. With `isColourPerInstance` its main colour is left
-    /// to the instances' tints.
-    void ApplyMaterial(const Material& material, bool isColourPerInstance = false);
+    /// to the instances' tints. A material without a texture wears `untextured`, or plain white.
+    void ApplyMaterial(const Material& material, bool isColourPerInstance = false, const Texture* untextured = nullptr);
     /// Fills the instance buffer with these and leaves it bound; gives the offset of the first.
     std::size_t UploadInstances(std::span<const MeshInstance> instances);
     GLuint InstanceBuffer() const { return _instances.Name(); }
