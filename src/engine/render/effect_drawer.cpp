@@ -88,30 +88,27 @@ void EffectDrawer::DrawParticles(const ParticleSystem& system, const Camera& cam
                 {centre + (right * corner.x + up * corner.y) * size, facing, corner + 0.5f, color});
         _quads.indices.insert(_quads.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    renderer.UseSurfaceProgram(camera);
     // A particle wears the soft dot unless its material gives it a texture of its own.
-    renderer.ApplyMaterial(system.material ? *system.material : _defaultParticleMaterial, false, _dot.get());
-    glDisable(GL_CULL_FACE);
-    const MeshInstance untinted{Mat4(1)};
-    const std::size_t offset = renderer.UploadInstances(std::span(&untinted, 1));
-    const GpuMesh& mesh = GpuMesh::Of(_quads);
-    mesh.Bind(renderer.InstanceBuffer(), offset);
-    mesh.DrawSubmesh(0, 1);
-    renderer.CountDrawCall(static_cast<int>(_quads.indices.size() / 3));
+    DrawBuilt(_quads, system.material ? *system.material : _defaultParticleMaterial, _dot.get(), camera, renderer);
 }
 
 void EffectDrawer::DrawTrail(const TrailRenderer& trail, const Camera& camera, Renderer& renderer) {
     trail.BuildRibbon(camera.Object().Position(), _ribbon);
     if (_ribbon.indices.empty()) return;
+    DrawBuilt(_ribbon, trail.material ? *trail.material : _defaultTrailMaterial, nullptr, camera, renderer);
+}
+
+void EffectDrawer::DrawBuilt(const Mesh& built, const Material& material, const Texture* untextured,
+                             const Camera& camera, Renderer& renderer) {
     renderer.UseSurfaceProgram(camera);
-    renderer.ApplyMaterial(trail.material ? *trail.material : _defaultTrailMaterial);
+    renderer.ApplyMaterial(material, false, untextured);
     glDisable(GL_CULL_FACE);
     const MeshInstance untinted{Mat4(1)};
     const std::size_t offset = renderer.UploadInstances(std::span(&untinted, 1));
-    const GpuMesh& mesh = GpuMesh::Of(_ribbon);
+    const GpuMesh& mesh = GpuMesh::Of(built);
     mesh.Bind(renderer.InstanceBuffer(), offset);
     mesh.DrawSubmesh(0, 1);
-    renderer.CountDrawCall(static_cast<int>(_ribbon.indices.size() / 3));
+    renderer.CountDrawCall(static_cast<int>(built.indices.size() / 3));
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ private:
 
     void DrawParticles(const ParticleSystem& system, const Camera& camera, Renderer& renderer);
     void DrawTrail(const TrailRenderer& trail, const Camera& camera, Renderer& renderer);
+    /// A mesh built in world space this frame, one instance of it, with the surfaces' program and both faces.
+    void DrawBuilt(const Mesh& built, const Material& material, const Texture* untextured, const Camera& camera,
+                   Renderer& renderer);
 
     std::shared_ptr<Texture> _dot;
     Material _defaultParticleMaterial;
