@@ -62,7 +62,8 @@ public:
     SimulationSpace simulationSpace = SimulationSpace::Local;
     StopAction stopAction = StopAction::None;
     int maxParticles = 300;
-    /// Null draws the soft round sprite blended over the scene.
+    /// Null draws the soft round sprite blended over the scene, unlit. A material of its own is drawn as a trail's is,
+    /// wearing the soft sprite where it names no texture.
     std::shared_ptr<Material> material;
 
     ParticleSystem();
